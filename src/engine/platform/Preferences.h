@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The key-value store that everything lasting is kept in. Writes stay in memory until `Flush`.
+///
+/// A getter gives its fallback for a missing key, and also, with a warning, for a value of another
+/// type. While no file is open the store works in memory alone.
+class Preferences {
+public:
+    /// Reads the store at `file`, making it if need be. A file that is not a store is moved aside,
+    /// with a warning. Throws `std::runtime_error`, with one clear line, when the file cannot be
+    /// written or another process is using it.
+    static void Open(const std::filesystem::path& file);
+
+    /// Forgets everything, unflushed writes included, and lets go of the file.
+    static void Close();
+
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static std::vector<std::string> Keys();
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Stores every change in one durable transaction. On failure it logs an error and returns
+    /// false; the file keeps its old state, and the next flush tries again.
+    static bool Flush();
+};
+
+} // namespace engine
