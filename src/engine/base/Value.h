@@ -92,7 +92,7 @@ public:
     /// The number of items or members; 0 for anything else.
     std::size_t Size() const;
 
-    /// Adds an item. A null value becomes a list first.
+    /// Adds an item. A null value becomes a list first. These three return this value, to chain.
     Value& Append(Value item);
 
     /// Replaces the first member of this name, or adds one. A null value becomes a map first.

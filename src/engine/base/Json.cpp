@@ -1,0 +1,182 @@
+#include "engine/base/Json.h"
+
+#include "engine/base/Text.h"
+#include "engine/base/Unicode.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t maxJsonDepth = 128;
+
+/// Builds a `Value` from the parser's events; the library's own tree would drop duplicates.
+class JsonReader final : public nlohmann::json::json_sax_t {
+public:
+    Value TakeDocument() { return std::move(_document); }
+
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(std::int64_t value) override { return Add(value); }
+    bool number_float(double value, const std::string&) override { return Add(value); }
+    bool string(std::string& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return Add({}); }
+    bool start_object(std::size_t) override { return Open(Value::Map()); }
+    bool start_array(std::size_t) override { return Open(Value::List()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool number_unsigned(std::uint64_t value) override {
+        return std::in_range<std::int64_t>(value) ? Add(static_cast<std::int64_t>(value))
+                                                  : Add(static_cast<double>(value));
+    }
+
+    bool key(std::string& name) override {
+        _open.back().key = std::move(name);
+        return true;
+    }
+
+    /// The library's message is left out: it quotes the text, which may be private.
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::json::exception&) override {
+        throw DataError(fmt::format("not valid JSON at byte {}", position));
+    }
+
+private:
+    struct OpenContainer {
+        Value value;
+        std::string key; ///< Of the member being read.
+    };
+
+    bool Add(Value value) {
+        if (_open.empty()) {
+            _document = std::move(value);
+        } else if (OpenContainer& parent = _open.back(); parent.value.IsList()) {
+            parent.value.Append(std::move(value));
+        } else {
+            parent.value.AddMember(std::exchange(parent.key, {}), std::move(value));
+        }
+        return true;
+    }
+
+    bool Open(Value container) {
+        if (_open.size() == maxJsonDepth) {
+            throw DataError(fmt::format("JSON nested more than {} deep", maxJsonDepth));
+        }
+        _open.push_back({std::move(container), {}});
+        return true;
+    }
+
+    bool Close() {
+        Value finished = std::move(_open.back().value);
+        _open.pop_back();
+        return Add(std::move(finished));
+    }
+
+    std::vector<OpenContainer> _open;
+    Value _document;
+};
+
+class JsonWriter {
+public:
+    explicit JsonWriter(bool indented) : _indented(indented) {}
+
+    std::string Write(const Value& document) {
+        WriteValue(document, 0);
+        return std::move(_text);
+    }
+
+private:
+    static constexpr std::size_t indentWidth = 2;
+
+    void WriteValue(const Value& value, std::size_t depth) {
+        if (value.IsList()) {
+            WriteEach(value.Items(), "[]", depth);
+        } else if (value.IsMap()) {
+            WriteEach(value.Members(), "{}", depth);
+        } else if (value.IsText()) {
+            WriteText(value.AsText());
+        } else if (value.IsNumber() && !std::isfinite(value.AsDouble())) {
+            _text += "null";
+        } else {
+            _text += value.ToText().value_or("null");
+        }
+    }
+
+    void WriteValue(const Value::Member& member, std::size_t depth) {
+        WriteText(member.key);
+        _text += _indented ? ": " : ":";
+        WriteValue(member.value, depth);
+    }
+
+    template <class Entry>
+    void WriteEach(std::span<const Entry> entries, std::string_view brackets, std::size_t depth) {
+        _text += brackets.front();
+        for (const Entry& entry : entries) {
+            if (&entry != entries.data()) {
+                _text += ',';
+            }
+            BreakLine(depth + 1);
+            WriteValue(entry, depth + 1);
+        }
+        if (!entries.empty()) {
+            BreakLine(depth);
+        }
+        _text += brackets.back();
+    }
+
+    void WriteText(std::string_view content) {
+        constexpr std::u32string_view special = U"\"\\\b\f\n\r\t";
+        constexpr std::string_view escapes = "\"\\bfnrt";
+
+        _text += '"';
+        while (!content.empty()) {
+            const char32_t character = text::TakeCharacter(content);
+            if (const std::size_t index = special.find(character); index != special.npos) {
+                _text += '\\';
+                _text += escapes[index];
+            } else if (character < U' ') {
+                _text += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+            } else {
+                text::AppendUtf8(_text, character);
+            }
+        }
+        _text += '"';
+    }
+
+    void BreakLine(std::size_t depth) {
+        if (_indented) {
+            _text += '\n';
+            _text.append(depth * indentWidth, ' ');
+        }
+    }
+
+    bool _indented;
+    std::string _text;
+};
+
+} // namespace
+
+Value ParseJson(std::string_view text) {
+    // The library would take a zero byte for the end, and accept whatever follows it.
+    if (text.find('\0') != std::string_view::npos) {
+        throw DataError("not valid JSON: it holds a zero byte");
+    }
+    JsonReader reader;
+    nlohmann::json::sax_parse(text, &reader);
+    return reader.TakeDocument();
+}
+
+std::string WriteJson(const Value& value) {
+    return JsonWriter(false).Write(value);
+}
+
+std::string WriteIndentedJson(const Value& value) {
+    return JsonWriter(true).Write(value);
+}
+
+} // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/base/Text.h"
+
+#include "engine/base/Math.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <array>
+#include <charconv>
+
+namespace engine::text {
+namespace {
+
+/// Room for any double, written without an exponent.
+constexpr std::size_t longestPlainNumber = 400;
+
+/// Adds one to the last digit of an unsigned decimal number.
+void CarryOne(std::string& digits) {
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit == '9') {
+            *digit = '0';
+        } else if (*digit != '.') {
+            ++*digit;
+            return;
+        }
+    }
+    digits.insert(0, "1");
+}
+
+/// Rounds the number's shortest text, not its binary value, which may lie just under a half.
+template <class Real>
+std::string RoundAsWritten(Real value, int decimals) {
+    if (!std::isfinite(value)) {
+        return Shortest(value);
+    }
+    std::array<char, longestPlainNumber> buffer{};
+    char* const first = buffer.data();
+    std::string digits(
+        first,
+        std::to_chars(first, first + buffer.size(), std::abs(value), std::chars_format::fixed).ptr);
+    if (!Contains(digits, ".")) {
+        digits += '.';
+    }
+
+    const std::size_t kept = digits.find('.') + 1 + static_cast<std::size_t>(std::max(decimals, 0));
+    const bool roundsUp = digits.size() > kept && digits[kept] >= '5';
+    digits.resize(kept, '0');
+    if (roundsUp) {
+        CarryOne(digits);
+    }
+    if (digits.ends_with('.')) {
+        digits.pop_back();
+    }
+
+    const bool isZero = digits.find_first_not_of("0.") == std::string::npos;
+    return value < 0 && !isZero ? "-" + digits : digits;
+}
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+
+    Number number{};
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end || !std::isfinite(number)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+} // namespace
+
+std::string Fixed(float value, int decimals) {
+    return RoundAsWritten(value, decimals);
+}
+
+std::string Fixed(double value, int decimals) {
+    return RoundAsWritten(value, decimals);
+}
+
+std::string Shortest(float value) {
+    return value == 0 ? "0" : fmt::format("{}", value);
+}
+
+std::string Shortest(double value) {
+    return value == 0 ? "0" : fmt::format("{}", value);
+}
+
+std::string_view TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+std::string MinutesAndSeconds(double seconds) {
+    constexpr int secondsPerMinute = 60;
+    const int whole = std::max(TruncateToInt(seconds), 0);
+    return fmt::format("{:02}:{:02}", whole / secondsPerMinute, whole % secondsPerMinute);
+}
+
+std::optional<std::string> FormatPattern(std::string_view pattern,
+                                         const std::vector<std::string>& arguments) {
+    std::string filled;
+    while (!pattern.empty()) {
+        if (pattern.starts_with("{{") || pattern.starts_with("}}")) {
+            filled += pattern.front();
+            pattern.remove_prefix(2);
+        } else if (pattern.starts_with('{')) {
+            const std::size_t close = pattern.find('}');
+            const auto index = ParseNumber<std::size_t>(pattern.substr(1, close - 1));
+            if (close == std::string_view::npos || !index || *index >= arguments.size()) {
+                return std::nullopt;
+            }
+            filled += arguments[*index];
+            pattern.remove_prefix(close + 1);
+        } else if (pattern.starts_with('}')) {
+            return std::nullopt;
+        } else {
+            filled += pattern.front();
+            pattern.remove_prefix(1);
+        }
+    }
+    return filled;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseNumber<int>(text);
+}
+
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
+    return ParseNumber<std::int64_t>(text);
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseNumber<float>(text);
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseNumber<double>(text);
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    const std::string word = ToLower(Trim(text));
+    if (word != "true" && word != "false") {
+        return std::nullopt;
+    }
+    return word == "true";
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    return Split(text, std::string_view(&separator, 1));
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    while (!separator.empty()) {
+        const std::size_t end = text.find(separator);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        pieces.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + separator.size());
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator) {
+    return fmt::format("{}", fmt::join(pieces, separator));
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view space = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.find_first_not_of(space), text.size()));
+    return text.substr(0, text.find_last_not_of(space) + 1);
+}
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+    return Join(Split(text, from), to);
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+} // namespace engine::text

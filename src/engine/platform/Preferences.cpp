@@ -1,0 +1,156 @@
+#include "engine/platform/Preferences.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/PreferenceFile.h"
+
+namespace engine {
+namespace {
+
+struct PreferenceStore {
+    PreferenceTable table;
+    PreferenceKeys changed; ///< Since the last flush that succeeded.
+    std::unique_ptr<PreferenceFile> file;
+};
+
+PreferenceStore& Store() {
+    static PreferenceStore store;
+    return store;
+}
+
+void LoadStore(const std::filesystem::path& path) {
+    auto file = std::make_unique<PreferenceFile>(path);
+    Store().table = file->ReadAll();
+    Store().file = std::move(file);
+}
+
+/// Renames the file to the first free name of the form "NAME.damaged-N".
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+        if (!std::filesystem::exists(aside)) {
+            std::filesystem::rename(file, aside);
+            return aside;
+        }
+    }
+}
+
+void LoadStoreOrStartAfresh(const std::filesystem::path& file) {
+    try {
+        LoadStore(file);
+    } catch (const PreferenceFile::NotAStore& error) {
+        const std::filesystem::path aside = MoveAside(file);
+        Log::Warning("The saved game cannot be read ({}). It is kept as {}; starting afresh",
+                     error.what(), aside.string());
+        LoadStore(file);
+    }
+}
+
+template <class T>
+const T* FindPreference(std::string_view key, std::string_view typeName) {
+    const auto found = Store().table.find(key);
+    if (found == Store().table.end()) {
+        return nullptr;
+    }
+    const T* value = std::get_if<T>(&found->second);
+    if (value == nullptr) {
+        Log::Warning("The preference \"{}\" is not {}", key, typeName);
+    }
+    return value;
+}
+
+void SetPreference(std::string_view key, Preference value) {
+    PreferenceStore& store = Store();
+    const auto found = store.table.find(key);
+    if (found == store.table.end() || found->second != value) {
+        store.changed.emplace(key);
+        store.table.insert_or_assign(std::string(key), std::move(value));
+    }
+}
+
+} // namespace
+
+void Preferences::Open(const std::filesystem::path& file) {
+    Close();
+    try {
+        std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+        LoadStoreOrStartAfresh(file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw std::runtime_error(
+            fmt::format("Cannot use {}: {}", file.string(), error.code().message()));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("Cannot use {}: {}", file.string(), error.what()));
+    }
+}
+
+void Preferences::Close() {
+    Store() = {};
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const int* value = FindPreference<int>(key, "an integer");
+    return value != nullptr ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    const float* value = FindPreference<float>(key, "a float");
+    return value != nullptr ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = FindPreference<std::string>(key, "a text");
+    return value != nullptr ? *value : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    SetPreference(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    SetPreference(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    SetPreference(key, std::string(value));
+}
+
+bool Preferences::HasKey(std::string_view key) {
+    return Store().table.contains(key);
+}
+
+std::vector<std::string> Preferences::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Store().table) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    PreferenceStore& store = Store();
+    if (const auto found = store.table.find(key); found != store.table.end()) {
+        store.changed.emplace(key);
+        store.table.erase(found);
+    }
+}
+
+void Preferences::DeleteAll() {
+    for (const std::string& key : Keys()) {
+        DeleteKey(key);
+    }
+}
+
+bool Preferences::Flush() {
+    PreferenceStore& store = Store();
+    if (store.file && !store.changed.empty()) {
+        try {
+            store.file->Write(store.table, store.changed);
+        } catch (const std::runtime_error& error) {
+            Log::Error("The preferences were not saved: {}", error.what());
+            return false;
+        }
+    }
+    store.changed.clear();
+    return true;
+}
+
+} // namespace engine
