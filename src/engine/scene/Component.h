@@ -1,0 +1,212 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+
+#include <array>
+
+namespace engine {
+
+/// A piece of behaviour on a node. Subclasses override the steps they need; a step that is not
+/// overridden costs nothing. A constructor must leave a usable state, since operations may be
+/// called on an inactive node before its creation step.
+class Component : public Object {
+public:
+    /// Never null.
+    Node* GetNode() const { return _node; }
+    const TypeInfo& GetType() const { return *_type; }
+    std::string Label() const override;
+
+    const std::string& Name() const { return _node->Name(); }
+    Vector3 Position() const { return _node->Position(); }
+
+    /// The component's own switch. While it is off there are no steps, but calls and routines work.
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+
+    /// True from the enable step to the disable step.
+    bool IsActiveAndEnabled() const { return _isRunning; }
+
+    template <class T>
+    Ref<T> Find() const {
+        return _node->Find<T>();
+    }
+
+    template <class T>
+    Ref<T> FindInParents() const {
+        return _node->FindInParents<T>();
+    }
+
+    template <class T>
+    Ref<T> FindInChildren(Search search = Search::ActiveOnly) const {
+        return _node->FindInChildren<T>(search);
+    }
+
+    template <class T>
+    std::vector<Ref<T>> FindAllInChildren(Search search = Search::ActiveOnly) const {
+        return _node->FindAllInChildren<T>(search);
+    }
+
+    /// Runs `routine` up to its first wait. It ends for good when the node is deactivated, and on
+    /// an inactive node it never begins. A routine that is a member of another object must not
+    /// outlive that object.
+    RoutineHandle Start(Routine routine);
+    void StopAllRoutines();
+
+    /// Calls after `delay` and then every `period` seconds of game time, active or not, until it is
+    /// stopped: `CallEvery(0, 0.2f, {this, &Cargo::Compact})`.
+    RoutineHandle CallEvery(float delay, float period, Callback<> call);
+    void CancelRepeatingCalls();
+
+protected:
+    /// Asks for one `OnTransformChanged`, the next time the node's world pose may have changed.
+    void WatchTransform();
+
+private:
+    friend class Node;
+    friend class RunningRoutine;
+    friend class SceneTree;
+    friend class StepQueue;
+    friend class TreeBuilder;
+
+    enum Step : std::uint8_t { FirstFrame, PhysicsStep, Frame, AfterFrame, stepCount };
+
+    /// For a type that says `BuildsNodes`: runs once, when its file is loaded, so that content can
+    /// refer to the nodes it makes. Of its fields, only plain values and assets are set by then.
+    /// Copies get the nodes, and do not run it again.
+    virtual void OnBuild() {}
+
+    /// Once, when the node is first active, even if the component is switched off.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+
+    /// Once, before the component's first physics or frame step.
+    virtual void OnFirstFrame();
+    virtual void OnPhysicsStep();
+    virtual void OnFrame();
+    virtual void OnAfterFrame();
+    virtual void OnDisable() {}
+
+    /// Only if the creation step ran. Whatever is destroyed along with it can still be reached.
+    virtual void OnTeardown() {}
+
+    /// These three come in the middle of a change to the tree: they may only take note of it.
+    virtual void OnTransformChanged() {}
+
+    /// The node or one above it changed its parent, its place among its siblings, or its layer.
+    virtual void OnHierarchyChanged() {}
+
+    /// A child was added, removed, moved among its siblings, or had its own active flag changed.
+    virtual void OnChildrenChanged() {}
+
+    void MarkUnused(Step step);
+
+    Node* _node = nullptr;
+    const TypeInfo* _type = nullptr;
+    std::array<int, stepCount> _queueSlots{-1, -1, -1, -1};
+    std::uint32_t _order = 0; ///< Ascends along the node's components.
+
+    /// Counting one of these up ends whatever was started before.
+    std::uint32_t _routineEra = 0;
+    std::uint32_t _repeatEra = 0;
+
+    bool _enabled = true;
+    bool _isCreated = false;
+    bool _isRunning = false;
+    bool _hadFirstFrame = false;
+    bool _isWatching = false;
+    bool _isDying = false;
+};
+
+/// Copies the original's whole node, and gives the copy of this component.
+template <std::derived_from<Component> T, class... Placement>
+Ref<T> Instantiate(const Ref<T>& original, Placement... placement) {
+    return Instantiate(Ref<Node>(original->GetNode()), placement...)->template Find<T>();
+}
+
+/// Removes one component from its node, at the end of the frame or at once.
+void Destroy(Ref<Component> component, float delay = 0);
+void DestroyNow(Ref<Component> component);
+
+inline std::span<const std::unique_ptr<Component>> Node::ComponentList() const {
+    return _components;
+}
+
+template <class T>
+Ref<T> Node::Find() const {
+    for (const std::unique_ptr<Component>& component : _components) {
+        if (T* found = dynamic_cast<T*>(component.get())) {
+            return found;
+        }
+    }
+    return {};
+}
+
+template <class T>
+Ref<T> Node::FindExact() const {
+    for (const std::unique_ptr<Component>& component : _components) {
+        if (component->_type == &TypeOf<T>()) {
+            return static_cast<T*>(component.get());
+        }
+    }
+    return {};
+}
+
+template <class T>
+std::vector<Ref<T>> Node::FindAll() const {
+    std::vector<Ref<T>> found;
+    Collect(found, false, Search::ActiveOnly);
+    return found;
+}
+
+template <class T>
+Ref<T> Node::FindInParents() const {
+    for (const Node* node = this; node != nullptr; node = node->_parent) {
+        if (const Ref<T> found = node->Find<T>()) {
+            return found;
+        }
+    }
+    return {};
+}
+
+template <class T>
+Ref<T> Node::FindInChildren(Search search) const {
+    if (const Ref<T> found = Find<T>()) {
+        return found;
+    }
+    for (const std::unique_ptr<Node>& child : _children) {
+        if (child->_activeSelf || search == Search::IncludeInactive) {
+            if (const Ref<T> found = child->FindInChildren<T>(search)) {
+                return found;
+            }
+        }
+    }
+    return {};
+}
+
+template <class T>
+std::vector<Ref<T>> Node::FindAllInChildren(Search search) const {
+    std::vector<Ref<T>> found;
+    Collect(found, true, search);
+    return found;
+}
+
+template <class T>
+void Node::Collect(std::vector<Ref<T>>& found, bool descend, Search search) const {
+    for (const std::unique_ptr<Component>& component : _components) {
+        if (T* match = dynamic_cast<T*>(component.get())) {
+            found.emplace_back(match);
+        }
+    }
+    if (!descend) {
+        return;
+    }
+    for (const std::unique_ptr<Node>& child : _children) {
+        if (child->_activeSelf || search == Search::IncludeInactive) {
+            child->Collect(found, true, search);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+/// A folder of its own under the system's temporary one, removed with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+/// Runs an `App` on the real content folder plus whatever the test provides, with a store of its
+/// own. The test fails if it ends with a fault that it did not take.
+class AppTest : public testing::Test, public engine::Object {
+protected:
+    static constexpr float frameSeconds = 1.0f / 60;
+
+    AppTest();
+    ~AppTest() override;
+
+    /// Adds a content file, such as "templates/lamp.yaml". It lasts through restarts.
+    void Provide(std::string path, std::string text);
+
+    /// Starts the app in a scene written in the test. Its creation steps have run on return.
+    void StartScene(std::string yaml = "[]");
+
+    /// Quits in good order, and starts a new app in the same scene on the same store.
+    void Restart();
+
+    void Step(int frames = 1);
+    void RunFor(float seconds);
+
+    /// The node at this path from the top of the scene. Throws when there is none.
+    static engine::Ref<engine::Node> NodeAt(std::string_view path);
+
+    template <class T>
+    static engine::Ref<T> At(std::string_view path) {
+        return NodeAt(path)->Find<T>();
+    }
+
+    /// The number of faults since the last call, which then no longer fail the test.
+    static int TakeFaults();
+
+    /// Whether a line with this in it has been logged.
+    bool Logged(std::string_view text);
+
+    engine::App& GetApp() { return *_app; }
+    const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
+
+private:
+    void MakeApp();
+
+    TemporaryFolder _dataFolder;
+    std::vector<std::pair<std::string, std::string>> _provided;
+    std::vector<std::string> _log;
+    std::unique_ptr<engine::App> _app;
+};
+
+} // namespace testing_support
