@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Event.h"
+
+#include <span>
+
+namespace engine {
+
+/// Sound as a whole. Until the host opens an output, everything plays on in silence.
+class Audio {
+public:
+    static constexpr int sampleRate = 44100;
+
+    /// Plays a clip once at a point, with no node. It is heard in full up to `range.x` from the
+    /// listener, and falls linearly to silence at `range.y`.
+    static void PlayAt(Ref<AudioClip> clip, Vector3 position, float volume = 1,
+                       Vector2 range = {4, 24});
+
+    /// Holds every sound where it is, at once: for adverts, and for the background.
+    static void SetPaused(bool paused);
+    static bool IsPaused();
+
+    static void SetVolume(float volume);
+    static float Volume();
+
+    /// Raised whenever a clip starts, heard or not.
+    static Event<Ref<AudioClip>>& OnPlayed();
+
+    /// For the host, once the `App` exists. With no sound device it logs a line and gives false.
+    static bool OpenDevice();
+
+    /// An output that is read with `RenderLoopback`, as interleaved left and right samples.
+    static bool OpenLoopback();
+    static void RenderLoopback(std::span<float> samples);
+};
+
+} // namespace engine

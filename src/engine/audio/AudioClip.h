@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/audio/Score.h"
+#include "engine/scene/Asset.h"
+
+#include <vector>
+
+namespace engine {
+
+/// A sound or a piece of music, as a recipe in content/sounds. It is synthesised only when a sound
+/// device first needs it. See docs/sound.md.
+class AudioClip final : public Asset {
+public:
+    static void Describe(Type<AudioClip>& type);
+
+    /// In seconds, at pitch 1.
+    float Length() const { return _score.length; }
+    const Score& GetScore() const { return _score; }
+
+    /// A one-shot that comes sooner than this after the last of the same clip is dropped.
+    float minInterval = 0.03f;
+
+    /// Semitones by which one-shots in quick succession are raised, each by the next of these.
+    std::vector<float> ladder;
+
+private:
+    /// One instrument's line of notes.
+    struct Part {
+        static void Describe(Type<Part>& type);
+
+        Ref<Instrument> instrument;
+        Value notes;
+        float at = 0;   ///< Seconds before its first step.
+        float step = 0; ///< Seconds a step; the clip's when 0.
+        float volume = 1;
+        float transpose = 0;
+        int repeat = 1;
+    };
+
+    void OnEnable() override;
+
+    /// Gives the time at which the part's last step ends.
+    float AddNotes(const Part& part);
+
+    std::vector<Part> _parts;
+    float _step = 0.1f;
+    float _peak = 0.4f;
+    float _room = 0;
+    bool _loop = false;
+
+    Score _score;
+};
+
+} // namespace engine
