@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/graphics/Frustum.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+namespace engine {
+
+/// A view of the scene along its node's forward axis, drawn to the screen or into a texture.
+class Camera final : public Component {
+public:
+    /// What is wiped before this camera draws.
+    enum class Clear { Color, Depth, Nothing };
+
+    static void Describe(Type<Camera>& type);
+
+    /// The running camera tagged "MainCamera", else the first that draws to the screen.
+    static Ref<Camera> Main();
+
+    /// Of the target texture, or else of the screen.
+    Vector2Int PixelSize() const;
+    float Aspect() const;
+
+    /// Neither is affected by the node's scale. In view space the camera looks along +z.
+    Matrix4 ViewMatrix() const;
+    Matrix4 ProjectionMatrix() const;
+    Frustum GetFrustum() const;
+
+    /// Screen points are pixels and viewport points run from 0 to 1, both from the bottom left.
+    /// Their z is the distance in front of the camera, negative behind it.
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+
+    /// Starts on the near plane.
+    Ray ScreenPointToRay(Vector2 screen) const;
+
+    bool Sees(Vector3 point) const { return GetFrustum().Contains(point); }
+    bool Sees(const Bounds& box) const { return GetFrustum().Intersects(box); }
+
+    /// Draws into the target texture at once, running or not. Makes a context if there is none.
+    void Render();
+
+    float fieldOfView = 28; ///< Vertical.
+    bool orthographic = false;
+    float orthographicSize = 5; ///< Half the height of the view.
+    float nearClip = 1;
+    float farClip = 300;
+
+    float depth = 0; ///< Cameras draw by ascending depth.
+    LayerMask cullingMask = LayerMask::All();
+    Clear clear = Clear::Color;
+    Color backgroundColor{0.11f, 0.55f, 0.88f, 1};
+    Ref<RenderTexture> targetTexture;
+
+    bool drawsShadows = true;
+
+    /// Takes the colour out of everything drawn up to and including this camera.
+    bool grayscale = false;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace engine

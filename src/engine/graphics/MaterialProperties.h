@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Table.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+/// Values for a shader, by name. A material has a set, and a renderer can lay another over it (a
+/// property block). docs/graphics.md lists the names that each shader reads.
+struct MaterialProperties {
+    Table<float> floats;
+    Table<Color> colors;
+    Table<Vector4> vectors;
+    Table<Ref<Texture>> textures;
+
+    bool IsEmpty() const;
+
+    /// Takes over every value of `other`, and keeps the rest.
+    void Overlay(const MaterialProperties& other);
+};
+
+} // namespace engine
