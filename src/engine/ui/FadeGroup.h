@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Fades and locks everything at and below its node. The three settings are separate, and groups
+/// inside groups combine: what has faded to nothing is still hit, unless it blocks no raycasts.
+class FadeGroup final : public Component {
+public:
+    static void Describe(Type<FadeGroup>& type);
+
+    /// Whether every group at and above `node` lets it be used.
+    static bool AllowsInteraction(const Node& node);
+
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+class Painter;
+
+/// A widget that can be seen. Its own switch hides it, and leaves the nodes below it alone.
+class Graphic : public Widget {
+public:
+    static void Describe(Type<Graphic>& type);
+
+    /// The size that shows all of it, for layouts. `width` is what it will get, or 0 if unknown.
+    virtual Vector2 PreferredSize(float width) const = 0;
+
+    /// Draws it in `rect`, which is in its node's space.
+    virtual void Paint(Painter& painter, const Rect& rect) const = 0;
+
+    Color color;
+
+    /// Whether a touch in its rectangle stops here, even at alpha 0. Controls and other pointer
+    /// handlers are hit without this: it is for panels and dimmers.
+    bool raycastTarget = false;
+
+protected:
+    void OnEnable() override;
+};
+
+} // namespace engine

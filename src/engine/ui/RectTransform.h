@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <array>
+#include <optional>
+
+namespace engine {
+
+/// Where a rectangle is tied to its parent's, as fractions of that from its bottom left corner.
+///
+/// In content: `center`, `top`, `bottom`, `left`, `right`, `topLeft`, `topRight`, `bottomLeft`,
+/// `bottomRight`; `fill`; a stretched band, `fillTop`, `fillBottom`, `fillLeft`, `fillRight`,
+/// `fillRow` or `fillColumn`; a point `[x, y]`; or `[minX, minY, maxX, maxY]`.
+struct Anchors {
+    Vector2 min{0.5f, 0.5f};
+    Vector2 max{0.5f, 0.5f};
+
+    static Anchors Point(Vector2 point) { return {point, point}; }
+    static Anchors Fill() { return {{0, 0}, {1, 1}}; }
+
+    static Anchors FromValue(const Value& value);
+    Value ToValue() const;
+    bool operator==(const Anchors&) const = default;
+};
+
+/// Space along the four edges. In content: one number, `[sides, ends]` or
+/// `[left, top, right, bottom]`.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    Vector2 Min() const { return {left, bottom}; }
+    Vector2 Max() const { return {right, top}; }
+    Vector2 Total() const { return Min() + Max(); }
+
+    static Insets FromValue(const Value& value);
+    Value ToValue() const;
+    bool operator==(const Insets&) const = default;
+};
+
+/// A node's rectangle on a canvas, in canvas units with y up. The node sits at the pivot.
+///
+///     RectTransform: {anchor: topLeft, at: [24, -24], size: [178, 52]}
+///     RectTransform: {anchor: fill, inset: [20, 90, 20, 30]}
+///
+/// Unless it is given, the pivot is the middle of the anchors. It is valid while inactive. The node
+/// may also be moved, scaled and turned directly: the anchored position follows.
+class RectTransform final : public Component {
+public:
+    static void Describe(Type<RectTransform>& type);
+
+    /// The node's rectangle. A node that has none gets one that fills its parent's.
+    static Ref<RectTransform> Of(Node& node);
+
+    Anchors GetAnchors() const { return _anchors; }
+    Vector2 Pivot() const;
+
+    /// From the anchors to the pivot.
+    Vector2 AnchoredPosition() const;
+
+    /// How much larger it is than the space between its anchors: the size, where they coincide.
+    Vector2 SizeDelta() const;
+
+    /// Each of these leaves the other three as they are.
+    void SetAnchors(Anchors anchors);
+    void SetPivot(Vector2 pivot);
+    void SetAnchoredPosition(Vector2 position);
+    void SetSizeDelta(Vector2 sizeDelta);
+
+    Vector2 Size() const;
+
+    /// Sets the size delta that gives this size with the current anchors.
+    void SetSize(Vector2 size);
+
+    /// In the node's own space.
+    Rect LocalRect() const;
+    Vector3 WorldCenter() const;
+
+    /// Bottom left, top left, top right, bottom right.
+    std::array<Vector3, 4> WorldCorners() const;
+
+    /// That of the node directly above; empty when it has none, which counts as a point.
+    Ref<RectTransform> ParentRect() const;
+
+    /// Brings the node to its place now. Only needed before reading the node's own position in the
+    /// frame in which it got another parent.
+    void Place() const;
+
+private:
+    friend class CanvasWalk;
+
+    void OnCreate() override;
+    void OnHierarchyChanged() override;
+
+    void PlaceWithinParent() const;
+    void FoldInset() const;
+    void Resize(Rect rect) const;
+
+    Anchors _anchors;
+    mutable std::optional<Vector2> _pivot;
+    mutable Vector2 _anchoredPosition;
+    mutable Vector2 _sizeDelta;
+    mutable Insets _inset; ///< Turned into a position and a size at the first placing.
+
+    /// Where the node was last put. If it is elsewhere, it has been moved directly.
+    mutable Vector2 _placedAt;
+    mutable Rect _rect;
+    mutable ObjectId _parentNode;
+    mutable Ref<RectTransform> _parentRect;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+#include <optional>
+
+namespace engine {
+
+class Camera;
+
+/// Converts points between the screen, in pixels from the bottom left, and rectangles. An empty
+/// camera stands for an overlay. The forms that take none use that of the rectangle's canvas.
+class UiPoints {
+public:
+    static Vector2 WorldToScreen(Vector3 point, Ref<Camera> camera);
+
+    /// Where the screen point lies on the rectangle's plane, in its node's space; nothing when that
+    /// plane is not in front of the camera there.
+    static std::optional<Vector2> ScreenToLocal(const RectTransform& rect, Vector2 screenPoint,
+                                                Ref<Camera> camera);
+    static std::optional<Vector2> ScreenToLocal(const RectTransform& rect, Vector2 screenPoint);
+
+    static bool Contains(const RectTransform& rect, Vector2 screenPoint);
+    static Vector2 ScreenCenter(const RectTransform& rect);
+
+    /// The camera of the canvas that `node` is on.
+    static Ref<Camera> CameraOf(const Node& node);
+};
+
+} // namespace engine
