@@ -65,7 +65,6 @@ protected:
 
 private:
     friend class Node;
-    friend class RunningRoutine;
     friend class SceneTree;
     friend class StepQueue;
     friend class TreeBuilder;
@@ -73,7 +72,7 @@ private:
     enum Step : std::uint8_t { FirstFrame, PhysicsStep, Frame, AfterFrame, stepCount };
 
     /// For a type that says `BuildsNodes`: runs once, when its file is loaded, so that content can
-    /// refer to the nodes it makes. Of its fields, only plain values and assets are set by then.
+    /// refer to the nodes it makes. The fields of such types are set by then, and no others are.
     /// Copies get the nodes, and do not run it again.
     virtual void OnBuild() {}
 

@@ -206,6 +206,8 @@ private:
         }
     }
 
+    int Depth() const;
+    void ExpressPoseIn(const Node& parent);
     void InvalidateSubtree();
     void RefreshWorld() const;
     void NotifyHierarchyChanged();
@@ -223,6 +225,7 @@ private:
     bool _activeSelf = true;
     bool _active = false;
     bool _isDying = false;
+    bool _isAnchor = false; ///< One of the hidden nodes that scenes and templates hang from.
     std::uint8_t _layer = 0;
     Quaternion _localRotation;
     mutable Matrix4 _worldMatrix;

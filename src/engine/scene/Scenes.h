@@ -52,7 +52,8 @@ public:
     /// The nodes at the top of the running scene, without those kept across scenes.
     static std::vector<Ref<Node>> RootNodes();
 
-    /// By a path from the top, such as "World/Islands". Nodes kept across scenes count.
+    /// By a path from the top, such as "World/Islands", or from the first node of a name at any
+    /// depth, such as "$Sawmill/Cargo". Nodes kept across scenes count.
     static Ref<Node> FindNode(std::string_view path);
 
     /// In the whole scene and the nodes kept across scenes, in scene order.
@@ -68,6 +69,9 @@ public:
 
     /// Raised when a new scene's creation steps have run.
     static Event<>& OnActivated();
+
+    /// Wall-clock time spent reading and swapping scenes so far, for measurements.
+    static double SecondsSpentLoading();
 
     /// The unnamed node above all that is running, for code that walks the whole tree.
     static const Node& Everything();

@@ -42,9 +42,11 @@ template <class T, class... Choices>
 concept OneOf = (std::same_as<T, Choices> || ...);
 
 template <class T>
-    requires OneOf<T, bool, int, std::int64_t, float, double, std::string, Vector2, Vector3,
-                   Vector4, Vector2Int, Vector3Int, Quaternion, Rect, Bounds, Color, Gradient,
-                   Value>
+concept BuiltIn =
+    OneOf<T, bool, int, std::int64_t, float, double, std::string, Vector2, Vector3, Vector4,
+          Vector2Int, Vector3Int, Quaternion, Rect, Bounds, Color, Gradient, Value>;
+
+template <BuiltIn T>
 struct Codec<T> : PlainCopy<T> {
     static void Read(const Value& value, T& field, const ReadContext& context);
     static Value Write(const T& field, Dialect dialect);

@@ -105,7 +105,7 @@ struct Codec<std::shared_ptr<T>> {
         }
         const TypeInfo& type = polymorphic ? TypeRegistry::Choose(value, TypeOf<T>()) : TypeOf<T>();
         void* record = Make(type, field);
-        type.Read(value, record, context, polymorphic ? "type" : "");
+        type.Read(value, record, context, {polymorphic ? "type" : ""});
         if (context.dialect == Dialect::Content) {
             type.CheckRequired(record, value);
         }

@@ -89,12 +89,16 @@ public:
     /// Bits for the life-cycle steps that this component type has turned out not to override.
     mutable unsigned unusedSteps = 0;
 
+    /// Whether a component of this very type has had its creation step.
+    mutable bool hasRun = false;
+
     const FieldInfo* FindField(std::string_view fieldName) const;
     const OperationInfo* FindOperation(std::string_view operationName,
                                        std::size_t parameterCount) const;
 
     /// Whether this is `other` or derives from it.
     bool Is(const TypeInfo& other) const;
+    bool Is(std::string_view otherName) const;
 
     /// Where `ancestor` lies inside an object of this type.
     std::ptrdiff_t OffsetOf(const TypeInfo& ancestor) const;
@@ -102,7 +106,7 @@ public:
     /// Reads the members that a map has, and leaves the other fields alone. In content, anything
     /// but a map is short for the first field.
     void Read(const Value& value, void* object, const ReadContext& context,
-              std::string_view ignoredKey = {}) const;
+              std::initializer_list<std::string_view> ignoredKeys = {}) const;
 
     Value Write(const void* object, Dialect dialect) const;
     void Copy(const void* from, void* to, const CopyMap& copies) const;
