@@ -3,8 +3,8 @@
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Color.h"
+#include "engine/tween/Ease.h"
 
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -19,51 +19,28 @@ class Node;
 ///     tween::Scale(node, 1, 0.35f).From(0.05f).SetEase(Ease::OutBack).OnComplete({this, &Pop});
 namespace engine::tween {
 
-enum class Ease {
-    Linear,
-    InSine,
-    OutSine,
-    InOutSine,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InCubic,
-    OutCubic,
-    InOutCubic,
-    InQuart,
-    OutQuart,
-    InOutQuart,
-    InExpo,
-    OutExpo,
-    InOutExpo,
-    InCirc,
-    OutCirc,
-    InOutCirc,
-    InElastic,
-    OutElastic,
-    InOutElastic,
-    InBack,
-    OutBack,
-    InOutBack,
-    InBounce,
-    OutBounce,
-    InOutBounce,
-};
+class Playback;
 
 enum class LoopType { Restart, Yoyo, Incremental };
-enum class RotateMode { Shortest, Beyond360 };
 enum class PathType { Linear, CatmullRom };
 
-inline constexpr int endless = -1;
-inline constexpr float defaultOvershoot = 1.70158f;
+enum class RotateMode {
+    Shortest,  ///< The shortest way to the given angles. A relative turn is always made in full.
+    Beyond360, ///< Angle by angle from the node's own, which read in [0, 360).
+    OwnAxes,   ///< By the given angles, about the node's own axes.
+};
 
-float Evaluate(Ease ease, float t, float overshoot = defaultOvershoot);
+inline constexpr int endless = -1;
 
 /// A handle to a tween or a sequence. Once that has ended, every call on it is harmless.
 class Tween {
 public:
-    /// The default is `OutQuad`; for a sequence, `Linear`.
+    Tween() = default;
+
+    /// The default is `OutQuad`; for a sequence or a shake, `Linear`.
     Tween SetEase(Ease ease, float overshoot = defaultOvershoot) const;
+
+    /// The curve is stretched over the duration. The last update still gives the end value.
     Tween SetEase(const AnimationCurve& curve) const;
 
     /// The start value is read when the delay ends.
@@ -82,22 +59,28 @@ public:
     /// For a path: faces the point that lies this fraction of the path ahead.
     Tween SetLookAhead(float fraction) const;
 
-    /// Starts from this value, which is applied at once. A number serves for all of a vector.
+    /// Starts from this value, which is applied at once. A number serves for all of a vector,
+    /// and a rotation takes Euler angles. Paths, jumps, punches and shakes ignore it.
     Tween From(float value) const;
     Tween From(Vector2 value) const;
     Tween From(Vector3 value) const;
     Tween From(Color value) const;
 
+    /// Each of these replaces the callback that was set before.
     Tween OnStart(Callback<> callback) const;
     Tween OnUpdate(Callback<> callback) const;
-    Tween OnLoop(Callback<> callback) const;
-    Tween OnWaypoint(Callback<int> callback) const;
     Tween OnComplete(Callback<> callback) const;
+
+    /// At the end of every loop, the last one included.
+    Tween OnLoop(Callback<> callback) const;
+
+    /// For a path: reports each of its `points`, by index, as it is reached.
+    Tween OnWaypoint(Callback<int> callback) const;
 
     void Play() const;
     void Pause() const;
 
-    /// Jumps to the end, and calls back.
+    /// Jumps to the end, and calls back. An endless tween ends with its current loop.
     void Complete() const;
 
     /// Ends it where it is, without calling back.
@@ -108,15 +91,24 @@ public:
     bool IsPlaying() const;
 
 private:
+    friend class Sequence;
     friend class Tweens;
 
-    std::uint32_t _index = 0;
-    std::uint32_t _generation = 0;
+    explicit Tween(Ref<Playback> playback) : _playback(playback) {}
+
+    template <class Change>
+    Tween With(Change change) const;
+
+    Ref<Playback> _playback;
 };
 
-/// Tweens, pauses and callbacks on one time line. It takes over the tweens that it is given.
+/// Tweens, pauses and callbacks on one time line. It takes over the tweens that it is given, with
+/// the settings they have then: they follow its clock, and an endless one plays once. A loop of the
+/// sequence rewinds them, and repeats their callbacks.
 class Sequence : public Tween {
 public:
+    Sequence() = default;
+
     Sequence Append(Tween tween) const;
 
     /// Starts together with the tween that was appended last.
@@ -125,6 +117,15 @@ public:
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(Callback<> callback) const;
     Sequence InsertCallback(float time, Callback<> callback) const;
+
+private:
+    friend Sequence MakeSequence(Ref<Object> target);
+
+    explicit Sequence(Tween timeline) : Tween(timeline) {}
+
+    template <class Place>
+    Sequence Take(Tween tween, Place place) const;
+    Tween CallOfSequence(Callback<> callback) const;
 };
 
 Sequence MakeSequence(Ref<Object> target);
@@ -133,8 +134,8 @@ Sequence MakeSequence(Ref<Object> target);
 Tween After(float gameSeconds, Callback<> callback);
 Tween AfterRealTime(float seconds, Callback<> callback);
 
-/// Tweens any property of `target`, for `T` of float, Vector2, Vector3 or Color. Colours, fades,
-/// fills and the like are built on this, in the folders of the things they change.
+/// Tweens any property of `target`, for `T` of float, Vector2, Vector3, Color or Quaternion.
+/// Colours, fades, fills and the like are built on this, in the folders of the things they change.
 template <class T>
 Tween Property(Ref<Object> target, std::function<T()> get, std::function<void(T)> set, T to,
                float duration);
@@ -145,7 +146,9 @@ Tween Number(float from, float to, float duration, Callback<float> report);
 Tween Move(Ref<Node> node, Vector3 to, float duration);
 Tween LocalMove(Ref<Node> node, Vector3 to, float duration);
 Tween MoveY(Ref<Node> node, float to, float duration);
+Tween LocalMoveX(Ref<Node> node, float to, float duration);
 Tween LocalMoveY(Ref<Node> node, float to, float duration);
+Tween LocalMoveZ(Ref<Node> node, float to, float duration);
 Tween Scale(Ref<Node> node, Vector3 to, float duration);
 Tween Scale(Ref<Node> node, float to, float duration);
 
@@ -155,7 +158,10 @@ Tween Rotate(Ref<Node> node, Quaternion to, float duration);
 Tween LocalRotate(Ref<Node> node, Quaternion to, float duration);
 Tween LookAt(Ref<Node> node, Vector3 point, float duration);
 
-/// Springs out by `punch` and back, ending where it began. All three work on the local pose.
+/// Springs out by `punch` and back, ending where it began. All work on the local pose.
+/// `vibrato` is swings a second, and `elasticity` how far they go past the start, from 0 to 1.
+Tween PunchScale(Ref<Node> node, float punch, float duration, int vibrato = 10,
+                 float elasticity = 1);
 Tween PunchScale(Ref<Node> node, Vector3 punch, float duration, int vibrato = 10,
                  float elasticity = 1);
 Tween PunchPosition(Ref<Node> node, Vector3 punch, float duration, int vibrato = 10,
@@ -168,6 +174,10 @@ Tween ShakePosition(Ref<Node> node, Vector3 strength, float duration, int vibrat
 Tween ShakeRotation(Ref<Node> node, Vector3 strength, float duration, int vibrato = 10);
 Tween ShakeScale(Ref<Node> node, Vector3 strength, float duration, int vibrato = 10);
 
+/// The same for any vector of `target`. An axis whose strength is 0 stays still.
+Tween Shake(Ref<Object> target, std::function<Vector3()> get, std::function<void(Vector3)> set,
+            Vector3 strength, float duration, int vibrato = 10);
+
 /// Hops to `to` in arcs `height` high. With a duration of 0 it still lands and calls back.
 Tween Jump(Ref<Node> node, Vector3 to, float height, int jumps, float duration);
 Tween LocalJump(Ref<Node> node, Vector3 to, float height, int jumps, float duration);
@@ -176,6 +186,8 @@ Tween LocalJump(Ref<Node> node, Vector3 to, float height, int jumps, float durat
 Tween Path(Ref<Node> node, std::vector<Vector3> points, float duration, PathType type = {});
 Tween LocalPath(Ref<Node> node, std::vector<Vector3> points, float duration, PathType type = {});
 
+/// These reach the tweens of exactly this target, also those within a sequence. A node and its
+/// components are separate targets.
 bool IsTweening(Ref<Object> target);
 void Complete(Ref<Object> target);
 void Kill(Ref<Object> target);
