@@ -22,6 +22,9 @@ public:
     Vector2Int PixelSize() const;
     float Aspect() const;
 
+    /// Half the width and height of what is seen, this far in front of the camera.
+    Vector2 HalfSizeAt(float distance) const;
+
     /// Neither is affected by the node's scale. In view space the camera looks along +z.
     Matrix4 ViewMatrix() const;
     Matrix4 ProjectionMatrix() const;

@@ -22,6 +22,9 @@ struct MeshInstance {
 
 /// How the copies of a mesh are drawn.
 struct MeshStyle {
+    /// As many as every device can take in one draw call.
+    static constexpr std::size_t maxBones = 64;
+
     /// One for each sub-mesh; the last serves for the rest, and the default one if there is none.
     std::span<const Ref<Material>> materials;
     const MaterialProperties* block = nullptr;
@@ -33,6 +36,8 @@ struct MeshStyle {
 
     float outlineWidth = 0; ///< In pixels.
     Color outlineColor;
+
+    const Material& MaterialFor(std::size_t subMesh) const;
 };
 
 struct FlatVertex {
@@ -50,7 +55,8 @@ struct TriangleBatch {
     Matrix4 transform;
     Color tint;
     Ref<Texture> texture; ///< Takes the place of the material's. Plain white when neither has one.
-    Ref<Material> material;   ///< Optional: for its blend, colour, texture and offset.
+    Ref<Material> material; ///< Optional: for its blend, colour, texture and offset.
+    const MaterialProperties* block = nullptr;
     std::optional<Rect> clip; ///< In the vertices' own x and y, before the transform.
     bool testsDepth = true;   ///< Whether what is nearer hides it.
     DrawOrder order;

@@ -13,10 +13,9 @@ struct MaterialProperties {
     Table<Vector4> vectors;
     Table<Ref<Texture>> textures;
 
-    bool IsEmpty() const;
-
-    /// Takes over every value of `other`, and keeps the rest.
-    void Overlay(const MaterialProperties& other);
+    bool IsEmpty() const {
+        return floats.empty() && colors.empty() && vectors.empty() && textures.empty();
+    }
 };
 
 } // namespace engine

@@ -83,6 +83,9 @@ public:
     /// The box around the vertices. It follows edits by itself.
     const Bounds& GetBounds() const;
 
+    /// For each bone, the box around the vertices that it moves, at rest; nothing if it moves none.
+    std::span<const std::optional<Bounds>> BoneBounds() const;
+
     /// Gives each vertex the mean normal of its triangles, weighted by their areas.
     void RecalculateNormals();
 
@@ -91,6 +94,8 @@ private:
     std::uint32_t _version = 1;
     mutable Bounds _bounds;
     mutable std::uint32_t _boundsVersion = 0;
+    mutable std::vector<std::optional<Bounds>> _boneBounds;
+    mutable std::uint32_t _boneBoundsVersion = 0;
 };
 
 } // namespace engine

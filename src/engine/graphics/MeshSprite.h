@@ -2,6 +2,7 @@
 
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/View.h"
 
 namespace engine {
 
@@ -14,6 +15,10 @@ public:
     static Ref<MeshSprite> Create(Ref<Mesh> mesh, Ref<Object> owner = {});
 
     SpriteRegion Region(float scale) override;
+
+    /// For the device: where the picture goes, and the view that just holds the mesh.
+    Ref<RenderTexture> Picture() const { return _picture; }
+    View FittedView() const;
 
     Ref<Mesh> mesh;
     float pitch = 30; ///< Of the camera.

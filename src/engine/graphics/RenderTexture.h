@@ -25,7 +25,7 @@ public:
     /// It starts out transparent.
     static Ref<RenderTexture> Create(Vector2Int size, Ref<Object> owner = {});
 
-    Vector2Int Size() const override { return _size; }
+    Vector2Int Size() const override { return glm::max(_size, 1); }
 
     /// These two are carried out, in order, before the texture is next shown or read. So they need
     /// no graphics context.

@@ -52,11 +52,18 @@ protected:
     /// How many materials it has a use for.
     virtual int SlotCount() const { return 1; }
 
+    /// The materials, the property block and the settings above, for `DrawList::AddMesh`.
+    MeshStyle Style() const;
+
+    /// The same for `DrawList::AddTriangles`, sorted by the node's position.
+    TriangleBatch FlatStyle() const;
+
 private:
     friend class RenderScene;
 
     std::vector<Ref<Material>> _materials;
     std::vector<Ref<Material>> _ownMaterials;
+    mutable Ref<Material> _defaultMaterial;
     MaterialProperties _block;
     int _sceneSlot = -1;
 };

@@ -38,6 +38,10 @@ private:
     Ref<Material> DefaultMaterial() const override { return Material::DefaultUnlit(); }
     const std::vector<Vector3>& RefreshPoints() const;
     void BuildStrip(const View& view);
+    float WidthAt(float part) const;
+
+    /// Across the strip at one of the points, longer at a corner so that the width holds.
+    Vector3 SideAt(std::size_t index, const View& view) const;
     Vector3 NormalAt(Vector3 point, const View& view) const;
 
     mutable std::vector<Vector3> _worldPoints;

@@ -29,10 +29,11 @@ private:
     Matrix4 BoneMatrix(std::size_t index) const;
     void ApplyBlendShapes(MeshData& data) const;
     const Mesh& ShapedMesh();
+    Mesh& Scratch();
 
     std::vector<float> _blendShapeWeights;
 
-    Ref<Mesh> _shaped; ///< The mesh with its blend shapes applied.
+    Ref<Mesh> _shaped; ///< The mesh as far as the processor has had to pose it.
     Ref<Mesh> _shapedFrom;
     std::uint32_t _shapedVersion = 0;
     std::vector<Matrix4> _boneMatrices;

@@ -25,6 +25,7 @@ public:
 private:
     Ref<Material> DefaultMaterial() const override { return Material::DefaultUnlit(); }
     Rect LocalRect() const;
+    Vector2 Flip() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
 };
 
 } // namespace engine

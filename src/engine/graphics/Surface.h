@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Texture.h"
 
+#include <array>
+
 namespace engine {
 
 enum class Shader {
@@ -13,6 +15,34 @@ enum class Shader {
 
 enum class Blend { Opaque, Alpha, Additive, Subtractive };
 
+/// The values of the water shader. Distances are world units from the nearest beach.
+struct WaterLook {
+    static constexpr int bandCount = 5;
+
+    /// From the beach out to the open sea.
+    std::array<Color, bandCount> bands{{{0.561f, 0.941f, 0.871f},
+                                        {0.306f, 0.867f, 0.863f},
+                                        {0.153f, 0.745f, 0.894f},
+                                        {0.118f, 0.635f, 0.902f},
+                                        {0.110f, 0.549f, 0.878f}}};
+    float deepDistance = 3.4f; ///< Where the fourth band is reached.
+    float farDistance = 6.6f;  ///< Where the last one is.
+    float bandWobble = 0.018f; ///< A tenth of the part by which the bands wander.
+    float shoreAlpha = 1;
+
+    Color foamColor;
+    float foamWidth = 0.16f;
+    float waveHeight = 0.06f; ///< How far the foam laps.
+
+    Vector2 netTiling{0.8f, 0.8f}; ///< Cells of the light net to a unit.
+    Vector2 warpTiling{2.1f, 2.1f};
+    Vector2 drift{0.08f, 0.05f}; ///< Units a second.
+    Ref<Texture> netTexture;     ///< Takes the place of the light net.
+    Ref<Texture> warpTexture;    ///< Takes the place of the wobble that warps it.
+
+    bool operator==(const WaterLook&) const = default;
+};
+
 /// A material as the device needs it, with its named properties looked up.
 struct Surface {
     Shader shader = Shader::Lit;
@@ -22,11 +52,11 @@ struct Surface {
     bool skipsBackFaces = false; ///< For a projector.
     Color color;
     Vector3 emission;
-    float dissolve = 0;
     Ref<Texture> texture;
     Vector4 textureTransform{1, 1, 0, 0}; ///< Scale, then offset.
     Ref<Texture> alphaMask;
     Ref<Texture> decalMap;
+    WaterLook water;
 
     bool operator==(const Surface&) const = default;
 };

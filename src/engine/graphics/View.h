@@ -11,6 +11,10 @@ struct View {
     /// Over everything, after the last camera: x and y are the screen's pixels.
     static View Overlay();
 
+    /// A view without a camera, which sees from `nearClip` to `farClip` and no layer.
+    static View Orthographic(Vector3 position, Quaternion rotation, Vector2 halfSize,
+                             float nearClip, float farClip);
+
     /// Pixels to one world unit, for something at this point.
     float PixelsPerUnit(Vector3 point) const;
 

@@ -120,6 +120,15 @@ public:
             FieldInfo{std::string(name), OffsetOf<F>(member), &detail::valueOps<F>});
     }
 
+    /// A member of a record that the type holds, described as a field of the type itself.
+    template <class F, class Record, class Owner>
+    FieldInfo& Field(std::string_view name, Record Owner::* record, F Record::* member) {
+        const std::ptrdiff_t offset =
+            OffsetOf<Record>(record) + std::bit_cast<std::ptrdiff_t>(member);
+        return _info.fields.emplace_back(
+            FieldInfo{std::string(name), offset, &detail::valueOps<F>});
+    }
+
     /// Overloads may share a name. `Overload<bool>(&Building::Upgrade)` picks one of them.
     template <class... Params, class Result, class Owner>
     void Operation(std::string_view name, Result (Owner::*member)(Params...)) {
