@@ -23,7 +23,7 @@ set(SKERRY_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=, if anything"
 if(SKERRY_SANITIZERS)
     add_compile_options(-fsanitize=${SKERRY_SANITIZERS} -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
-    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS SKERRY_SANITIZED)
     add_link_options(-fsanitize=${SKERRY_SANITIZERS})
 endif()
 

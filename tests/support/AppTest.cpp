@@ -3,7 +3,6 @@
 #include "engine/scene/Content.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace testing_support {
 
@@ -15,19 +14,6 @@ constexpr std::string_view testScene = "test";
 constexpr Time::Utc testUtc = std::chrono::sys_days(std::chrono::January / 1 / 2030);
 
 } // namespace
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "skerry-test-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    _path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
 
 AppTest::AppTest() {
     Faults::Reset();
@@ -43,8 +29,7 @@ void AppTest::MakeApp() {
     _app = std::make_unique<App>(
         AppSettings{.dataFolder = DataFolder(), .seed = 1, .virtualUtc = testUtc});
 
-    Log::OnLine().RemoveAll(this);
-    Log::OnLine().Add(this, [this](const LogLine& line) { _log.push_back(line.text); });
+    _log.Listen();
     for (const auto& [path, text] : _provided) {
         Content::Provide(path, text);
     }
@@ -91,10 +76,15 @@ int AppTest::TakeFaults() {
     return count;
 }
 
-bool AppTest::Logged(std::string_view text) {
+void LogRecorder::Listen() {
+    Log::OnLine().RemoveAll(this);
+    Log::OnLine().Add(this, [this](const LogLine& line) { _lines.push_back(line.text); });
+}
+
+bool LogRecorder::Contains(std::string_view text) {
     Log::Deliver();
     return std::ranges::any_of(
-        _log, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+        _lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 } // namespace testing_support

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,29 @@
 
 namespace testing_support {
 
-/// A folder of its own under the system's temporary one, removed with all it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
+using engine::TemporaryFolder;
 
-    const std::filesystem::path& Path() const { return _path; }
+/// Keeps the lines that are logged.
+class LogRecorder : public engine::Object {
+public:
+    /// To be called for each new app.
+    void Listen();
+    bool Contains(std::string_view text);
 
 private:
-    std::filesystem::path _path;
+    std::vector<std::string> _lines;
 };
 
 /// Runs an `App` on the real content folder plus whatever the test provides, with a store of its
 /// own. The test fails if it ends with a fault that it did not take.
 class AppTest : public testing::Test, public engine::Object {
+public:
+    /// The node at this path from the top of the scene. Throws when there is none.
+    static engine::Ref<engine::Node> NodeAt(std::string_view path);
+
+    /// The number of faults since the last call, which then no longer fail the test.
+    static int TakeFaults();
+
 protected:
     static constexpr float frameSeconds = 1.0f / 60;
 
@@ -47,19 +54,13 @@ protected:
     void Step(int frames = 1);
     void RunFor(float seconds);
 
-    /// The node at this path from the top of the scene. Throws when there is none.
-    static engine::Ref<engine::Node> NodeAt(std::string_view path);
-
     template <class T>
     static engine::Ref<T> At(std::string_view path) {
         return NodeAt(path)->Find<T>();
     }
 
-    /// The number of faults since the last call, which then no longer fail the test.
-    static int TakeFaults();
-
     /// Whether a line with this in it has been logged.
-    bool Logged(std::string_view text);
+    bool Logged(std::string_view text) { return _log.Contains(text); }
 
     engine::App& GetApp() { return *_app; }
     const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
@@ -69,7 +70,7 @@ private:
 
     TemporaryFolder _dataFolder;
     std::vector<std::pair<std::string, std::string>> _provided;
-    std::vector<std::string> _log;
+    LogRecorder _log;
     std::unique_ptr<engine::App> _app;
 };
 

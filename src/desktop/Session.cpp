@@ -1,0 +1,26 @@
+#include "desktop/Session.h"
+
+#include "engine/graphics/Screen.h"
+#include "engine/scene/Scenes.h"
+
+namespace desktop {
+
+using namespace engine;
+
+Session::Session(Options options, std::uint64_t seed, std::optional<Time::Utc> virtualUtc)
+    : _options(std::move(options)),
+      _app({.dataFolder = _options.dataDir,
+            .seed = seed,
+            .virtualUtc = virtualUtc,
+            .isDebug = _options.debug}) {
+    Screen::Set(_options.size.value_or(Screen::defaultSize));
+}
+
+void Session::Start(std::string scene) {
+    if (scene.empty()) {
+        scene = _options.scene.empty() ? Scenes::PathAt(0) : _options.scene;
+    }
+    _app.Start(scene);
+}
+
+} // namespace desktop

@@ -1,0 +1,85 @@
+#include "sim/Report.h"
+
+#include "engine/base/Faults.h"
+#include "engine/base/Time.h"
+#include "engine/types/TypeInfo.h"
+#include "sim/Snapshot.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+
+namespace sim {
+
+using namespace engine;
+
+namespace {
+
+double PeakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+Value ComponentsRun() {
+    Value names = Value::List();
+    for (const TypeInfo* type : TypeRegistry::All()) {
+        if (type->hasRun) {
+            names.Append(type->name);
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+void Report::AddFrame(double seconds, std::uint64_t allocations) {
+    _frameMs.push_back(static_cast<float>(seconds * 1000));
+    _allocations += allocations;
+}
+
+void Report::AddLoadingFrame(double seconds) {
+    _secondsLoading += seconds;
+}
+
+void Report::AddShot(int drawCalls, int triangles) {
+    _drawCalls = std::max(_drawCalls, drawCalls);
+    _triangles = std::max(_triangles, triangles);
+}
+
+void Report::NoteFinalState() {
+    _stateHash = StateHash();
+}
+
+Value Report::FrameTimes() const {
+    std::vector<float> sorted = _frameMs;
+    std::ranges::sort(sorted);
+    const auto percentile = [&](std::size_t percent) {
+        return sorted.empty() ? 0 : sorted[(sorted.size() - 1) * percent / 100];
+    };
+    return Value::Map({{"p50", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}});
+}
+
+Value Report::ToValue() const {
+    const std::chrono::duration<double> wallTime = std::chrono::steady_clock::now() - _start;
+    const auto measuredFrames = static_cast<double>(std::max<std::size_t>(_frameMs.size(), 1));
+
+    Value report;
+    report.Set("frames", Time::FrameCount());
+    report.Set("gameSeconds", Time::Now());
+    report.Set("wallSeconds", static_cast<float>(wallTime.count()));
+    report.Set("faults", Faults::Count());
+    for (const auto& [key, value] : progress.Members()) {
+        report.Set(key, value);
+    }
+    report.Set("frameMs", FrameTimes());
+    report.Set("allocationsPerFrame", static_cast<double>(_allocations) / measuredFrames);
+    report.Set("peakRssMb", PeakMemoryMb());
+    report.Set("drawCalls", _drawCalls);
+    report.Set("triangles", _triangles);
+    report.Set("stateHash", _stateHash);
+    report.Set("componentsRun", ComponentsRun());
+    return report;
+}
+
+} // namespace sim

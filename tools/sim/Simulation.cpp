@@ -1,0 +1,68 @@
+#include "sim/Simulation.h"
+
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "sim/Allocations.h"
+
+#include <chrono>
+
+namespace sim {
+
+using namespace engine;
+
+Simulation::Simulation(const SimulationSettings& settings)
+    : _session(settings.options, settings.seed, settings.utc),
+      _frameSeconds(1.0f / static_cast<float>(settings.framesPerSecond)) {
+    if (settings.stage) {
+        Preferences::SetInt("Stage", *settings.stage);
+    }
+}
+
+void Simulation::Step() {
+    if (GetApp().IsInBackground()) {
+        _secondsInBackground += _frameSeconds;
+        return;
+    }
+
+    const double loadingBefore = Scenes::SecondsSpentLoading();
+    const std::uint64_t allocationsBefore = AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+
+    GetApp().RunFrame(_frameSeconds + static_cast<float>(std::exchange(_secondsInBackground, 0)));
+
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const std::uint64_t allocations = AllocationCount() - allocationsBefore;
+
+    // A scene's first frame is part of loading it.
+    const bool loaded = Scenes::SecondsSpentLoading() > loadingBefore;
+    if (std::exchange(_sceneIsFresh, loaded) || loaded) {
+        report.AddLoadingFrame(took.count());
+    } else {
+        report.AddFrame(took.count(), allocations);
+    }
+}
+
+void Simulation::RunFor(double realSeconds) {
+    for (int frame = RoundToInt(realSeconds / _frameSeconds); frame > 0; --frame) {
+        Step();
+    }
+}
+
+bool Simulation::RunUntil(const std::function<bool()>& condition, double mostRealSeconds) {
+    for (int frame = RoundToInt(mostRealSeconds / _frameSeconds); !condition(); --frame) {
+        if (frame == 0) {
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+void Simulation::Quit() {
+    if (!GetApp().IsQuitting()) {
+        report.NoteFinalState();
+        GetApp().Quit();
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "desktop/Session.h"
+#include "sim/Report.h"
+
+#include <functional>
+
+namespace sim {
+
+struct SimulationSettings {
+    desktop::Options options;
+    std::uint64_t seed = 1;
+    int framesPerSecond = 60;
+
+    /// When set, this stage id is stored before the game starts.
+    std::optional<int> stage;
+
+    engine::Time::Utc utc = std::chrono::sys_days(std::chrono::January / 1 / 2030);
+};
+
+/// The game with no window, on a virtual clock, as fast as the processor goes.
+class Simulation : public engine::Object {
+public:
+    /// Makes the app. Content can still be provided, and preferences set, before `Start`.
+    explicit Simulation(const SimulationSettings& settings);
+
+    void Start(std::string scene = {}) { _session.Start(std::move(scene)); }
+
+    /// One frame. In the background only the clock moves, as on a phone.
+    void Step();
+    void RunFor(double realSeconds);
+
+    /// Steps until the condition holds, and returns false if it does not within the limit.
+    bool RunUntil(const std::function<bool()>& condition, double mostRealSeconds);
+
+    /// Completes the report, and quits in good order.
+    void Quit();
+
+    float FrameSeconds() const { return _frameSeconds; }
+    desktop::Session& GetSession() { return _session; }
+    engine::App& GetApp() { return _session.GetApp(); }
+
+    Report report;
+
+private:
+    desktop::Session _session;
+    float _frameSeconds;
+    double _secondsInBackground = 0;
+    bool _sceneIsFresh = true;
+};
+
+} // namespace sim
