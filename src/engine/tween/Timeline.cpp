@@ -30,9 +30,10 @@ void Timeline::Insert(float time, Playback& member) {
     }
 
     const double delay = -member._time;
-    const double start = std::max(time, 0.f) + delay;
-    _entries.insert(std::ranges::upper_bound(_entries, start, {}, &Entry::start), {start, &member});
-    _duration = std::max(_duration, static_cast<float>(start + member.Length()));
+    const Entry added{std::max(time, 0.f) + delay, member.Length() > 0, &member};
+    const auto order = [](const Entry& entry) { return std::pair(entry.start, entry.takesTime); };
+    _entries.insert(std::ranges::upper_bound(_entries, order(added), {}, order), added);
+    _duration = std::max(_duration, static_cast<float>(added.start + member.Length()));
 }
 
 void Timeline::AppendInterval(float seconds) {

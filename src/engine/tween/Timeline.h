@@ -19,6 +19,7 @@ public:
 private:
     struct Entry {
         double start = 0;
+        bool takesTime = false;
         Ref<Playback> member;
     };
 
@@ -31,7 +32,8 @@ private:
     void RunForwards(double time);
     void RunBackwards(double time);
 
-    std::vector<Entry> _entries; ///< By start, then in the order they were added.
+    /// By start, then callbacks before tweens, then in the order they were added.
+    std::vector<Entry> _entries;
     float _lastAppendedAt = 0;
     double _shownTime = 0;
 };

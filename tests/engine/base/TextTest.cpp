@@ -1,0 +1,63 @@
+#include "engine/base/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::text {
+namespace {
+
+TEST(Text, FixedRoundsWrittenHalvesAwayFromZero) {
+    const std::tuple<float, int, std::string_view> cases[] = {
+        {2.5f, 0, "3"},     {-2.5f, 0, "-3"}, {2.675f, 2, "2.68"},     {99.95f, 1, "100.0"},
+        {-0.04f, 1, "0.0"}, {7, 2, "7.00"},   {1e9f, 0, "1000000000"}, {1e-9f, 2, "0.00"},
+    };
+    for (const auto& [value, decimals, expected] : cases) {
+        EXPECT_EQ(Fixed(value, decimals), expected);
+    }
+}
+
+TEST(Text, ShortFormsHaveNoNeedlessDigits) {
+    EXPECT_EQ(Shortest(120.f), "120");
+    EXPECT_EQ(Shortest(0.1f), "0.1");
+    EXPECT_EQ(Shortest(-0.f), "0");
+    EXPECT_EQ(MinutesAndSeconds(65.9), "01:05");
+    EXPECT_EQ(MinutesAndSeconds(-3), "00:00");
+}
+
+TEST(Text, NumbersAreReadWholeOrNotAtAll) {
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    EXPECT_EQ(ParseFloat("-2.5e1"), -25);
+    for (const char* bad : {"", "1x", "1,5", "+-1", "nan", "inf", "1e99"}) {
+        EXPECT_FALSE(ParseFloat(bad)) << bad;
+        EXPECT_FALSE(ParseInt(bad)) << bad;
+    }
+    EXPECT_FALSE(ParseInt("2147483648"));
+}
+
+TEST(Text, PatternsFromOutsideAreChecked) {
+    EXPECT_EQ(FormatPattern("{{{1}}} {0}", {"{1}", "b"}), "{b} {1}");
+    for (const char* bad : {"{", "}", "{0", "{}", "{1}", "{-1}", "{0:>999999999}"}) {
+        EXPECT_FALSE(FormatPattern(bad, {"a"})) << bad;
+    }
+}
+
+TEST(Text, SplittingKeepsEmptyPieces) {
+    EXPECT_EQ(Split(";a;;", ';'), (std::vector<std::string>{"", "a", "", ""}));
+    EXPECT_EQ(Split("", ';').size(), 1U);
+    EXPECT_EQ(Replace("aaa", "aa", "a"), "aa");
+    EXPECT_EQ(Trim(" \t "), "");
+}
+
+TEST(Unicode, CasingKnowsMoreThanAscii) {
+    EXPECT_EQ(ToUpper("île über остров 岛"), "ÎLE ÜBER ОСТРОВ 岛");
+    EXPECT_EQ(ToLower("ÎLE"), "île");
+}
+
+TEST(Unicode, BadBytesBecomeReplacementMarks) {
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé岛🏝")), "aé岛🏝");
+    for (const char* bad : {"\x80", "\xC0\xAF", "\xE5\xB2", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_EQ(DecodeUtf8(std::string(bad) + "!"), U"\uFFFD!");
+    }
+}
+
+} // namespace
+} // namespace engine::text

@@ -1,0 +1,116 @@
+#include "engine/platform/Preferences.h"
+
+#include "engine/platform/PreferenceFile.h"
+#include "support/AppTest.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+/// While it lasts, no file can grow beyond a few pages.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit small{64 << 10, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int);
+    rlimit _limit{};
+};
+
+class PreferencesTest : public testing_support::AppTest {
+protected:
+    PreferencesTest() { Preferences::Open(file); }
+
+    const std::filesystem::path file = DataFolder() / "store.sqlite";
+};
+
+TEST_F(PreferencesTest, OnlyWhatWasFlushedLasts) {
+    const std::string awkward("12\0'; --\xFF", 9);
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 3);
+    Preferences::SetString("text", awkward);
+    Preferences::SetString("empty", "");
+    Preferences::SetInt("deleted", 1);
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::DeleteKey("deleted");
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::DeleteAll();
+    Preferences::SetInt("unflushed", 1);
+
+    Preferences::Open(file);
+    EXPECT_THAT(Preferences::Keys(), testing::ElementsAre("empty", "float", "int", "text"));
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 3);
+    EXPECT_EQ(Preferences::GetString("text"), awkward);
+    EXPECT_EQ(Preferences::GetString("empty", "fallback"), "");
+
+    EXPECT_EQ(Preferences::GetInt("float", 5), 5);
+    EXPECT_TRUE(Logged("\"float\" is not an integer"));
+}
+
+TEST_F(PreferencesTest, FilesThatAreNotStoresAreMovedAsideAndNeverOverwritten) {
+    const std::string contents[] = {std::string(5000, 'x'), "y", "SQLite format 3"};
+    for (const std::string& content : contents) {
+        Preferences::Close();
+        std::ofstream(file) << content;
+        Preferences::Open(file);
+        Preferences::SetInt("fresh", 1);
+        EXPECT_TRUE(Preferences::Flush());
+    }
+
+    EXPECT_TRUE(Logged("starting afresh"));
+    for (int index = 0; index < 3; ++index) {
+        std::string kept;
+        std::getline(std::ifstream(fmt::format("{}.damaged-{}", file.string(), index + 1)), kept);
+        EXPECT_EQ(kept, contents[index]);
+    }
+}
+
+TEST_F(PreferencesTest, AStoreInUseOrInAnImpossiblePlaceIsRefused) {
+    Preferences::Close();
+    const PreferenceFile otherCopy(file);
+
+    EXPECT_THAT([&] { Preferences::Open(file); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("another copy")));
+    EXPECT_THROW(Preferences::Open(file / "below-a-file.sqlite"), std::runtime_error);
+}
+
+TEST_F(PreferencesTest, AFailedFlushKeepsTheOldStateAndTheNextTriesAgain) {
+    const std::string large(1 << 20, 'x');
+    const auto failToFlush = [&] {
+        Preferences::SetInt("coins", 2);
+        Preferences::SetString("large", large);
+        const FullDisk fullDisk;
+        EXPECT_FALSE(Preferences::Flush());
+    };
+    Preferences::SetInt("coins", 1);
+    ASSERT_TRUE(Preferences::Flush());
+
+    failToFlush();
+    EXPECT_TRUE(Logged("were not saved"));
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("coins"), 1);
+
+    failToFlush();
+    EXPECT_TRUE(Preferences::Flush());
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("coins"), 2);
+    EXPECT_EQ(Preferences::GetString("large").size(), large.size());
+}
+
+} // namespace
+} // namespace engine
