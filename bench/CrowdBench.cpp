@@ -92,7 +92,8 @@ private:
     std::vector<Ref<CrowdWalker>> _walkers;
 };
 
-/// The same work on flat arrays, with one virtual call a walker.
+/// The same work on flat arrays, with one virtual call a walker. It rounds differently, so its hash
+/// is its own.
 class FloorCrowd {
 public:
     FloorCrowd() {
