@@ -46,11 +46,12 @@ public:
     std::span<const Cue> Cues() const { return _cues; }
 
     /// A phase is time in lengths of the clip. Past 1 it wraps if the clip loops, and else holds.
-    Frames FramesAt(float phase) const;
+    Frames FramesAt(double phase) const;
 
 private:
     void OnEnable() override;
     void ReadTracks();
+    void AddTracks(const std::string& node, const std::string& property, const Value& keys);
     void ReadCues();
 
     float _length = 1;

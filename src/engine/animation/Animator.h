@@ -12,6 +12,7 @@
 namespace engine {
 
 class AnimatorLayer;
+class IkSolver;
 class Rig;
 
 /// Poses the nodes below it from a graph of clips, or from one clip, between the frame steps and
@@ -71,19 +72,27 @@ public:
 private:
     friend class AnimationSystem;
 
+    static constexpr std::size_t usualCueCount = 4;
+
     void OnEnable() override;
     void OnDisable() override;
 
     void Prepare();
+    Rig& GetRig();
     void Animate();
-    bool AdvanceClip(float seconds);
-    bool AdvanceGraph(float seconds);
+    void AdvanceClip(float seconds);
+    void AdvanceGraph(float seconds);
+    void PoseAs(Ref<AnimationClip> clip, double phase);
     void RunIkPass();
     void CallCues();
-    void PlayState(const std::string& state);
-    void SetNamedTrigger(const std::string& name);
     AnimatorGraph::Parameter& ParameterNamed(std::string_view name);
     AnimatorLayer* LayerAt(int layer);
+
+    // For content and scripts, whose arguments own their text.
+    void PlayState(const std::string& state) { Play(state); }
+    void SetNamedFloat(const std::string& name, float value) { SetFloat(name, value); }
+    void SetNamedBool(const std::string& name, bool value) { SetBool(name, value); }
+    void SetNamedTrigger(const std::string& name) { SetTrigger(name); }
 
     Ref<AnimatorGraph> _graph;
     Ref<AnimationClip> _clip; ///< When set, it plays in place of the graph.
@@ -92,10 +101,11 @@ private:
     bool _randomStart = false; ///< Keeps a crowd, or a row of boats, from moving in step.
 
     std::unique_ptr<Rig> _rig;
+    std::unique_ptr<IkSolver> _ikSolver;
     std::vector<AnimatorGraph::Parameter> _parameters;
     std::vector<AnimatorLayer> _layers;
     std::vector<const AnimationClip::Cue*> _dueCues;
-    float _clipPhase = 0;
+    double _clipPhase = 0;
     bool _isPrepared = false;
     bool _isSettled = false; ///< Nothing will move until something is set.
 };

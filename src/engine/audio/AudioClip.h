@@ -30,8 +30,8 @@ private:
 
         Ref<Instrument> instrument;
         Value notes;
-        float at = 0;   ///< Seconds before its first step.
-        float step = 0; ///< Seconds a step; the clip's when 0.
+        std::vector<float> at{0}; ///< The seconds at which it is played.
+        float step = 0;           ///< Seconds a step; the clip's when 0.
         float volume = 1;
         float transpose = 0;
         int repeat = 1;
@@ -39,8 +39,7 @@ private:
 
     void OnEnable() override;
 
-    /// Gives the time at which the part's last step ends.
-    float AddNotes(const Part& part);
+    void AddPart(const Part& part);
 
     std::vector<Part> _parts;
     float _step = 0.1f;

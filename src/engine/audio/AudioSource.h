@@ -46,6 +46,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    bool CanSound() const;
 };
 
 } // namespace engine

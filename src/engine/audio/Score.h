@@ -8,6 +8,9 @@ namespace engine {
 
 /// All that is needed to synthesise a clip, as plain values that another thread can take away.
 struct Score {
+    /// Seconds that reverberation adds to a sound.
+    static constexpr float roomTail = 0.4f;
+
     struct Note {
         int timbre = 0;  ///< Into `timbres`.
         float start = 0; ///< In seconds, like `held`.

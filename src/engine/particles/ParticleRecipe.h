@@ -32,6 +32,8 @@ enum class EmitterShape {
 
 /// How a particle system makes and moves its particles. Lengths scale with its node.
 struct ParticleRecipe {
+    static AnimationCurve PopAndShrink();
+
     ParticleShape shape = ParticleShape::Ball;
 
     // When
@@ -69,9 +71,7 @@ struct ParticleRecipe {
     float drag = 0;
     float flutter = 0; ///< The speed of a weaving from side to side.
 
-    /// By default a particle pops in and shrinks away.
-    AnimationCurve sizeOverLifetime{
-        {{0, 0.3f, 0, 8}, {0.15f, 1}, {0.55f, 0.9f, -0.6f, -0.6f}, {1, 0, -3, 0}}};
+    AnimationCurve sizeOverLifetime = PopAndShrink();
     Gradient colorOverLifetime;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleRecipe.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -70,24 +71,29 @@ private:
     void OnDisable() override;
 
     void Begin();
+    void End();
+    void Clear();
     void Wake();
+    void Apply(void (ParticleSystem::*operation)(), Reach reach);
 
     /// Gives whether there is more to do in the next frame.
     bool Simulate();
     void MoveParticles(float seconds);
     void RunEmitter(float seconds);
+    float TakeDistanceTravelled();
+    Particle MakeParticle(float aroundCircle);
+    Vector3 UpWithinSpread();
     void PlayAll() { Play(); }
     void StopAll() { Stop(); }
 
     std::vector<Particle> _particles;
     Random _random{0};
-    Vector3 _lastPosition{};
+    std::optional<Vector3> _lastPosition;
     float _time = 0; ///< Since the end of the delay.
     float _owed = 0; ///< The fraction of a particle that the rates have built up.
     bool _isEmitting = false;
     bool _isStopped = true;
     bool _isBurstDue = false;
-    bool _hasLastPosition = false;
     bool _isAwake = false;
 };
 

@@ -1,0 +1,64 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/Mixer.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+bool UseOutput(std::unique_ptr<AudioOutput> (*open)()) {
+    Mixer& mixer = Service<Mixer>();
+
+    // The old one must close before another opens.
+    mixer.SetOutput(nullptr);
+    mixer.SetOutput(open());
+
+    if (mixer.Output() == nullptr) {
+        Log::Info("No sound device: playing on in silence");
+    }
+    return mixer.Output() != nullptr;
+}
+
+} // namespace
+
+void Audio::PlayAt(Ref<AudioClip> clip, Vector3 position, float volume, Vector2 range) {
+    Service<Mixer>().Play({.clip = clip, .volume = volume, .position = position, .range = range});
+}
+
+void Audio::SetPaused(bool paused) {
+    Service<Mixer>().SetPaused(paused);
+}
+
+bool Audio::IsPaused() {
+    return Service<Mixer>().IsPaused();
+}
+
+void Audio::SetVolume(float volume) {
+    Service<Mixer>().SetVolume(volume);
+}
+
+float Audio::Volume() {
+    return Service<Mixer>().Volume();
+}
+
+Event<Ref<AudioClip>>& Audio::OnPlayed() {
+    return Service<Mixer>().onPlayed;
+}
+
+bool Audio::OpenDevice() {
+    return UseOutput(AudioOutput::OpenDevice);
+}
+
+bool Audio::OpenLoopback() {
+    return UseOutput(AudioOutput::OpenLoopback);
+}
+
+void Audio::RenderLoopback(std::span<float> samples) {
+    std::ranges::fill(samples, 0.0f);
+    if (AudioOutput* output = Service<Mixer>().Output()) {
+        output->RenderLoopback(samples);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synthesiser.h"
+#include "engine/loading/AssetStore.h"
+#include "engine/platform/Haptics.h"
+#include "engine/scene/Content.h"
+#include "support/AppTest.h"
+
+#include <thread>
+
+namespace engine {
+namespace {
+
+/// What came out of the left speaker, and how loud the right one got.
+struct Heard {
+    float left = 0;
+    float right = 0;
+    float frequency = 0;
+};
+
+class AudioTest : public testing_support::AppTest {
+protected:
+    void SetUp() override {
+        Provide("sounds/tone.yaml", R"(
+step: 1
+peak: 0.5
+ladder: [0, 12]
+parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A4}]
+)");
+        StartScene(R"(
+- {name: Ears, components: {AudioListener: }}
+- {name: Speaker, components: {AudioSource: tone}}
+)");
+        source = At<AudioSource>("Speaker");
+        tone = source->clip;
+    }
+
+    Heard Listen(int frames) {
+        Heard heard;
+        std::vector<float> samples(2 * Audio::sampleRate / 60);
+        float last = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            Audio::RenderLoopback(samples);
+            for (std::size_t index = 0; index < samples.size(); index += 2) {
+                heard.left = std::max(heard.left, std::abs(samples[index]));
+                heard.right = std::max(heard.right, std::abs(samples[index + 1]));
+                heard.frequency += last < 0 && samples[index] >= 0 ? 1 : 0;
+                last = samples[index];
+            }
+        }
+        heard.frequency /= static_cast<float>(frames) * frameSeconds;
+        return heard;
+    }
+
+    /// After a moment for the last change to be heard.
+    Heard ListenSettled() {
+        Listen(3);
+        return Listen(12);
+    }
+
+    Ref<AudioSource> source;
+    Ref<AudioClip> tone;
+};
+
+constexpr float silence = 0.002f;
+
+TEST_F(AudioTest, SoundsKeepTheirTimeWithNoDeviceAndAtTimeScaleZero) {
+    Time::SetScale(0);
+    source->Play();
+    RunFor(0.6f);
+    source->Pause();
+    RunFor(2);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->Play();
+    RunFor(0.3f);
+    EXPECT_TRUE(source->IsPlaying());
+    RunFor(0.2f);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->loop = true;
+    source->removeWhenDone = true;
+    source->Play();
+    RunFor(3);
+    source->loop = false;
+    EXPECT_TRUE(source->IsPlaying());
+    RunFor(1.1f);
+    EXPECT_FALSE(source);
+}
+
+TEST_F(AudioTest, TheOutputFollowsPitchVolumeAndPause) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    source->loop = true;
+    source->Play();
+    const Heard plain = ListenSettled();
+    EXPECT_NEAR(plain.frequency, 440, 10);
+    EXPECT_GT(plain.left, 0.2f);
+
+    source->pitch = 1.5f;
+    Audio::SetVolume(0.5f);
+    const Heard changed = ListenSettled();
+    EXPECT_NEAR(changed.frequency, 660, 10);
+    EXPECT_NEAR(changed.left, plain.left / 2, 0.02f);
+
+    Audio::SetPaused(true);
+    EXPECT_LT(ListenSettled().left, silence);
+    Audio::SetPaused(false);
+    EXPECT_GT(ListenSettled().left, 0.1f);
+    NodeAt("Speaker")->SetActive(false);
+    EXPECT_LT(ListenSettled().left, silence);
+}
+
+TEST_F(AudioTest, PositionalSoundsRollOffLinearlyAndComeFromTheirSide) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    const auto hearFrom = [&](Vector3 position) {
+        Listen(70);
+        Audio::PlayAt(tone, position, 1, {0, 10});
+        return ListenSettled();
+    };
+
+    EXPECT_NEAR(hearFrom({0, 0, 7.5f}).left / hearFrom({}).left, 0.25f, 0.02f);
+    EXPECT_LT(hearFrom({0, 0, 10.1f}).left, silence);
+    const Heard fromRight = hearFrom({5, 0, 0});
+    EXPECT_GT(fromRight.right, fromRight.left * 1.2f);
+}
+
+TEST_F(AudioTest, ABurstIsThinnedAndClimbsItsLadder) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    int played = 0;
+    Audio::OnPlayed().Add(this, [&] { ++played; });
+    for (int item = 0; item < 20; ++item) {
+        source->PlayOneShot(tone);
+    }
+    EXPECT_EQ(played, 1);
+
+    Listen(6);
+    source->Stop();
+    source->PlayOneShot(tone);
+    EXPECT_NEAR(ListenSettled().frequency, 880, 10);
+}
+
+TEST_F(AudioTest, APileOfSoundsDoesNotClip) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    tone->minInterval = 0;
+    for (int shot = 0; shot < 100; ++shot) {
+        source->PlayOneShot(tone);
+    }
+    const float loudest = Listen(30).left;
+    EXPECT_GT(loudest, 0.5f);
+    EXPECT_LT(loudest, 1.0001f);
+}
+
+TEST_F(AudioTest, MusicIsSynthesisedInTheBackgroundAndThenHeard) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    source->clip = Assets::Load<AudioClip>("music/island");
+    source->loop = true;
+    EXPECT_GE(source->clip->Length(), 60);
+
+    source->Play();
+    EXPECT_LT(Listen(1).left, silence);
+
+    bool isHeard = false;
+    for (int attempt = 0; attempt < 3000 && !isHeard; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        isHeard = Listen(1).left > 0.02f;
+    }
+    EXPECT_TRUE(isHeard);
+}
+
+TEST_F(AudioTest, EveryAuthoredSoundIsSoftAndHasNoClickAtItsEnds) {
+    constexpr std::string_view folder = "sounds/";
+    for (const std::string& file : Content::List("sounds")) {
+        for (const std::string& path : AssetStore::PathsIn(file)) {
+            const Ref<AudioClip> clip = Assets::Load<AudioClip>(path.substr(folder.size()));
+            const std::vector<float> samples = Synthesise(clip->GetScore());
+
+            const auto isSoft = [](float sample) { return std::abs(sample) <= 0.51f; };
+            EXPECT_TRUE(std::ranges::all_of(samples, isSoft)) << path;
+            EXPECT_GT(std::ranges::max(samples), 0.03f) << path;
+            EXPECT_NEAR(samples.back(), samples.front(), 0.02f) << path;
+        }
+    }
+}
+
+TEST_F(AudioTest, HapticsObeyTheirSwitch) {
+    std::vector<HapticStrength> felt;
+    Haptics::OnImpulse().Add(this, [&](HapticStrength strength) { felt.push_back(strength); });
+    Haptics::Impulse(HapticStrength::Heavy);
+    Haptics::SetEnabled(false);
+    Haptics::Impulse(HapticStrength::Light);
+    EXPECT_EQ(felt, std::vector{HapticStrength::Heavy});
+}
+
+} // namespace
+} // namespace engine
