@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -97,6 +99,18 @@ bool Files::Delete(std::string_view name) {
 
 int Files::DeleteMatching(std::string_view pattern) {
     return static_cast<int>(std::ranges::count_if(List(pattern), &Files::Delete));
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    std::error_code error;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || std::filesystem::is_directory(file, error)) {
+        return std::nullopt;
+    }
+
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
 }
 
 } // namespace engine

@@ -36,4 +36,7 @@ public:
     static int DeleteMatching(std::string_view pattern);
 };
 
+/// The bytes of any file; nothing when it is missing or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
 } // namespace engine

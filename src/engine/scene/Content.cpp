@@ -1,6 +1,7 @@
 #include "engine/scene/Content.h"
 
 #include "engine/base/Yaml.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/App.h"
 #include "engine/scene/Service.h"
 #include "engine/types/Palette.h"
@@ -8,10 +9,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -61,13 +60,12 @@ std::string Content::ReadText(std::string_view path) {
     if (const auto found = provided.find(path); found != provided.end()) {
         return found->second;
     }
-    if (!IsFileInFolder(path)) {
+
+    const auto text = IsFileInFolder(path) ? ReadWholeFile(Folder() / path) : std::nullopt;
+    if (!text) {
         throw DataError(fmt::format("there is no file content/{}", path));
     }
-
-    std::ostringstream text;
-    text << std::ifstream(Folder() / path, std::ios::binary).rdbuf();
-    return text.str();
+    return *text;
 }
 
 const Value& Content::ReadYaml(std::string_view path) {

@@ -1,0 +1,17 @@
+#include "game/app/Boot.h"
+
+#include "sdk/core/ZKMainThreadDispatcher.h"
+#include "sdk/core/ZorvanKit.h"
+
+namespace game {
+
+void Boot(App& app) {
+    app.onBeforeFirstScene.Add(Callback<>::Unowned(ZKMainThreadDispatcher::RuntimeInitialize));
+    app.onBeforeFirstScene.Add(Callback<>::Unowned(ZorvanKitApp::init));
+}
+
+void ZorvanKitApp::init() {
+    ZorvanKit::init({.appKey = SKERRY_APP_KEY});
+}
+
+} // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+#include <span>
+#include <string>
+#include <unordered_map>
+
+namespace sdk {
+
+/// The texts of the game and the SDK, from content/texts/. There each key has a map from language
+/// codes to its text.
+class ZKLocalizationService {
+public:
+    /// `code` may name a region too, as in "pt_BR". Keys that the language lacks fall back to
+    /// English, and then to any language that has them.
+    void Load(std::string_view code);
+
+    /// The key itself when there is no such text. "{1}" stands for the first value, and so on.
+    std::string GetLocalizedMessage(const std::string& key, std::span<const std::string> values);
+
+    const std::string& Language() const { return _language; }
+
+private:
+    std::string _language;
+    std::unordered_map<std::string, std::string> _texts;
+};
+
+} // namespace sdk

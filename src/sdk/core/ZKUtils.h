@@ -1,0 +1,42 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace sdk {
+
+enum class ZKStore { Google, Amazon };
+
+/// Small services that the SDK's views share.
+class ZKUtils {
+public:
+    /// Puts the canvas at the SDK's sorting order. Nothing happens for an empty reference.
+    static void SetupCanvas(Ref<Canvas> canvas);
+
+    static ZKStore GetZKStore() { return ZKStore::Google; }
+
+    /// On the first node at the top of the scene that has one.
+    template <class T>
+    static Ref<T> FindComponentOnRootObjects() {
+        for (const Ref<Node>& root : Scenes::RootNodes()) {
+            if (const Ref<T> found = root->Find<T>()) {
+                return found;
+            }
+        }
+        return {};
+    }
+};
+
+struct ZKAppVersion {
+    static std::string GetVersion() { return std::string(App::Version()); }
+};
+
+struct ZKGameCurrencyTypeNative {
+    /// Whether the native side's name is that of the soft currency.
+    static bool FromNativeString(std::string_view name) { return name == "soft"; }
+};
+
+} // namespace sdk
