@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <fstream>
 #include <mutex>
 #include <sstream>
 

@@ -34,8 +34,9 @@ void ZKHost::OpenLevelMeasurement() {
 
 void ZKHost::CloseLevelMeasurement(int level) {
     if (const std::optional<FrameCounter> counter = std::exchange(_level, std::nullopt)) {
-        ZKBridgeManager::TrackEvent(
-            {.name = "zk_level_performance", .param1 = level, .param2 = counter->FramesPerSecond()});
+        ZKBridgeManager::TrackEvent({.name = "zk_level_performance",
+                                     .param1 = level,
+                                     .param2 = counter->FramesPerSecond()});
     }
 }
 

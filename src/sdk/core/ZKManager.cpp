@@ -16,7 +16,8 @@ constexpr int lastInitStage = 7;
 constexpr std::string_view buildSwitchesFile = "assets/ZorvanKit/zorvankit_platform_defines.txt";
 
 void TrackVersions() {
-    ZKBridgeManager::TrackEvent({.name = "zk_engine_version", .extra1 = std::string(App::Version())});
+    ZKBridgeManager::TrackEvent(
+        {.name = "zk_engine_version", .extra1 = std::string(App::Version())});
     ZKBridgeManager::TrackEvent({.name = "zk_sdk_version", .param1 = ZKManager::Version});
 }
 

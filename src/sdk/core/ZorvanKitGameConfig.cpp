@@ -17,7 +17,8 @@ void ZorvanKitGameConfig::Describe(Type<ZorvanKitGameConfig>& type) {
     type.Field("bike_capacity_multiplier", &ZorvanKitGameConfig::bike_capacity_multiplier);
     type.Field("time_to_set_afk", &ZorvanKitGameConfig::time_to_set_afk);
     type.Field("taxes_multiplicator", &ZorvanKitGameConfig::taxes_multiplicator);
-    type.Field("upgrades_add_xp_multiplicator", &ZorvanKitGameConfig::upgrades_add_xp_multiplicator);
+    type.Field("upgrades_add_xp_multiplicator",
+               &ZorvanKitGameConfig::upgrades_add_xp_multiplicator);
     type.Field("upgrades_add_xp_cooldown", &ZorvanKitGameConfig::upgrades_add_xp_cooldown);
     type.Field("enable_truck_by_default", &ZorvanKitGameConfig::enable_truck_by_default);
     type.Field("enable_taxes", &ZorvanKitGameConfig::enable_taxes);
