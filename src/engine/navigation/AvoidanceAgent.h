@@ -32,7 +32,7 @@ private:
 
     Vector3 _desired;
     float _turn = 0; ///< Degrees to the right of the desired velocity.
-    std::int64_t _toldInFrame = -1;
+    std::int64_t _toldInFrame = -2;
 };
 
 } // namespace engine

@@ -45,7 +45,7 @@ private:
     friend class PhysicsWorld;
 
     struct Touch {
-        std::uint64_t order = 0; ///< Of the other collider.
+        std::uint64_t order = 0; ///< Twice that of the other collider, and one more for a trigger.
         bool isTrigger = false;
         Collision collision;
     };

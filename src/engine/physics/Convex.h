@@ -57,6 +57,7 @@ public:
     /// A point inside is itself.
     Vector3 ClosestPoint(Vector3 point) const;
     Separation SeparationFrom(const Convex& other) const;
+    bool Overlaps(const Convex& other) const;
 
     /// Sends a sphere along `ray`; one of radius 0 is the ray itself.
     std::optional<Impact> Cast(const Ray& ray, float radius, float maxDistance) const;

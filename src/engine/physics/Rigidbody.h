@@ -87,7 +87,7 @@ private:
     /// Whether physics moves it, in which case the body is up to date with its node on return.
     bool IsSimulated() const;
     void Reconfigure();
-    bool Accept(bool isFinite, std::string_view what) const;
+    bool Accept(bool isSound, std::string_view what) const;
 
     float _mass = 1;
     bool _isKinematic = false;

@@ -120,6 +120,7 @@ void App::RunPhysics() {
         Services::Run(&System::PhysicsStep);
         Service<RoutineRunner>().RunPhysicsWaits();
     }
+    Services::Run(&System::AfterPhysics);
 }
 
 void App::FinishFrame() {

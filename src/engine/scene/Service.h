@@ -19,6 +19,9 @@ public:
     /// After the components' physics steps.
     virtual void PhysicsStep() {}
 
+    /// Once a frame, after its physics steps if it has any, and before the frame steps.
+    virtual void AfterPhysics() {}
+
     /// After the frame steps and routines.
     virtual void Advance() {}
 
