@@ -4,10 +4,10 @@
 
 namespace engine {
 
-const Material& MeshStyle::MaterialFor(std::size_t subMesh) const {
-    const Material* material =
-        materials.empty() ? nullptr : materials[std::min(subMesh, materials.size() - 1)].Get();
-    return material != nullptr ? *material : *Material::Default();
+Ref<Material> MeshStyle::MaterialFor(std::size_t subMesh) const {
+    const Ref<Material> material =
+        materials.empty() ? nullptr : materials[std::min(subMesh, materials.size() - 1)];
+    return material ? material : Material::Default();
 }
 
 void DrawSource::Add(Ref<DrawSource> source) {

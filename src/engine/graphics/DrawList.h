@@ -37,7 +37,7 @@ struct MeshStyle {
     float outlineWidth = 0; ///< In pixels.
     Color outlineColor;
 
-    const Material& MaterialFor(std::size_t subMesh) const;
+    Ref<Material> MaterialFor(std::size_t subMesh) const;
 };
 
 struct FlatVertex {

@@ -4,6 +4,22 @@
 
 namespace engine {
 
+Vector3 MeshData::NormalAt(std::size_t vertex) const {
+    return vertex < normals.size() ? normals[vertex] : axis::up;
+}
+
+Color MeshData::ColorAt(std::size_t vertex) const {
+    return vertex < colors.size() ? colors[vertex] : Color::white;
+}
+
+Vector2 MeshData::UvAt(std::size_t vertex) const {
+    return vertex < uvs.size() ? uvs[vertex] : Vector2();
+}
+
+VertexLighting MeshData::LightingAt(std::size_t vertex) const {
+    return vertex < lighting.size() ? lighting[vertex] : VertexLighting();
+}
+
 SKERRY_REGISTER(Mesh);
 
 void Mesh::Describe(Type<Mesh>& type) {
@@ -57,6 +73,18 @@ const Bounds& Mesh::GetBounds() const {
     _bounds = Bounds::FromCorners(min, max);
     _boundsVersion = _version;
     return _bounds;
+}
+
+Bounds Mesh::PosedBounds(std::span<const Matrix4> bones) const {
+    std::optional<Bounds> whole;
+    for (std::size_t bone = 0; bone < bones.size() && bone < BoneBounds().size(); ++bone) {
+        if (const std::optional<Bounds>& part = BoneBounds()[bone]) {
+            const Bounds posed = part->Transformed(bones[bone]);
+            whole = whole.value_or(posed);
+            whole->Encapsulate(posed);
+        }
+    }
+    return whole ? *whole : GetBounds();
 }
 
 std::span<const std::optional<Bounds>> Mesh::BoneBounds() const {

@@ -49,6 +49,12 @@ struct MeshData {
     /// For each bone, from the mesh's space into the bone's at rest.
     std::vector<Matrix4> bindPoses;
     std::vector<BlendShape> blendShapes;
+
+    /// These give the default for a vertex that the list lacks.
+    Vector3 NormalAt(std::size_t vertex) const;
+    Color ColorAt(std::size_t vertex) const;
+    Vector2 UvAt(std::size_t vertex) const;
+    VertexLighting LightingAt(std::size_t vertex) const;
 };
 
 /// A shape made of triangles, which can be read and changed at any time.
@@ -83,13 +89,16 @@ public:
     /// The box around the vertices. It follows edits by itself.
     const Bounds& GetBounds() const;
 
-    /// For each bone, the box around the vertices that it moves, at rest; nothing if it moves none.
-    std::span<const std::optional<Bounds>> BoneBounds() const;
+    /// A box around the vertices as these bones, from the mesh's space, move them.
+    Bounds PosedBounds(std::span<const Matrix4> bones) const;
 
     /// Gives each vertex the mean normal of its triangles, weighted by their areas.
     void RecalculateNormals();
 
 private:
+    /// For each bone, the box around the vertices that it moves, at rest; nothing if it moves none.
+    std::span<const std::optional<Bounds>> BoneBounds() const;
+
     MeshData _data;
     std::uint32_t _version = 1;
     mutable Bounds _bounds;

@@ -36,17 +36,7 @@ Bounds SkinnedMeshRenderer::GetBounds() const {
     if (!mesh || !HasSkin(mesh->Data())) {
         return MeshRenderer::GetBounds();
     }
-
-    std::optional<Bounds> whole;
-    const std::span<const std::optional<Bounds>> parts = mesh->BoneBounds();
-    for (std::size_t bone = 0; bone < parts.size(); ++bone) {
-        if (parts[bone]) {
-            const Bounds posed = parts[bone]->Transformed(BoneMatrix(bone));
-            whole = whole.value_or(posed);
-            whole->Encapsulate(posed);
-        }
-    }
-    return whole ? *whole : MeshRenderer::GetBounds();
+    return mesh->PosedBounds(BoneMatrices());
 }
 
 void SkinnedMeshRenderer::Draw(DrawList& list) {
@@ -63,12 +53,7 @@ void SkinnedMeshRenderer::Draw(DrawList& list) {
         DrawMesh(list, Scratch(), GetNode()->WorldMatrix());
         return;
     }
-
-    _boneMatrices.resize(mesh->Data().bindPoses.size());
-    for (std::size_t bone = 0; bone < _boneMatrices.size(); ++bone) {
-        _boneMatrices[bone] = BoneMatrix(bone);
-    }
-    DrawMesh(list, ShapedMesh(), Matrix4(), _boneMatrices);
+    DrawMesh(list, ShapedMesh(), Matrix4(), BoneMatrices());
 }
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
@@ -92,8 +77,8 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& target) const {
     if (HasSkin(data) && glm::determinant(world) != 0) {
         const Matrix4 toLocal = glm::inverse(world);
         std::vector<Matrix4> matrices;
-        for (std::size_t bone = 0; bone < data.bindPoses.size(); ++bone) {
-            matrices.push_back(toLocal * BoneMatrix(bone));
+        for (const Matrix4& bone : BoneMatrices()) {
+            matrices.push_back(toLocal * bone);
         }
 
         for (std::size_t vertex = 0; vertex < data.positions.size(); ++vertex) {
@@ -111,10 +96,16 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& target) const {
     target.Edit() = std::move(data);
 }
 
-Matrix4 SkinnedMeshRenderer::BoneMatrix(std::size_t index) const {
-    const Node* bone = index < bones.size() ? bones[index].Get() : nullptr;
-    return bone != nullptr ? bone->WorldMatrix() * mesh->Data().bindPoses[index]
-                           : GetNode()->WorldMatrix();
+std::span<const Matrix4> SkinnedMeshRenderer::BoneMatrices() const {
+    const std::vector<Matrix4>& bindPoses = mesh->Data().bindPoses;
+
+    _boneMatrices.resize(bindPoses.size());
+    for (std::size_t index = 0; index < bindPoses.size(); ++index) {
+        const Node* bone = index < bones.size() ? bones[index].Get() : nullptr;
+        _boneMatrices[index] =
+            bone != nullptr ? bone->WorldMatrix() * bindPoses[index] : GetNode()->WorldMatrix();
+    }
+    return _boneMatrices;
 }
 
 void SkinnedMeshRenderer::ApplyBlendShapes(MeshData& data) const {

@@ -26,7 +26,7 @@ public:
 
 private:
     /// From the mesh's space into the world.
-    Matrix4 BoneMatrix(std::size_t index) const;
+    std::span<const Matrix4> BoneMatrices() const;
     void ApplyBlendShapes(MeshData& data) const;
     const Mesh& ShapedMesh();
     Mesh& Scratch();
@@ -36,7 +36,7 @@ private:
     Ref<Mesh> _shaped; ///< The mesh as far as the processor has had to pose it.
     Ref<Mesh> _shapedFrom;
     std::uint32_t _shapedVersion = 0;
-    std::vector<Matrix4> _boneMatrices;
+    mutable std::vector<Matrix4> _boneMatrices;
 };
 
 } // namespace engine

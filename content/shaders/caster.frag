@@ -1,0 +1,4 @@
+// The shadow pass wants depth alone.
+
+void main() {
+}
