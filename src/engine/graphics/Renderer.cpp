@@ -54,6 +54,10 @@ const std::vector<Ref<Material>>& Renderer::OwnMaterials() {
     return _materials;
 }
 
+void Renderer::HideFromCameras() {
+    Service<RenderScene>().Remove(*this);
+}
+
 void Renderer::OnEnable() {
     Service<RenderScene>().Add(*this);
 }

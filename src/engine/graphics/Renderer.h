@@ -34,6 +34,9 @@ public:
     const MaterialProperties& PropertyBlock() const { return _block; }
     void SetPropertyBlock(MaterialProperties block) { _block = std::move(block); }
 
+    /// Leaves the drawing to the caller, such as a canvas, until it is next enabled.
+    void HideFromCameras();
+
     Color color; ///< Multiplies the material's, and costs no draw call.
     bool castsShadows = true;
     int sortingOrder = 0;

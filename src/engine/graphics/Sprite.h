@@ -9,6 +9,10 @@ namespace engine {
 struct SpriteRegion {
     Ref<Texture> texture; ///< Empty for plain white.
     Rect uv{{0, 0}, {1, 1}};
+
+    /// How far the picture goes on beyond that, as with an outline or a shadow: left, bottom, right
+    /// and top, in the sprite's own pixels.
+    Vector4 bleed;
 };
 
 /// A picture for an image or a sprite renderer: a part of a texture, unless a subclass makes its

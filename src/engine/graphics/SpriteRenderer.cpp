@@ -36,6 +36,11 @@ std::array<Vector2, sliceCuts> SliceCuts(const Rect& rect, Vector4 border) {
     return {rect.Min(), rect.Min() + low, rect.Max() - high, rect.Max()};
 }
 
+void AddBleed(std::array<Vector2, sliceCuts>& cuts, Vector4 bleed, Vector2 scale) {
+    cuts.front() -= Vector2(bleed.x, bleed.y) * scale;
+    cuts.back() += Vector2(bleed.z, bleed.w) * scale;
+}
+
 } // namespace
 
 SKERRY_REGISTER(SpriteRenderer);
@@ -69,8 +74,10 @@ void SpriteRenderer::Draw(DrawList& list) {
 
     const Vector4 border = isSliced ? sprite->border : Vector4();
     const Vector2 uvPerPixel = region.uv.size / sprite->size;
-    const auto places = SliceCuts(rect, border / sprite->pixelsPerUnit);
-    const auto uvs = SliceCuts(region.uv, border * Vector4(uvPerPixel, uvPerPixel));
+    auto places = SliceCuts(rect, border / sprite->pixelsPerUnit);
+    auto uvs = SliceCuts(region.uv, border * Vector4(uvPerPixel, uvPerPixel));
+    AddBleed(places, region.bleed, isSliced ? Vector2(unitsPerPixel) : rect.size / sprite->size);
+    AddBleed(uvs, region.bleed, uvPerPixel);
 
     std::array<FlatVertex, sliceCuts * sliceCuts> vertices;
     for (int row = 0; row < sliceCuts; ++row) {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
-
-class Camera;
 
 enum class CanvasMode {
     Overlay, ///< Over everything that cameras draw. One world unit is one pixel.
@@ -53,13 +52,26 @@ public:
     float planeDistance = 10;
 
 private:
+    /// All that a canvas on the screen is fitted to.
+    struct Fit {
+        Vector2Int pixels;
+        Vector3 center;
+        Quaternion rotation;
+        float height = 0; ///< In the world.
+
+        bool operator==(const Fit&) const = default;
+    };
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnHierarchyChanged() override;
 
+    Fit WantedFit() const;
+
     CanvasMode _mode = CanvasMode::Overlay;
     Ref<Camera> _camera;
+    Fit _fit;
 };
 
 } // namespace engine

@@ -9,13 +9,11 @@
 namespace engine {
 
 /// A widget that the player operates. It dips while it is pressed and springs back; that is only
-/// drawn, so the node's scale is free for tweens. On the screen, however small it looks, it takes
+/// drawn, so the node's scale is free for tweens. However small it looks, it takes
 /// touches over at least `minHitSize` units each way.
 class Control : public Widget, public PointerHandler {
 public:
     static constexpr float minHitSize = 96;
-
-    static void Describe(Type<Control>& type);
 
     /// Raised with a control's `sound` whenever the player operates one, for the game to play.
     static Event<const std::string&>& OnSound();
@@ -41,6 +39,15 @@ public:
     float pressedScale = 0.92f;
 
 protected:
+    /// For a subclass's description, after its first field, which is the one with a short form.
+    template <class T>
+    static void DescribeControl(Type<T>& type) {
+        type.Field("interactable", &Control::_interactable);
+        type.Field("sound", &Control::sound);
+        type.Field("pressedScale", &Control::pressedScale);
+        type.Operation("SetInteractable", &Control::SetInteractable);
+    }
+
     void OnDisable() override;
     virtual void OnInteractableChanged() {}
 

@@ -35,6 +35,7 @@ private:
 
     void AddRow(int index);
     void ShowCaption();
+    int LastIndex() const;
 
     std::vector<std::string> _options;
     int _value = 0;

@@ -9,8 +9,6 @@ class Painter;
 /// A widget that can be seen. Its own switch hides it, and leaves the nodes below it alone.
 class Graphic : public Widget {
 public:
-    static void Describe(Type<Graphic>& type);
-
     /// The size that shows all of it, for layouts. `width` is what it will get, or 0 if unknown.
     virtual Vector2 PreferredSize(float width) const = 0;
 
@@ -24,6 +22,13 @@ public:
     bool raycastTarget = false;
 
 protected:
+    /// For a subclass's description, after its first field, which is the one with a short form.
+    template <class T>
+    static void DescribeGraphic(Type<T>& type) {
+        type.Field("color", &Graphic::color);
+        type.Field("raycastTarget", &Graphic::raycastTarget);
+    }
+
     void OnEnable() override;
 };
 

@@ -16,10 +16,10 @@ class LayoutGroup final : public LayoutPart {
 public:
     static void Describe(Type<LayoutGroup>& type);
 
-    /// The size that holds the children and the padding.
-    Vector2 PreferredSize() const;
+    /// The length that holds the children and the padding, along an axis: 0 for x, 1 for y.
+    float PreferredLength(int axisIndex) const;
 
-    /// Places the children along one axis: 0 for x, 1 for y. `Layout` calls it.
+    /// Places the children along one axis. `Layout` calls it.
     void Arrange(int axisIndex);
 
     LayoutDirection direction = LayoutDirection::Row;
@@ -49,13 +49,16 @@ private:
     void OnChildrenChanged() override;
 
     std::vector<Item>& Measure(int axisIndex) const;
-    float PreferredLength(int axisIndex) const;
     bool RunsAlong(int axisIndex) const;
     bool Controls(int axisIndex) const;
-    void ArrangeAlong(int axisIndex, float room);
+    void ArrangeAlong(int axisIndex, float spare);
     void ArrangeAcross(int axisIndex, float room);
-    void ArrangeGrid(int axisIndex, float room);
-    void Put(const Item& item, int axisIndex, float offset, float slot) const;
+    void ArrangeGrid(int axisIndex, float spare);
+    int GridCount(int axisIndex) const;
+
+    /// `offset` runs from the padding at the left, or down from that at the top.
+    void Put(RectTransform& rect, int axisIndex, float offset, float length) const;
+    void PutInSlot(const Item& item, int axisIndex, float offset, float slot) const;
 
     mutable std::vector<Item> _items; ///< Scratch space.
 };

@@ -9,6 +9,9 @@ class Mask final : public Widget {
 public:
     static void Describe(Type<Mask>& type);
 
+    /// What shows, in its node's space.
+    Rect Window() const;
+
     float radius = 0; ///< Of the corners.
     Insets inset;
 };

@@ -40,8 +40,8 @@ private:
 
     /// The anchored positions at which the content still covers the view.
     Rect Range() const;
-    Vector2 Axes() const;
-    Vector2 PointerInView(const PointerEvent& event) const;
+    Ref<RectTransform> Viewport() const;
+    Vector2 PointerInView(Vector2 screenPoint) const;
     void Glide(float seconds);
     void MoveContent(Vector2 position);
 

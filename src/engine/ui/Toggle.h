@@ -26,6 +26,8 @@ private:
     void OnEnable() override;
 
     void Change(bool on, bool notify);
+    void SwitchOthersOff(bool notify);
+    void Announce(bool notify);
     void ShowState(bool animate);
 
     bool _isOn = false;

@@ -37,10 +37,11 @@ public:
 
 private:
     void PaintWhole(Painter& painter, const Rect& rect) const;
+    void PaintSprite(Painter& painter, const Rect& rect, Color tint) const;
     void PaintLinearFill(Painter& painter, const Rect& rect) const;
     void PaintRadialFill(Painter& painter, const Rect& rect) const;
     Rect FittedRect(const Rect& rect) const;
-    const Sprite* ShownSprite() const;
+    Sprite* ShownSprite() const;
 };
 
 } // namespace engine

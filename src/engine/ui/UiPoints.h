@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/graphics/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 #include <optional>
 
 namespace engine {
-
-class Camera;
 
 /// Converts points between the screen, in pixels from the bottom left, and rectangles. An empty
 /// camera stands for an overlay. The forms that take none use that of the rectangle's canvas.
@@ -19,6 +18,10 @@ public:
     static std::optional<Vector2> ScreenToLocal(const RectTransform& rect, Vector2 screenPoint,
                                                 Ref<Camera> camera);
     static std::optional<Vector2> ScreenToLocal(const RectTransform& rect, Vector2 screenPoint);
+
+    /// The two halves of that, for many rectangles and one point.
+    static Ray ScreenRay(Vector2 screenPoint, Ref<Camera> camera);
+    static std::optional<Vector2> RayToLocal(const RectTransform& rect, const Ray& ray);
 
     static bool Contains(const RectTransform& rect, Vector2 screenPoint);
     static Vector2 ScreenCenter(const RectTransform& rect);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/DrawList.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
 
 private:
     void OnAfterFrame() override;
+
+    mutable std::vector<MeshInstance> _instances; ///< Scratch space.
 };
 
 } // namespace engine

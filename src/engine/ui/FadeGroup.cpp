@@ -1,0 +1,21 @@
+#include "engine/ui/FadeGroup.h"
+
+namespace engine {
+
+SKERRY_REGISTER(FadeGroup);
+
+void FadeGroup::Describe(Type<FadeGroup>& type) {
+    type.Field("alpha", &FadeGroup::alpha);
+    type.Field("interactable", &FadeGroup::interactable);
+    type.Field("blocksRaycasts", &FadeGroup::blocksRaycasts);
+}
+
+bool FadeGroup::AllowsInteraction(const Node& node) {
+    const Ref<FadeGroup> group = node.Find<FadeGroup>();
+    if (group && group->IsEnabled() && !group->interactable) {
+        return false;
+    }
+    return !node.Parent() || AllowsInteraction(*node.Parent());
+}
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/ui/PointerDispatcher.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRaycast.h"
+
+namespace engine {
+namespace {
+
+/// How far a touch must move to become a drag, in canvas units.
+constexpr float dragThreshold = 10;
+
+} // namespace
+
+void PointerDispatcher::Update() {
+    if (!_finger) {
+        if (Input::WasPointerPressed()) {
+            Begin(*Input::FirstTouch());
+        }
+        return;
+    }
+
+    const Touch touch = *std::ranges::find(Input::Touches(), *_finger, &Touch::finger);
+    Follow(touch);
+    if (!touch.IsDown()) {
+        End(touch.phase == TouchPhase::Ended);
+    }
+}
+
+bool PointerDispatcher::Listens(const Component& component) {
+    const auto* control = dynamic_cast<const Control*>(&component);
+    return component.IsActiveAndEnabled() && (control == nullptr || control->TakesHits());
+}
+
+void PointerDispatcher::Begin(const Touch& touch) {
+    _finger = touch.finger;
+    _event = {touch.position, {}, touch.position, UiRaycast::Top(touch.position)};
+    _pressed = ReceiverOf<PointerHandler>(_event.pressedNode);
+    _dragged = ReceiverOf<DragHandler>(_event.pressedNode);
+    _isDragging = false;
+
+    Tell(_pressed, &PointerHandler::OnPointerDown);
+}
+
+void PointerDispatcher::Follow(const Touch& touch) {
+    _event.position = touch.position;
+    _event.delta = touch.delta;
+    if (!_dragged || touch.delta == Vector2()) {
+        return;
+    }
+
+    if (!_isDragging) {
+        const Ref<Canvas> canvas = _dragged->FindInParents<Canvas>();
+        const float threshold = dragThreshold * (canvas ? canvas->ScaleFactor() : 1);
+        if (glm::distance(_event.position, _event.pressPosition) < threshold) {
+            return;
+        }
+        BeginDrag();
+    }
+    Tell(_dragged, &DragHandler::OnDrag);
+}
+
+void PointerDispatcher::BeginDrag() {
+    _isDragging = true;
+    if (_pressed != _dragged) {
+        Tell(std::exchange(_pressed, {}), &PointerHandler::OnPointerUp);
+    }
+    Tell(_dragged, &DragHandler::OnBeginDrag);
+}
+
+void PointerDispatcher::End(bool isRelease) {
+    _finger.reset();
+
+    Tell(_pressed, &PointerHandler::OnPointerUp);
+    if (_isDragging) {
+        Tell(_dragged, &DragHandler::OnEndDrag);
+    } else if (isRelease && _pressed && UiRaycast::TapReceiver(_event.position) == _pressed) {
+        Tell(_pressed, &PointerHandler::OnPointerClick);
+    }
+}
+
+template <class Handler>
+void PointerDispatcher::Tell(Ref<Node> node, void (Handler::*message)(const PointerEvent&)) const {
+    if (!node) {
+        return;
+    }
+    for (const Ref<Component>& component : node->FindAll<Component>()) {
+        auto* handler = dynamic_cast<Handler*>(component.Get());
+        if (handler != nullptr && component->IsActiveAndEnabled()) {
+            Guard(component.Get(), [&] { (handler->*message)(_event); });
+        }
+    }
+}
+
+} // namespace engine
