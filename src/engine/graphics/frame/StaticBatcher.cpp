@@ -131,20 +131,34 @@ void StaticBatcher::Withdraw(Member& member) {
 
 StaticBatcher::Piece& StaticBatcher::PieceFor(Member& member, Vector2Int cell,
                                               Ref<Material> material) {
-    const int layer = member.look.layer;
-    auto chunk = std::ranges::find_if(_chunks, [&](const Chunk& candidate) {
-        return candidate.cell == cell && candidate.layer == layer && candidate.material == material;
+    const std::size_t index = ChunkFor(cell, member.look.layer, material);
+    Chunk& chunk = _chunks[index];
+    if (chunk.pieces.empty() || chunk.pieces.back().member != &member) {
+        chunk.pieces.push_back({&member});
+        chunk.isStale = true;
+        member.chunks.push_back(index);
+    }
+    return chunk.pieces.back();
+}
+
+std::size_t StaticBatcher::ChunkFor(Vector2Int cell, int layer, Ref<Material> material) {
+    auto chunk = std::ranges::find_if(_chunks, [&](const Chunk& other) {
+        return other.cell == cell && other.layer == layer && other.material == material;
     });
+
+    // Chunks that have emptied, as they all do with a change of scene, are used again.
     if (chunk == _chunks.end()) {
-        chunk = _chunks.insert(chunk, {cell, layer, material, {}, Mesh::Create({})});
+        chunk =
+            std::ranges::find_if(_chunks, [](const Chunk& other) { return other.pieces.empty(); });
+    }
+    if (chunk == _chunks.end()) {
+        chunk = _chunks.insert(chunk, {.mesh = Mesh::Create({})});
     }
 
-    if (chunk->pieces.empty() || chunk->pieces.back().member != &member) {
-        chunk->pieces.push_back({&member});
-        chunk->isStale = true;
-        member.chunks.push_back(chunk - _chunks.begin());
-    }
-    return chunk->pieces.back();
+    chunk->cell = cell;
+    chunk->layer = layer;
+    chunk->material = material;
+    return chunk - _chunks.begin();
 }
 
 void StaticBatcher::Rebuild(Chunk& chunk) {

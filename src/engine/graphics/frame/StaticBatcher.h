@@ -63,6 +63,7 @@ private:
     void Merge(Member& member);
     void Withdraw(Member& member);
     Piece& PieceFor(Member& member, Vector2Int cell, Ref<Material> material);
+    std::size_t ChunkFor(Vector2Int cell, int layer, Ref<Material> material);
     static void Rebuild(Chunk& chunk);
     static void Append(const Piece& piece, MeshData& data);
 
