@@ -1,7 +1,9 @@
 #include "desktop/Session.h"
 
+#include "desktop/phone/DesktopSdk.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "game/app/Boot.h"
 
 namespace desktop {
 
@@ -14,6 +16,10 @@ Session::Session(Options options, std::uint64_t seed, std::optional<Time::Utc> v
             .virtualUtc = virtualUtc,
             .isDebug = _options.debug}) {
     Screen::Set(_options.size.value_or(Screen::defaultSize));
+
+    Service<Device>().settings = DeviceSettings::Read(_options.device);
+    DesktopSdk::Connect(_options.remoteConfig);
+    game::Boot(_app);
 }
 
 void Session::Start(std::string scene) {
