@@ -1,12 +1,11 @@
 // What the engine costs over the bare arithmetic: a hundred groups of a hundred walkers, each of
 // which moves, reads its place in the world and pulses in size, every frame.
+#include "StateHash.h"
 #include "engine/Engine.h"
 #include "engine/scene/Content.h"
 #include "sim/Allocations.h"
 
 #include <benchmark/benchmark.h>
-
-#include <bit>
 
 namespace {
 
@@ -28,21 +27,6 @@ Vector3 PlaceOfGroup(int group) {
 Vector3 VelocityOfWalker(int walker) {
     return FromYaw(static_cast<float>(walker)) * axis::forward;
 }
-
-/// FNV-1a over the bits of vectors.
-class CrowdHash {
-public:
-    void Add(Vector3 vector) {
-        for (const float number : {vector.x, vector.y, vector.z}) {
-            _hash = (_hash ^ std::bit_cast<std::uint32_t>(number)) * 0x100000001B3;
-        }
-    }
-
-    std::string Text() const { return fmt::format("state {:016x}", _hash); }
-
-private:
-    std::uint64_t _hash = 0xCBF29CE484222325;
-};
 
 class CrowdWalker final : public Component {
 public:
@@ -73,7 +57,7 @@ public:
 
     void RunFrame() { _app.RunFrame(frameSeconds); }
 
-    void AddTo(CrowdHash& hash) const {
+    void AddTo(bench::StateHash& hash) const {
         for (const Ref<CrowdWalker>& walker : _walkers) {
             hash.Add(walker->seenAt);
             hash.Add(walker->GetNode()->LocalScale());
@@ -115,7 +99,7 @@ public:
         }
     }
 
-    void AddTo(CrowdHash& hash) const {
+    void AddTo(bench::StateHash& hash) const {
         for (const Walker& walker : _walkers) {
             hash.Add(walker.seenAt);
             hash.Add(walker.scale);
@@ -161,7 +145,7 @@ void MeasureCrowd(benchmark::State& state) {
     for (int frame = 0; frame < warmUpFrames; ++frame) {
         crowd.RunFrame();
     }
-    CrowdHash hash;
+    bench::StateHash hash;
     crowd.AddTo(hash);
     state.SetLabel(hash.Text());
 

@@ -24,11 +24,10 @@ CharacterJoint::Socket CharacterJoint::OwnSocket() const {
     return {_anchor, FromToRotation(axis::right, _axis)};
 }
 
-void CharacterJoint::OnCreate() {
-    TakeRestPose();
-}
-
 void CharacterJoint::OnEnable() {
+    if (!_restsAgainst || *_restsAgainst != _connectedBody) {
+        TakeRestPose();
+    }
     Service<PhysicsWorld>().GetFreeBodies().Add(*this);
 }
 
@@ -37,6 +36,7 @@ void CharacterJoint::OnDisable() {
 }
 
 void CharacterJoint::TakeRestPose() {
+    _restsAgainst = _connectedBody;
     _connectedSocket = {GetNode()->TransformPoint(_anchor),
                         GetNode()->Rotation() * OwnSocket().rotation};
     if (_connectedBody) {

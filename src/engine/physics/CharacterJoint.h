@@ -28,7 +28,6 @@ public:
     float TwistLimit() const { return _twistLimit; }
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -40,6 +39,7 @@ private:
     float _swingLimit = 40;
     float _twistLimit = 20;
     Socket _connectedSocket;
+    std::optional<Ref<Rigidbody>> _restsAgainst; ///< The body that the socket was placed on.
 };
 
 } // namespace engine

@@ -14,6 +14,10 @@ bool IsMovedByPhysics(const Solid& solid) {
 
 } // namespace
 
+std::uint64_t Contacts::Touch::OrderOf(const Solid& other, bool isTrigger) {
+    return other.order * 2 + (isTrigger ? 1 : 0);
+}
+
 SKERRY_REGISTER(Contacts);
 
 void Contacts::Describe(Type<Contacts>& type) {
@@ -50,6 +54,7 @@ void Contacts::Sense() {
     if (_ownSolidsVersion != world.MembershipVersion()) {
         _ownSolidsVersion = world.MembershipVersion();
         world.CollectSolidsOf(*GetNode(), _ownSolids);
+        _sensedAt = 0;
     }
 
     const bool wantsTriggers = onTriggerEnter.HasListeners() || onTriggerStay.HasListeners() ||
@@ -61,6 +66,7 @@ void Contacts::Sense() {
             SenseAround(*own, wantsTriggers, wantsCollisions);
         }
     }
+    _sensedAt = world.Placings();
 
     // Something that touches two of the node's colliders is reported once.
     std::ranges::sort(_touches, {}, &Touch::order);
@@ -82,22 +88,32 @@ void Contacts::SenseAround(const Solid& own, bool wantsTriggers, bool wantsColli
         }
 
         if (own.isTrigger || other->isTrigger) {
-            if (own.Overlaps(*other)) {
-                _touches.push_back({other->order * 2 + 1, true, {other->collider}});
+            if (IsStillInside(own, *other) || own.Overlaps(*other)) {
+                _touches.push_back({Touch::OrderOf(*other, true), true, {other->collider}});
             }
         } else if (IsMovedByPhysics(own) || IsMovedByPhysics(*other)) {
             const Separation apart = own.SeparationFrom(*other, contactGap);
             if (apart.distance <= contactGap) {
-                _touches.push_back(
-                    {other->order * 2, false, {other->collider, apart.point, apart.normal}});
+                _touches.push_back({Touch::OrderOf(*other, false),
+                                    false,
+                                    {other->collider, apart.point, apart.normal}});
             }
         }
     }
 }
 
+/// Spares the test of shapes for the many things that just lie in a zone.
+bool Contacts::IsStillInside(const Solid& own, const Solid& other) const {
+    return _ownSolids.size() == 1 && std::max(own.placedAt, other.placedAt) <= _sensedAt &&
+           std::ranges::binary_search(_earlierTouches, Touch::OrderOf(other, true), {},
+                                      &Touch::order);
+}
+
 void Contacts::Report() {
-    const auto isAmong = [](const std::vector<Touch>& touches, const Touch& touch) {
-        return std::ranges::binary_search(touches, touch.order, {}, &Touch::order);
+    const bool isUnchanged =
+        std::ranges::equal(_touches, _earlierTouches, {}, &Touch::order, &Touch::order);
+    const auto isAmong = [isUnchanged](const std::vector<Touch>& touches, const Touch& touch) {
+        return isUnchanged || std::ranges::binary_search(touches, touch.order, {}, &Touch::order);
     };
     const auto isPresent = [](const Touch& touch) {
         return touch.collision.collider && touch.collision.collider->IsActiveAndEnabled();

@@ -45,7 +45,9 @@ private:
     friend class PhysicsWorld;
 
     struct Touch {
-        std::uint64_t order = 0; ///< Twice that of the other collider, and one more for a trigger.
+        static std::uint64_t OrderOf(const Solid& other, bool isTrigger);
+
+        std::uint64_t order = 0;
         bool isTrigger = false;
         Collision collision;
     };
@@ -55,6 +57,7 @@ private:
 
     void Sense();
     void SenseAround(const Solid& own, bool wantsTriggers, bool wantsCollisions);
+    bool IsStillInside(const Solid& own, const Solid& other) const;
     void Report();
     void Raise(const Touch& touch, const Event<Ref<Collider>>& onTrigger,
                const Event<const Collision&>& onCollision) const;
@@ -65,6 +68,7 @@ private:
 
     std::vector<const Solid*> _ownSolids;
     std::uint64_t _ownSolidsVersion = 0;
+    std::uint64_t _sensedAt = 0; ///< The world's count of placings; 0 to take nothing on trust.
     bool _hasLapsed = false;
 };
 

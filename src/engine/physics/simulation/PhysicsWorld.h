@@ -61,6 +61,9 @@ public:
     /// As of the last `Sync`, and good until the next call.
     std::span<const Solid*> SolidsNear(const Extent& extent, SolidTree::Filter filter);
 
+    /// Counts every move of every collider.
+    std::uint64_t Placings() const { return _tree.Placings(); }
+
     LayerMask LayersMeeting(int layer) const { return _layersMeeting[layer]; }
     void SetLayersMeet(int first, int second, bool meet);
 

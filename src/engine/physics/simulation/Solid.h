@@ -31,7 +31,8 @@ struct Solid {
     Extent bounds;
     Body* body = nullptr;
     Collider* collider;
-    std::uint64_t order = 0; ///< Ascends as colliders are enabled.
+    std::uint64_t order = 0;    ///< Ascends as colliders are enabled.
+    std::uint64_t placedAt = 0; ///< The world's count of placings, when it last moved.
     int layer = 0;
     bool isTrigger = false;
 

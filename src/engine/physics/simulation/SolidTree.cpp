@@ -38,6 +38,8 @@ SolidTree::SolidTree() = default;
 SolidTree::~SolidTree() = default;
 
 void SolidTree::Place(Solid& solid) {
+    solid.placedAt = ++_placings;
+
     Kind& kind = KindOf(solid);
     Branch& branch = kind.branches[solid.layer];
     btDbvtVolume volume = VolumeOf(solid.bounds);

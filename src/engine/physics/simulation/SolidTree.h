@@ -27,6 +27,8 @@ public:
     void Place(Solid& solid);
     void Remove(Solid& solid);
 
+    std::uint64_t Placings() const { return _placings; }
+
     /// Adds those whose bounds meet `extent`.
     void Collect(const Extent& extent, Filter filter, std::vector<const Solid*>& found);
 
@@ -48,6 +50,7 @@ private:
 
     Kind _solids;
     Kind _triggers;
+    std::uint64_t _placings = 0;
 };
 
 } // namespace engine
