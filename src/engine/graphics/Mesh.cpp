@@ -23,7 +23,7 @@ VertexLighting MeshData::LightingAt(std::size_t vertex) const {
 SKERRY_REGISTER(Mesh);
 
 void Mesh::Describe(Type<Mesh>& type) {
-    type.Folder("models");
+    type.Folder("meshes");
 }
 
 Ref<Mesh> Mesh::Create(MeshData data, Ref<Object> owner) {
