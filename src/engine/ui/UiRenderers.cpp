@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+/// A canvas may face away from the world's sun, and what is on it should be bright all the same.
+constexpr float hostedSunBend = 1;
+
 /// Passes on what renderers draw, at one order and under one tint.
 class HostedDrawList final : public DrawList {
 public:
@@ -19,6 +22,7 @@ public:
         _instances.assign(instances.begin(), instances.end());
         for (MeshInstance& instance : _instances) {
             instance.color = instance.color * _tint;
+            instance.sunBend += hostedSunBend;
         }
 
         MeshStyle hosted = style;

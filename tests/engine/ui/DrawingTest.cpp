@@ -1,0 +1,95 @@
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Screen.h"
+#include "engine/ui/vector/Atlas.h"
+#include "engine/ui/vector/Coverage.h"
+#include "engine/ui/vector/PathData.h"
+#include "support/UiTest.h"
+
+namespace engine {
+namespace {
+
+using UiDrawingTest = testing_support::UiTest;
+
+float AreaOf(const Coverage& coverage) {
+    float area = 0;
+    for (int y = 0; y < coverage.Size().y; ++y) {
+        for (int x = 0; x < coverage.Size().x; ++x) {
+            area += coverage.At(x, y);
+        }
+    }
+    return area;
+}
+
+TEST(VectorPathTest, PathDataCoversTheAreaThatItDescribes) {
+    const std::pair<const char*, float> cases[]{
+        {"M0.3 0.6h20v10h-20z", 200},
+        {"M0 0 30 0 0-20Z", 300},
+        {"M0 0H30V30H0ZM10 10V20H20V10Z", 800},
+        {"M-20 0A20 20 0 0 1 20 0Z", 200 * pi},
+        {"M0 0H20A20 20 0 1 1 0-20Z", 300 * pi},
+        {"M0 0Q15 30 30 0Z", 300},
+    };
+    for (const auto& [data, area] : cases) {
+        EXPECT_NEAR(AreaOf(Coverage::OfFill(ReadPathData(data), 0)), area, area / 50) << data;
+    }
+    EXPECT_NEAR(AreaOf(Coverage::OfLine(ReadPathData("M0 0L30 40"), 10)), 500 + 25 * pi, 5);
+
+    for (const char* bad : {"5 5", "M0", "M0 0X1", "M0 0Z 4", "M0 0A0 0 0 0 0 1 1"}) {
+        EXPECT_THROW(ReadPathData(bad), DataError) << bad;
+    }
+}
+
+TEST_F(UiDrawingTest, MasksFillsAndFadesShowInThePicture) {
+    StartCanvas(R"(
+    - {name: Ground, components: {UiImage: {color: "#000000"}}}
+    - name: Window
+      components: {RectTransform: {size: 200, at: [0, 300]}, Mask: 60, FadeGroup: 0.5}
+      children: [{name: Wide, components: {RectTransform: 400, UiImage: , FadeGroup: 0.5}}]
+    - name: Dial
+      components: {RectTransform: 200, UiImage: {fill: Radial, fillAmount: 0.7}})");
+    const Image picture = Graphics::Capture();
+
+    const std::pair<Vector2Int, int> cases[]{{{0, 300}, 64}, {{95, 300}, 64}, {{105, 300}, 0},
+                                             {{95, 395}, 0}, {{50, 50}, 255}, {{-50, -50}, 255},
+                                             {{-50, -5}, 0}, {{-50, 50}, 0}};
+    for (const auto& [point, red] : cases) {
+        EXPECT_NEAR(picture.At(360 + point.x, 640 + point.y).r, red, 1)
+            << point.x << " " << point.y;
+    }
+}
+
+TEST_F(UiDrawingTest, AWholeHudAndDozensOfBubblesTakeAHandfulOfDrawCalls) {
+    GetApp().Start("gallery/ui");
+    for (int copy = 0; copy < 60; ++copy) {
+        const Vector3 place{copy % 6 - 3, 0, copy / 6 - 5};
+        Instantiate(NodeAt("Bubbles/Price"), NodeAt("Bubbles"))->SetPosition(place);
+    }
+    Step();
+
+    Graphics::Capture();
+    EXPECT_GT(Graphics::Stats().triangles, 60 * 50);
+    EXPECT_LE(Graphics::Stats().drawCalls, 4);
+}
+
+TEST_F(UiDrawingTest, ThePictureSurvivesResizingUntilTheAtlasStartsAfresh) {
+    GetApp().Start("gallery/ui");
+    Tap("Canvas/Tabs/Icons");
+    RunFor(1);
+    const Image before = Graphics::Capture();
+
+    for (const int width : {1, 1300, 1100, 950, 820, 600}) {
+        Screen::Set({width, width * 16 / 9});
+        RunFor(1.1f);
+        Graphics::Capture();
+    }
+    Screen::Set(Screen::defaultSize);
+    Step();
+
+    EXPECT_GT(Service<Atlas>().Era(), 0);
+    const Image after = Graphics::Capture();
+    const auto alike = [](Pixel a, Pixel b) { return std::abs(a.g - b.g) < 24; };
+    EXPECT_TRUE(std::ranges::equal(before.pixels, after.pixels, alike));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/ui/UiRaycast.h"
+#include "support/UiTest.h"
+
+namespace engine {
+namespace {
+
+class RaycastTest : public testing_support::UiTest {
+protected:
+    /// The point is in canvas units from the middle of the screen.
+    static std::string NameAt(Vector2 point) {
+        const Ref<Node> hit = UiRaycast::Top(Canvas::referenceSize / 2.0f + point);
+        return hit ? hit->Name() : "";
+    }
+};
+
+TEST_F(RaycastTest, HitsFollowTheDrawingOrder) {
+    StartCanvas(R"(
+    - {name: Button, template: ui/button_green}
+    - {name: Dimmer, template: ui/dimmer, components: {FadeGroup: 0}}
+    - {name: Picture, components: {UiImage: icons/coin}})");
+    EXPECT_EQ(NameAt({0, 0}), "Dimmer");
+    EXPECT_THROW(Tap("Canvas/Button"), std::runtime_error);
+
+    const Ref<Canvas> lifted = NodeAt("Canvas/Button")->AddComponent<Canvas>();
+    lifted->overrideSorting = true;
+    lifted->order = 500;
+    EXPECT_EQ(NameAt({0, 0}), "Button");
+    EXPECT_EQ(UiRaycast::All(PointOf("Canvas/Button")).size(), 2U);
+
+    DestroyNow(lifted);
+    At<FadeGroup>("Canvas/Dimmer")->blocksRaycasts = false;
+    EXPECT_EQ(NameAt({0, 0}), "Button");
+    EXPECT_EQ(NameAt({300, 300}), "");
+}
+
+TEST_F(RaycastTest, SmallControlsReachFurtherButNotOverEachOtherOrPastAMask) {
+    StartCanvas(R"(
+    - {name: Panel, components: {RectTransform: 400, Button: }}
+    - {name: Left, components: {RectTransform: {size: 40, at: [-20, 0]}, Button: }}
+    - {name: Right, components: {RectTransform: {size: 40, at: [20, 0]}, Button: }}
+    - name: Window
+      components: {RectTransform: {size: 100, at: [0, 400]}, Mask: }
+      children: [{name: Wide, components: {RectTransform: 300, Button: }}]
+    - {name: Bar, template: ui/bar, components: {RectTransform: {at: [0, -400]}}})");
+
+    const std::pair<Vector2, std::string_view> cases[]{
+        {{-10, 0}, "Left"},  {{-60, 40}, "Left"}, {{60, 0}, "Right"}, {{80, 0}, "Panel"},
+        {{40, 400}, "Wide"}, {{70, 400}, ""},     {{0, -400}, ""}};
+    for (const auto& [point, name] : cases) {
+        EXPECT_EQ(NameAt(point), name) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(RaycastTest, AButtonInTheWorldTakesTapsUnlessTheScreenCoversIt) {
+    StartScene(R"(
+- {name: Eye, at: [0, 20, -20], turn: [45, 0, 0], components: {Camera: }}
+- name: Sign
+  template: ui/world_canvas
+  at: [1, 0, 2]
+  children: [{name: Button, template: ui/button_blue}]
+- name: Screen
+  active: false
+  components: {Canvas: }
+  children: [{name: Dimmer, template: ui/dimmer}])");
+    int clicks = 0;
+    At<Button>("Sign/Button")->onClick.Add(this, [&] { ++clicks; });
+
+    Tap("Sign/Button");
+    NodeAt("Screen")->SetActive(true);
+    hand.TapAt(PointOf("Sign/Button"));
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace engine
