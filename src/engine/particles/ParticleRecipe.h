@@ -19,7 +19,7 @@ struct RandomRange {
     float Draw(Random& random) const { return LerpUnclamped(min, max, random.Fraction()); }
 };
 
-/// The little solid that each particle is drawn as. All are one unit across.
+/// The little solid that each particle is drawn as. All are one unit across; stars face the eye.
 enum class ParticleShape { Ball, Cube, Star, Gem, Leaf, Flame, Ring };
 
 /// Where particles are born, and which way they set off.

@@ -12,6 +12,12 @@ Matrix4 SpaceOf(const ParticleSystem& system) {
     return system.localSpace ? system.GetNode()->WorldMatrix() : Matrix4();
 }
 
+/// A star lies flat around its y axis, and is a star only when seen along it.
+Quaternion FaceOnTo(const View& view, const ParticleSystem& system) {
+    const Quaternion faceOn = view.rotation * FromEuler({-90, 0, 0});
+    return system.localSpace ? glm::inverse(system.GetNode()->Rotation()) * faceOn : faceOn;
+}
+
 } // namespace
 
 void ParticleRenderer::Describe(Type<ParticleRenderer>& type) {
@@ -46,12 +52,16 @@ void ParticleRenderer::Draw(DrawList& list) {
 
     const Matrix4 space = SpaceOf(*_system);
     const bool isOpaque = SharedMaterial()->GetBlend() == Blend::Opaque;
+    const bool facesEye = !mesh && _system->shape == ParticleShape::Star;
+    const Quaternion faceOn = FaceOnTo(list.GetView(), *_system);
 
     _instances.clear();
     for (const Particle& particle : _system->Particles()) {
         const Color shown = _system->ColorOf(particle) * color;
         const Vector3 size = _system->SizeOf(particle) * (isOpaque ? shown.a : 1);
-        const Matrix4 pose = ComposeMatrix(particle.position, FromEuler(particle.rotation), size);
+        const Quaternion rotation =
+            facesEye ? faceOn * FromYaw(particle.rotation.y) : FromEuler(particle.rotation);
+        const Matrix4 pose = ComposeMatrix(particle.position, rotation, size);
         _instances.push_back({space * pose, isOpaque ? shown.WithAlpha(1) : shown});
     }
 
