@@ -63,7 +63,7 @@ void TreeBuilder::AddChildren(const Value& list, Node& parent, NameScope& scope)
 
 void TreeBuilder::Apply(const Value& entry, Node& node, NameScope& scope) {
     entry.AllowOnly({"name", "template", "at", "yaw", "turn", "scale", "active", "layer", "tag",
-                     "components", "children", "set", "under", "partial"});
+                     "components", "children", "set", "fit", "under", "partial"});
     scope.declared.push_back(&node);
 
     if (const Value* path = entry.Find("template")) {
@@ -73,7 +73,12 @@ void TreeBuilder::Apply(const Value& entry, Node& node, NameScope& scope) {
         ApplyProperty(key, value, node);
     }
     if (const Value* components = entry.Find("components")) {
-        ApplyComponents(*components, node, scope);
+        ApplyComponents(*components, node, scope, node.ComponentList().size());
+    }
+    if (const Value* fittings = entry.Find("fit")) {
+        for (const Value::Member& fitting : fittings->Members()) {
+            _fittings.push_back({&fitting, {.node = &node, .scope = &scope}});
+        }
     }
     if (const Value* children = entry.Find("children")) {
         AddChildren(*children, node, scope);
@@ -127,8 +132,8 @@ bool TreeBuilder::ApplyProperty(std::string_view key, const Value& value, Node& 
     return true;
 }
 
-void TreeBuilder::ApplyComponents(const Value& map, Node& node, const NameScope& scope) {
-    const std::size_t inheritedCount = node.ComponentList().size();
+void TreeBuilder::ApplyComponents(const Value& map, Node& node, const NameScope& scope,
+                                  std::size_t inheritedCount) {
     for (const Value::Member& entry : map.Members()) {
         Draft& draft = DraftFor(ComponentTypeNamed(entry), node, inheritedCount);
         draft.settings.push_back({&entry.value, &scope, {}});
@@ -172,9 +177,10 @@ void TreeBuilder::ApplyOverride(const Value::Member& change, Node& node, const N
 
 void TreeBuilder::Finish(Node& top) {
     std::vector<const Draft*> builders;
-    std::vector<const Draft*> others;
     for (const Draft& draft : _drafts) {
-        (draft.component->GetType().buildsNodes ? builders : others).push_back(&draft);
+        if (draft.component->GetType().buildsNodes) {
+            builders.push_back(&draft);
+        }
     }
 
     // New nodes take their parent's layer, so the layers are settled before any is built.
@@ -189,8 +195,14 @@ void TreeBuilder::Finish(Node& top) {
     for (const auto& [node, under, context] : _lodgers) {
         node->SetParent(&RequirePath(under->AsText(), context, *under), Keep::LocalPose);
     }
-    for (const Draft* draft : others) {
-        ReadFields(*draft);
+    for (const auto& [entry, context] : _fittings) {
+        ApplyComponents(entry->value, RequirePath(entry->key, context, entry->value),
+                        *context.scope, 0);
+    }
+    for (const Draft& draft : _drafts) {
+        if (!draft.component->GetType().buildsNodes) {
+            ReadFields(draft);
+        }
     }
 }
 

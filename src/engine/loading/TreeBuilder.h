@@ -40,11 +40,18 @@ private:
         ReadContext context;
     };
 
+    /// Components for such a place itself.
+    struct Fitting {
+        const Value::Member* entry = nullptr;
+        ReadContext context;
+    };
+
     void AddChildren(const Value& list, Node& parent, NameScope& scope);
     void Apply(const Value& entry, Node& node, NameScope& scope);
     void ApplyTemplate(std::string_view path, Node& node, const Value& where);
     bool ApplyProperty(std::string_view key, const Value& value, Node& node);
-    void ApplyComponents(const Value& map, Node& node, const NameScope& scope);
+    void ApplyComponents(const Value& map, Node& node, const NameScope& scope,
+                         std::size_t inheritedCount);
     void ApplyOverride(const Value::Member& change, Node& node, const NameScope& scope);
     Draft& DraftFor(const TypeInfo& type, Node& node, std::size_t inheritedCount);
 
@@ -59,6 +66,7 @@ private:
     std::deque<Draft> _drafts;
     std::unordered_map<const Component*, Draft*> _draftOf;
     std::vector<Lodger> _lodgers;
+    std::vector<Fitting> _fittings;
     std::unordered_set<const Node*> _hasOwnLayer;
     std::vector<std::string> _openTemplates;
 };

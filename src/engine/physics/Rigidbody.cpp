@@ -25,6 +25,7 @@ void Rigidbody::Describe(Type<Rigidbody>& type) {
     type.Field("drag", &Rigidbody::_drag);
     type.Field("angularDrag", &Rigidbody::_angularDrag);
     type.Operation("SetKinematic", &Rigidbody::SetKinematic);
+    type.Operation("AddForce", &Rigidbody::AddForce);
 }
 
 Rigidbody::Rigidbody() : _body(std::make_unique<Body>(this)) {}

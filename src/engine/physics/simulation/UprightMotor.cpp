@@ -36,14 +36,15 @@ bool StandsInTheWay(const Solid& solid, const Body& body) {
            solid.body->owner->Mass() >= body.owner->Mass() * negligibleMassShare;
 }
 
+bool IsLevel(const Convex& triangle) {
+    const auto& corners = triangle.Points();
+    const Vector3 facing = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+    return std::abs(facing.y) > steepestGround * glm::length(facing);
+}
+
 /// Whether a body's core has been put right through a floor, whose top is then the only way out.
 bool IsSunkIn(const Convex& floor, const Convex& shape, const Separation& apart) {
-    if (floor.GetCore() != Convex::Core::Triangle || apart.distance > slop - shape.Radius()) {
-        return false;
-    }
-    const auto& corners = floor.Points();
-    const Vector3 facing = Normalized(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
-    return std::abs(facing.y) > steepestGround;
+    return floor.GetCore() == Convex::Core::Triangle && apart.distance <= slop - shape.Radius();
 }
 
 Vector3 PushOutOfWall(const Separation& apart, bool mayPushVertically) {
@@ -51,7 +52,10 @@ Vector3 PushOutOfWall(const Separation& apart, bool mayPushVertically) {
     if (glm::length(sideways) >= flattestWall) {
         return sideways * (-apart.distance / SquaredLength(sideways));
     }
-    return (mayPushVertically ? apart.normal : axis::right) * -apart.distance;
+
+    // Two walkers on one spot, for instance: any way out will do.
+    const Vector3 aside = Normalized(sideways) != Vector3() ? Normalized(sideways) : axis::right;
+    return (mayPushVertically ? apart.normal : aside) * -apart.distance;
 }
 
 } // namespace
@@ -112,7 +116,8 @@ void UprightMotor::GatherObstacles(const Body& body, Vector3 travel) {
         }
         if (solid->mesh) {
             for (const Convex& triangle : solid->mesh->TrianglesNear(reach)) {
-                _obstacles.push_back({triangle});
+                // The edges inside a wall are no ledges.
+                _obstacles.push_back({triangle, IsLevel(triangle)});
             }
         } else {
             const bool isWalker = solid->body != nullptr && solid->body->IsSimulated();
@@ -158,7 +163,7 @@ UprightMotor::Correction UprightMotor::Probe(Vector3 position, float highestGrou
         const Convex shape = relative.Moved(position);
         for (const Obstacle& obstacle : _obstacles) {
             const Separation apart = shape.SeparationFrom(obstacle.shape);
-            if (IsSunkIn(obstacle.shape, shape, apart)) {
+            if (obstacle.canCarry && IsSunkIn(obstacle.shape, shape, apart)) {
                 const float floor = obstacle.shape.ClosestPoint(position).y;
                 correction.lift = std::max(correction.lift, floor - position.y - _extent.min.y);
             } else if (obstacle.canCarry && apart.normal.y > steepestGround &&
