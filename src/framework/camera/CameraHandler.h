@@ -13,6 +13,9 @@ public:
     /// The offsets change at once, and the field of view over half a second.
     void SetCameraPreset(const CameraTransformFollowerPresetData& preset);
 
+    /// Empty in a scene that has no handler.
+    static Ref<Camera> MainCamera() { return instance ? instance->mainCamera : nullptr; }
+
     inline static Ref<CameraHandler> instance;
 
     Ref<TransformFollower> mainCameraFollower;
