@@ -24,8 +24,9 @@ public:
     virtual ResourcePtr TakeResource(Ref<ResourceData> resourceType, int requiredValue,
                                      const std::string& taker) = 0;
     virtual ResourcePtr TakeAnyResource(const std::string& taker) = 0;
-    virtual ResourcePtr TakeAnyFilteredResource(const std::string& taker,
-                                                std::span<const Ref<ResourceData>> exceptionList) = 0;
+    virtual ResourcePtr
+    TakeAnyFilteredResource(const std::string& taker,
+                            std::span<const Ref<ResourceData>> exceptionList) = 0;
 
     virtual Ref<Component> GetComponent() = 0;
 };
