@@ -87,6 +87,18 @@ TEST_F(IslandTest, TheRimOpensOnlyWhileTheBridgeIsThere) {
     EXPECT_TRUE(IsBarred({109, 0}, {115, 0}));
 }
 
+TEST_F(IslandTest, SceneryMergesModelsThatHavePartsAndBones) {
+    Provide("models/lamp.yaml", "shapes: [bone Top at 0 1 0, {on Top: [block red 1 1 1 bevel 0]}]");
+    StartScene("[{name: Row, components: {Scenery: [use lamp scale 2 repeat 2 5 0 0, use lamp]}}]");
+
+    Bounds bounds{{0, 1, 0}, {}};
+    for (const Vector3& vertex : VerticesOf("Row")) {
+        bounds.Encapsulate(vertex);
+    }
+    EXPECT_TRUE(Approximately(bounds.Min(), {-1, 0.5f, -1}));
+    EXPECT_TRUE(Approximately(bounds.Max(), {6, 3, 1}));
+}
+
 TEST_F(IslandTest, TheWaterlineLiesOutsideTheGrass) {
     StartScene(twoIslands);
 

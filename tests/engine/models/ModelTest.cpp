@@ -1,7 +1,9 @@
 #include "engine/models/Model.h"
 
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/loading/AssetStore.h"
+#include "engine/models/ModelSprite.h"
 #include "engine/scene/Content.h"
 #include "support/AppTest.h"
 
@@ -138,6 +140,19 @@ TEST_F(ModelTest, OnlyWhatStandsDarkensTowardTheGround) {
         EXPECT_NEAR(post.colors[i].g, post.positions[i].y > 1 ? 1 : 0.76f, 1e-5f);
         EXPECT_EQ(MeshAt("B").colors[i], Color::white);
     }
+}
+
+TEST_F(ModelTest, ItsPictureShowsItsMovingPartsToo) {
+    Provide("models/mill.yaml", "shapes: [{part Sails at 0 5 0: [block red 1 1 1]}]");
+    Provide("sprites/mill.yaml", "{type: ModelSprite, model: mill, size: [32, 32]}");
+    StartScene();
+
+    const Ref<Texture> picture = Assets::Load<ModelSprite>("mill")->Region(1).texture;
+    Graphics::Capture();
+
+    const Pixel middle = picture.As<RenderTexture>()->ReadPixels().At(16, 16);
+    EXPECT_GT(middle.r, 2 * middle.b);
+    EXPECT_EQ(middle.a, 255);
 }
 
 TEST_F(ModelTest, AMistakeNamesItsFileAndLine) {

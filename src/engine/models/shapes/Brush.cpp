@@ -62,21 +62,23 @@ Brush Brush::With(const ColorScope& colors) const {
 }
 
 Brush Brush::InNewPiece(Sculpture::Piece piece) const {
+    piece.parent = _piece;
+    piece.pose = RigidPart(_matrix, _mirroring);
+    piece.scale = {glm::length(_matrix[0]), glm::length(_matrix[1]), glm::length(_matrix[2])};
+
     Brush inside = *this;
-    if (_sculpture->GetLayout() == Sculpture::Layout::Model) {
-        piece.parent = _piece;
-        piece.pose = RigidPart(_matrix, _mirroring);
-        inside._piece = _sculpture->AddPiece(std::move(piece));
-    }
+    inside._piece = _sculpture->AddPiece(std::move(piece));
     return inside;
 }
 
 Brush Brush::InPiece(std::string_view name) const {
     Brush inside = *this;
     inside._piece = _sculpture->FindPiece(name);
-    inside._matrix = _sculpture->Pieces()[inside._piece].pose;
+
+    const Sculpture::Piece& piece = _sculpture->Pieces()[inside._piece];
+    inside._matrix = piece.pose;
     inside._mirroring = Vector3(1);
-    return inside;
+    return inside.At({}, {}, piece.scale);
 }
 
 void Brush::Paint(std::string_view color, const Form& form, int choice) const {
@@ -85,9 +87,10 @@ void Brush::Paint(std::string_view color, const Form& form, int choice) const {
         return;
     }
 
-    // All bones share the model's own mesh.
-    const bool isOnBone = _sculpture->Pieces()[_piece].isBone;
-    const int owner = isOnBone ? 0 : _piece;
+    // Only the parts of a model have meshes of their own.
+    const bool isScenery = _sculpture->GetLayout() == Sculpture::Layout::Scenery;
+    const bool isOnBone = !isScenery && _sculpture->Pieces()[_piece].isBone;
+    const int owner = isScenery || isOnBone ? 0 : _piece;
     const Matrix4 toPiece = glm::affineInverse(_sculpture->Pieces()[owner].pose);
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(_matrix));
 

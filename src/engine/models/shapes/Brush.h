@@ -38,7 +38,7 @@ public:
     Brush With(Finish finish) const;
     Brush With(const ColorScope& colors) const;
 
-    /// Starts a piece here, and paints into it. Scenery has no pieces: there it is a plain group.
+    /// Starts a piece here, and paints into it.
     Brush InNewPiece(Sculpture::Piece piece) const;
 
     /// Goes back to a piece that was started earlier.

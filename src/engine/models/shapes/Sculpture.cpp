@@ -29,7 +29,8 @@ outline::Points Deck::Corners() const {
 }
 
 int Sculpture::AddPiece(Piece piece) {
-    if (std::ranges::find(_pieces, piece.name, &Piece::name) != _pieces.end()) {
+    if (_layout == Layout::Model &&
+        std::ranges::find(_pieces, piece.name, &Piece::name) != _pieces.end()) {
         throw std::invalid_argument(fmt::format("there already is a part '{}'", piece.name));
     }
 
@@ -38,11 +39,11 @@ int Sculpture::AddPiece(Piece piece) {
 }
 
 int Sculpture::FindPiece(std::string_view name) const {
-    const auto found = std::ranges::find(_pieces, name, &Piece::name);
-    if (found == _pieces.end()) {
+    const auto found = std::ranges::find(_pieces.rbegin(), _pieces.rend(), name, &Piece::name);
+    if (found == _pieces.rend()) {
         throw std::invalid_argument(fmt::format("there is no part or bone '{}' yet", name));
     }
-    return static_cast<int>(found - _pieces.begin());
+    return static_cast<int>(_pieces.rend() - found) - 1;
 }
 
 MeshData& Sculpture::MeshFor(int piece, const Bounds& bounds) {

@@ -44,14 +44,15 @@ public:
     struct Piece {
         std::string name;
         int parent = -1;
-        Matrix4 pose; ///< In the model's space. It never scales.
+        Matrix4 pose;           ///< In the model's space. It never scales.
+        Vector3 scale{1, 1, 1}; ///< Of the shapes drawn in it.
         bool isBone = false;
         std::string material;
         std::vector<Batch> batches;
     };
 
     /// A model has one batch for each piece. Scenery is too large to draw whole, so it is cut into
-    /// square chunks.
+    /// square chunks, whatever piece a shape belongs to.
     enum class Layout { Model, Scenery };
 
     explicit Sculpture(Layout layout) : _layout(layout), _pieces(1) {}
@@ -62,7 +63,7 @@ public:
     const std::vector<Piece>& Pieces() const { return _pieces; }
 
     /// Both give the piece's index. They throw `std::invalid_argument` for a name that is taken,
-    /// or that is not there.
+    /// or that is not there. In scenery names may repeat, and the latest counts.
     int AddPiece(Piece piece);
     int FindPiece(std::string_view name) const;
 

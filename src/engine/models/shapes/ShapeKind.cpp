@@ -98,7 +98,7 @@ void DrawBone(const ShapeLine& shape, const Brush& brush, const Occurrence& occu
 }
 
 void DrawOnPiece(const ShapeLine& shape, const Brush& brush, const Occurrence& occurrence) {
-    DrawGroup(shape, brush.InPiece(shape.name), occurrence);
+    DrawGroup(shape, brush.InPiece(shape.name + occurrence.suffix), occurrence);
 }
 
 void DrawSubModel(const ShapeLine& shape, const Brush& brush, const Occurrence& occurrence) {
