@@ -68,6 +68,7 @@ private:
     void Joystick();
     void PushJoystick(Vector2 offset);
     void CenterJoystick();
+    void DampJoystick(Vector2 direction);
     void Drag();
     Vector2 DampDrag(Vector2 movement);
 

@@ -22,6 +22,7 @@ public:
         std::string uniqueKey;
         Ref<ISaveComponent> savedComponent;
         bool addedRuntime = false;
+        bool wasFound = false; ///< Listed by its path, having been found in the scene.
     };
 
     static void Describe(Type<SaveComponentsResolver>& type);
@@ -55,6 +56,9 @@ public:
     /// Lists the scene's saved components that are not listed yet. The creation step does this.
     void ResolveAndRegisterComponents();
 
+    /// Unlists them again.
+    void ClearResolvedData();
+
     /// Unlists the components that are gone or not saveable.
     void ClearNullComponents();
 
@@ -73,7 +77,7 @@ private:
     std::string FreeKeyFor(const Component& component) const;
 
     /// Gives what went wrong, if anything did.
-    std::optional<std::string> TryLoad(const GameSave::JsonSaveData& entry) const;
+    std::optional<std::string> TryLoad(GameSave::JsonSaveData entry) const;
     std::vector<GameSave::JsonSaveData> CollectEntries();
     void SetSaveText(const std::string& key, std::string data);
 

@@ -45,6 +45,9 @@ public:
 
     static void Describe(Type<StagesDatabase>& type);
 
+    /// The index that a position has in a list of `count` stages. Below 0 it counts from the end.
+    static int Wrap(int position, int count);
+
     int allStagesCount() const;
 
     /// How many positions are passed over on the way to this stage id.

@@ -1,5 +1,6 @@
 #include "game/app/Boot.h"
 
+#include "framework/user/User.h"
 #include "sdk/core/ZKMainThreadDispatcher.h"
 #include "sdk/core/ZorvanKit.h"
 
@@ -8,6 +9,7 @@ namespace game {
 void Boot(App& app) {
     app.onBeforeFirstScene.Add(Callback<>::Unowned(ZKMainThreadDispatcher::RuntimeInitialize));
     app.onBeforeFirstScene.Add(Callback<>::Unowned(ZorvanKitApp::init));
+    app.onAfterFirstScene.Add(Callback<>::Unowned(User::OnApplicationLoaded));
 }
 
 void ZorvanKitApp::init() {
