@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "game/characters/player/MoveSoundHandler.h"
+
+namespace game {
+
+/// The parts of one of the player's skins that the body works with.
+class CharacterView final : public Component {
+public:
+    static void Describe(Type<CharacterView>& type);
+
+    Ref<Animator> animator;
+    // TODO(events): `eventRelay`, the skin's WaterEventAnimation.
+    Ref<MoveSoundHandler> moveSoundHandler;
+};
+
+} // namespace game

@@ -1,0 +1,56 @@
+#include "game/resources/ResourceData.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Text.h"
+#include "engine/graphics/Sprite.h"
+#include "framework/config/Database.h"
+#include "game/resources/ResourceModel.h"
+#include "game/resources/ResourcePools.h"
+
+namespace game {
+
+SKERRY_REGISTER(ResourceData);
+
+void ResourceData::AnimationSettings::Describe(Type<AnimationSettings>& type) {
+    type.Field("curveAmplitude", &AnimationSettings::curveAmplitude);
+    type.Field("animationDefaultTime", &AnimationSettings::animationDefaultTime);
+}
+
+void ResourceData::Describe(Type<ResourceData>& type) {
+    type.Field("resourceIcon", &ResourceData::resourceIcon);
+    type.Field("resourceHeight", &ResourceData::resourceHeight);
+    type.Field("isSaveable", &ResourceData::isSaveable);
+    type.Field("isVirtual", &ResourceData::isVirtual);
+    type.Field("resourcePrefab", &ResourceData::resourcePrefab);
+    type.Field("resourceValue", &ResourceData::resourceValue);
+    type.Field("_maxCountSprite", &ResourceData::_maxCountSprite);
+    type.Field("animationSettings", &ResourceData::animationSettings);
+    type.Field("takeClips", &ResourceData::takeClips);
+    type.Field("giveClips", &ResourceData::giveClips);
+}
+
+Ref<ResourceData> ResourceData::Named(std::string_view name) {
+    return Database::Resource<ResourceData>(name);
+}
+
+std::vector<Ref<ResourceData>> ResourceData::All() {
+    return Database::AllResources<ResourceData>();
+}
+
+bool ResourceData::IsMoney() const {
+    return text::Contains(Name(), "Money");
+}
+
+bool ResourceData::IsCrystal() const {
+    return text::Contains(Name(), "Crystal");
+}
+
+ResourcePtr ResourceData::CreateModel() {
+    return std::make_shared<ResourceModel>(this);
+}
+
+void ResourceData::CreateResourcePool(int count) const {
+    PrepareResourcePool(Name(), resourcePrefab, count);
+}
+
+} // namespace game
