@@ -13,7 +13,8 @@ constexpr int firstUsePoolSize = 20;
 
 } // namespace
 
-ResourceModel::ResourceModel(Ref<ResourceData> kind) : data(kind), resourceValue(kind->GetValue()) {}
+ResourceModel::ResourceModel(Ref<ResourceData> kind)
+    : data(kind), resourceValue(kind->GetValue()) {}
 
 Ref<Sprite> ResourceModel::GetIcon() const {
     return data->GetIcon();

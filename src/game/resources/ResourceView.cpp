@@ -70,17 +70,17 @@ void ResourceView::KillAnimations() {
     moveTween.Kill();
 }
 
-void ResourceView::MoveTo(Vector3 position, Quaternion rotation, bool enableInteractable, float time,
-                          Callback<> onComplete) {
-    const auto place = [=, this, start = Position(), startRot = GetNode()->Rotation()](float value) {
-        MoveTo(start, startRot, position, rotation, value);
-    };
+void ResourceView::MoveTo(Vector3 position, Quaternion rotation, bool enableInteractable,
+                          float time, Callback<> onComplete) {
+    const auto place = [=, this, start = Position(), startRot = GetNode()->Rotation()](
+                           float value) { MoveTo(start, startRot, position, rotation, value); };
     Fly(time, {this, place}, enableInteractable, std::move(onComplete));
 }
 
 void ResourceView::MoveToCurved(Vector3 position, Quaternion rotation, bool lookAtRotation,
                                 bool enableInteractable, float time, Callback<> onComplete) {
-    const auto place = [=, this, start = Position(), startRot = GetNode()->Rotation()](float value) {
+    const auto place = [=, this, start = Position(),
+                        startRot = GetNode()->Rotation()](float value) {
         const float amplitude = model->GetData()->animationSettings.curveAmplitude;
         PlaceOnCurve(start, startRot, position, rotation, value, amplitude, lookAtRotation);
     };
@@ -131,7 +131,8 @@ void ResourceView::PlaceOnCurve(Vector3 startPos, Quaternion startRot, Vector3 p
                                 Quaternion rotation, float value, float amplitude,
                                 bool lookAtRotation) {
     const Vector3 control = (startPos + position) / 2.0f + axis::up * amplitude;
-    const Vector3 next = GraphicFunctions::GetQuadraticCoordinates(startPos, control, position, value);
+    const Vector3 next =
+        GraphicFunctions::GetQuadraticCoordinates(startPos, control, position, value);
 
     if (lookAtRotation) {
         const Vector3 travel = next - Position();

@@ -264,7 +264,8 @@ void ResourcesCargo::RemoveAllResources() {
 void ResourcesCargo::RemoveLastResourceWithFX() {
     const auto isOccupied = [](const ResourcePtr& item) { return item != nullptr; };
     if (const auto cell = FirstCell(resourcesObjects, fromLastColumn, isOccupied)) {
-        Node* effect = Database::PlayEffect("Character_show", GetResourcePosition(*cell))->GetNode();
+        Node* effect =
+            Database::PlayEffect("Character_show", GetResourcePosition(*cell))->GetNode();
         effect->SetLocalScale(effect->LocalScale() * removalEffectScale);
         RemoveAt(*cell, true);
     }
@@ -305,7 +306,8 @@ void ResourcesCargo::GenerateResourcesPeriod(Ref<ResourceData> resource, int cou
     Start(GenerateOverFrames(resource, count, startDelay));
 }
 
-Routine ResourcesCargo::GenerateOverFrames(Ref<ResourceData> resource, int count, float startDelay) {
+Routine ResourcesCargo::GenerateOverFrames(Ref<ResourceData> resource, int count,
+                                           float startDelay) {
     constexpr int itemsPerFrame = 2;
 
     co_await GameSeconds(startDelay);

@@ -82,7 +82,8 @@ void UIResourcesCanvas::OnRequirmentUpdate(const ResourcesRequirement& requireme
 
     if (!requirement.IsFilled()) {
         panel->icon->sprite = requirement.resourcesDataType->GetIcon();
-        panel->requirmentText->SetText(Utilities::GetFormatedMoneysText(requirement.remainigCount()));
+        panel->requirmentText->SetText(
+            Utilities::GetFormatedMoneysText(requirement.remainigCount()));
     }
     panel->GetNode()->SetActive(!requirement.IsFilled());
 }

@@ -44,7 +44,8 @@ CurrencyCollector::CurrencyData& CurrencyCollector::DataOf(MoneyType moneyType) 
 void CurrencyCollector::AddMoneysToStorage(const ResourcePtr& resource, MoneyType moneyType) {
     CurrencyData& data = DataOf(moneyType);
     const int worth = resource->GetData()->GetValue();
-    data.moneyNotUpdatedCount = TruncateToInt(static_cast<double>(worth) + data.moneyNotUpdatedCount);
+    data.moneyNotUpdatedCount =
+        TruncateToInt(static_cast<double>(worth) + data.moneyNotUpdatedCount);
 
     if (const Ref<ResourceView> view = resource->GetViewInstance()) {
         FlyIcon(view->Position(), data);

@@ -237,7 +237,8 @@ void ResourcesCollector::FlyIn(ResourceView& view, float time) const {
                       {&view, &ResourceView::DestroyInstance});
 }
 
-void ResourcesCollector::RouteSurplus(const ResourcesRequirement& line, Ref<IResourcesHolder> from) {
+void ResourcesCollector::RouteSurplus(const ResourcesRequirement& line,
+                                      Ref<IResourcesHolder> from) {
     if (!cargo || cargo == from || !cargo->HasEmptySlot() || !cargo->canAddResources) {
         return;
     }

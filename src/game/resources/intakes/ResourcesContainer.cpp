@@ -107,8 +107,8 @@ Routine ResourcesContainer::Open() {
 void ResourcesContainer::HandOutOldest() {
     const ResourcePtr item = _resourcesCollection.front();
     item->InstantiateView()->GetNode()->SetPosition(Position());
-    Player::GetInstance()->FindInChildren<IResourcesHolder>()->AddResource(item,
-                                                                           ResourceMoveType::linear);
+    Player::GetInstance()->FindInChildren<IResourcesHolder>()->AddResource(
+        item, ResourceMoveType::linear);
 
     _resourcesCollection.pop_front();
     RefreshCount();
@@ -137,9 +137,10 @@ void ResourcesContainer::HideContainer() {
     }
 
     CancelRepeatingCalls();
-    _hiding = tween::Scale(GetNode(), 0, safeScaleSeconds).OnComplete({this, [this] {
-        GetNode()->SetActive(false);
-    }});
+    _hiding =
+        tween::Scale(GetNode(), 0, safeScaleSeconds).OnComplete({this, [this] {
+                                                                     GetNode()->SetActive(false);
+                                                                 }});
 }
 
 void ResourcesContainer::Beckon() {
