@@ -5,6 +5,8 @@
 #include "framework/camera/CameraHandler.h"
 #include "framework/functions/Extensions.h"
 #include "framework/functions/Smoothing.h"
+#include "framework/input/UIInput.h"
+#include "framework/screens/UIManager.h"
 
 namespace Nerith::Core {
 
@@ -66,8 +68,9 @@ void UserInput::OnCreate() {
 void UserInput::OnFrame() {
     if (inputEnabled) {
         ProcessInput();
+    } else if (const Ref<UIInput> screen = JoystickScreen()) {
+        screen->FadeJoystick();
     }
-    // TODO(screens): otherwise fade the drawn joystick.
 }
 
 void UserInput::ProcessInput() {
@@ -167,7 +170,6 @@ void UserInput::Joystick() {
     } else {
         CenterJoystick();
     }
-    // TODO(screens): move or fade the drawn joystick.
 }
 
 void UserInput::PushJoystick(Vector2 offset) {
@@ -178,6 +180,9 @@ void UserInput::PushJoystick(Vector2 offset) {
         DampJoystick(direction);
         onJoystick(true, joystickDirection);
     }
+    if (const Ref<UIInput> screen = JoystickScreen()) {
+        screen->MoveJoystick(joystickDirection);
+    }
 }
 
 void UserInput::CenterJoystick() {
@@ -187,6 +192,13 @@ void UserInput::CenterJoystick() {
     if (glm::length(joystickDirection) < joystickRestRadius) {
         joystickDirection = Vector2(0);
     }
+    if (const Ref<UIInput> screen = JoystickScreen()) {
+        screen->FadeJoystick();
+    }
+}
+
+Ref<UIInput> UserInput::JoystickScreen() const {
+    return settings->vizualizeJoystick ? UIManager::GetModule<UIInput>() : nullptr;
 }
 
 void UserInput::DampJoystick(Vector2 direction) {

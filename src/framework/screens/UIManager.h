@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/screens/UIScreen.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Nerith::Core {
+
+/// Hands out a stage's screens by type: those that were below it when it was created.
+class UIManager final : public Component {
+public:
+    static void Describe(Type<UIManager>& type);
+
+    /// The first screen that is a `T`, on a node of this name if one is given. Empty when there is
+    /// none, or no registry.
+    template <class T>
+    static Ref<T> GetModule(std::optional<std::string_view> moduleName = {}) {
+        return instance ? instance->GetModuleDirect<T>(moduleName) : nullptr;
+    }
+
+    template <class T>
+    Ref<T> GetModuleDirect(std::optional<std::string_view> moduleName = {}) const {
+        for (const Ref<UIScreen>& screen : modules) {
+            const Ref<T> found = screen.As<T>();
+            if (found && (!moduleName || screen->Name() == *moduleName)) {
+                return found;
+            }
+        }
+        return {};
+    }
+
+    // TODO(screens): ContinuousHaptic.
+
+    inline static Ref<UIManager> instance;
+
+    Ref<Canvas> mainCanvas;
+    Ref<RectTransform> mainCanvasRect;
+
+private:
+    void OnCreate() override;
+
+    std::vector<Ref<UIScreen>> modules;
+};
+
+} // namespace Nerith::Core

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/FadeGroup.h"
+#include "framework/Prelude.h"
+
+namespace Nerith::Core {
+
+class UIManager;
+
+/// A screen or a window, which fades in and out on real time. It counts as shown while its node is
+/// active, so a `Show` during the fade of a `Hide` does nothing.
+class UIScreen : public Component {
+public:
+    static constexpr float fadeSeconds = 0.3f;
+
+    static void Describe(Type<UIScreen>& type);
+
+    static Ref<UIManager> manager();
+
+    bool IsShown() const { return GetNode()->IsActiveSelf(); }
+
+    virtual void Show();
+    virtual void Hide();
+    virtual void Reset() {}
+    virtual void OnHideCompleted() {}
+
+    Ref<FadeGroup> canvas;
+
+    /// Raised once it has faded out.
+    Event<> onScreenClose;
+
+private:
+    void FinishHiding();
+};
+
+} // namespace Nerith::Core
