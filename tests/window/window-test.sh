@@ -19,6 +19,10 @@ folder=$(mktemp -d)
 display_pid=
 game_pid=
 
+# Where there is no session bus, SDL unloads D-Bus and leaves some of its memory behind.
+echo leak:libdbus-1.so >"$folder/leaks"
+export LSAN_OPTIONS=suppressions=$folder/leaks:print_suppressions=0
+
 clean_up() {
     [[ -z $game_pid ]] || kill -KILL "$game_pid" 2>/dev/null || true
     [[ -z $display_pid ]] || kill "$display_pid"

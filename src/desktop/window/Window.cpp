@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
+/// Null unless the program is built with the leak checker.
+extern "C" [[gnu::weak]] void __lsan_do_leak_check();
+
 namespace desktop {
 
 using namespace engine;
@@ -84,6 +87,14 @@ Window::Window(std::optional<Vector2Int> size) {
         ThrowVideoError("OpenGL ES 3 is not available");
     }
     SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() {
+    // The app has ended by now. Later the driver is unloaded, and what it kept can no longer be
+    // told from a leak of our own.
+    if (__lsan_do_leak_check != nullptr) {
+        __lsan_do_leak_check();
+    }
 }
 
 Vector2Int Window::PointSize() const {

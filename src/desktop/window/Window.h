@@ -15,6 +15,7 @@ public:
     /// Without a size it is 9:16, fitted to the screen. Throws `std::runtime_error`, with one clear
     /// line, when there is no display or no such context.
     explicit Window(std::optional<engine::Vector2Int> size);
+    ~Window();
 
     /// In the window system's points, as events count them.
     engine::Vector2Int PointSize() const;
