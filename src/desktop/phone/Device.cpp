@@ -1,5 +1,6 @@
 #include "desktop/phone/Device.h"
 
+#include "engine/platform/Addresses.h"
 #include "engine/platform/Haptics.h"
 
 namespace desktop {
@@ -7,6 +8,9 @@ namespace desktop {
 Device::Device() : journal(App::Current().Settings().dataFolder) {
     Haptics::OnImpulse().Add(this, [this](HapticStrength strength) {
         journal.Record("Haptic", {{"strength", EnumName(strength)}});
+    });
+    Addresses::OnOpen().Add(this, [this](const std::string& address) {
+        journal.Record("OpenAddress", {{"address", address}});
     });
 }
 

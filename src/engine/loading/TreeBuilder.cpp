@@ -16,10 +16,10 @@ std::string TemplateFile(std::string_view path) {
     return fmt::format("templates/{}.yaml", path);
 }
 
-const TypeInfo& ComponentTypeNamed(const Value::Member& entry) {
-    const TypeInfo* type = TypeRegistry::Find(entry.key);
+const TypeInfo& ComponentTypeNamed(std::string_view name, const Value& where) {
+    const TypeInfo* type = TypeRegistry::Find(name);
     if (type == nullptr || !type->isComponent || type->create == nullptr) {
-        entry.value.Fail(fmt::format("there is no component type '{}'", entry.key));
+        where.Fail(fmt::format("there is no component type '{}'", name));
     }
     return *type;
 }
@@ -135,7 +135,7 @@ bool TreeBuilder::ApplyProperty(std::string_view key, const Value& value, Node& 
 void TreeBuilder::ApplyComponents(const Value& map, Node& node, const NameScope& scope,
                                   std::size_t inheritedCount) {
     for (const Value::Member& entry : map.Members()) {
-        Draft& draft = DraftFor(ComponentTypeNamed(entry), node, inheritedCount);
+        Draft& draft = DraftFor(ComponentTypeNamed(entry.key, entry.value), node, inheritedCount);
         draft.settings.push_back({&entry.value, &scope, {}});
     }
 }
@@ -165,6 +165,12 @@ TreeBuilder::Draft& TreeBuilder::DraftFor(const TypeInfo& type, Node& node,
 void TreeBuilder::ApplyOverride(const Value::Member& change, Node& node, const NameScope& scope) {
     const MemberPath path = MemberPath::Parse(change.key, change.value);
     Node& holder = RequirePath(path.node, {.node = &node, .scope = &scope}, change.value);
+
+    if (path.type.starts_with('+')) {
+        const TypeInfo& type = ComponentTypeNamed(path.type.substr(1), change.value);
+        DraftFor(type, holder, 0).settings.push_back({&change.value, &scope, path.member});
+        return;
+    }
 
     Object& target = RequireTarget(holder, path.type, change.value);
     if (&target != &holder) {

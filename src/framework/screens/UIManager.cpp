@@ -1,5 +1,7 @@
 #include "framework/screens/UIManager.h"
 
+#include "engine/platform/Haptics.h"
+
 namespace Nerith::Core {
 
 SKERRY_REGISTER(UIManager);
@@ -13,6 +15,18 @@ void UIManager::Describe(Type<UIManager>& type) {
 void UIManager::OnCreate() {
     instance = this;
     modules = FindAllInChildren<UIScreen>(Search::IncludeInactive);
+    for (const Ref<UIScreen>& screen : modules) {
+        screen->OnCollected();
+    }
+}
+
+void UIManager::ContinuousHaptic(float delay, const Callback<>& onHaptic) {
+    *hapticCurrentTime += Time::PhysicsStep();
+    if (*hapticCurrentTime > delay) {
+        Haptics::Impulse(HapticStrength::Light);
+        onHaptic();
+        hapticCurrentTime = 0;
+    }
 }
 
 } // namespace Nerith::Core

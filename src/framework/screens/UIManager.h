@@ -33,7 +33,9 @@ public:
         return {};
     }
 
-    // TODO(screens): ContinuousHaptic.
+    /// For calling in every step of an animation: gives a light impulse whenever the calls add up
+    /// to more than `delay`, each counting as one physics step.
+    static void ContinuousHaptic(float delay, const Callback<>& onHaptic = {});
 
     inline static Ref<UIManager> instance;
 
@@ -42,6 +44,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    inline static Resettable<float> hapticCurrentTime;
 
     std::vector<Ref<UIScreen>> modules;
 };

@@ -30,6 +30,11 @@ public:
     Event<> onScreenClose;
 
 private:
+    friend class UIManager;
+
+    /// When the registry finds it, shown or not: the place for a hidden screen to start listening.
+    virtual void OnCollected() {}
+
     void FinishHiding();
 };
 

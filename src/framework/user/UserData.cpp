@@ -1,6 +1,8 @@
 #include "framework/user/UserData.h"
 
 #include "engine/platform/Preferences.h"
+#include "framework/counters/UIMoneys.h"
+#include "framework/screens/UIManager.h"
 #include "framework/user/UserSession.h"
 
 namespace Nerith::Core {
@@ -98,7 +100,9 @@ void UserData::ChangeCounter(std::int64_t change, bool ofStage, MoneyType moneyT
         *counter = AsBalance(*counter + change);
     }
     if (animateTime > 0) {
-        // TODO(screens): UIMoneys::UpdateMoneyText counts to the new balance over animateTime.
+        if (const Ref<UIMoneys> counters = UIManager::GetModule<UIMoneys>()) {
+            counters->UpdateMoneyText(true, moneyType, animateTime);
+        }
     }
 }
 

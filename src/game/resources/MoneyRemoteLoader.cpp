@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 #include "game/resources/ResourcePools.h"
 #include "game/resources/WalletFeedback.h"
+#include "game/stage/World.h"
 #include "sdk/core/ZorvanKit.h"
 
 namespace game {
@@ -34,7 +35,7 @@ void MoneyRemoteLoader::Describe(Type<MoneyRemoteLoader>& type) {
 
 void MoneyRemoteLoader::OnCreate() {
     instance = this;
-    // TODO(stage-root): read `_stageID` from the stage root.
+    _stageID = FindInParents<ILevel_ID>()->GetLevelID();
 
     const std::string& sheet = ZorvanKit::gameConfig().moneyTypesJson;
     if (loadFromRemote && !sheet.empty()) {

@@ -1,0 +1,180 @@
+#include "game/characters/player/PlayerBuilder.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/physics/Contacts.h"
+#include "engine/types/Record.h"
+#include "framework/camera/CameraHandler.h"
+#include "framework/functions/Smoothing.h"
+#include "framework/user/User.h"
+#include "game/characters/player/CharacterView.h"
+#include "game/resources/MoneyResourceData.h"
+#include "game/resources/ResourceView.h"
+#include "game/resources/WalletFeedback.h"
+
+namespace game {
+namespace {
+
+constexpr int capacityAtCreation = 10;
+constexpr float idleFade = 0.15f;
+constexpr float leanPerSidewaysSteering = 2;
+constexpr float payoutCounterSeconds = 0.15f;
+constexpr float payoutToastScale = 1.15f;
+
+struct BuilderResourceData {
+    static void Describe(Type<BuilderResourceData>& type) {
+        type.Field("resourceName", &BuilderResourceData::resourceName);
+    }
+
+    std::string resourceName;
+};
+
+struct BuilderSaveData {
+    static void Describe(Type<BuilderSaveData>& type) {
+        type.Field("builderPosition", &BuilderSaveData::builderPosition);
+        type.Field("builderRotation", &BuilderSaveData::builderRotation);
+        type.Field("resourceData", &BuilderSaveData::resourceData);
+    }
+
+    Vector3 builderPosition;
+    Quaternion builderRotation{0, 0, 0, 0};
+    std::vector<BuilderResourceData> resourceData;
+};
+
+} // namespace
+
+SKERRY_REGISTER(PlayerBuilder);
+
+void PlayerBuilder::Describe(Type<PlayerBuilder>& type) {
+    type.Base<Character>();
+    type.Field("_resourceHolder", &PlayerBuilder::_resourceHolder).Required();
+    type.Field("_view", &PlayerBuilder::_view).Required();
+    type.Field("stopMove", &PlayerBuilder::stopMove);
+}
+
+void PlayerBuilder::OnCreate() {
+    _itemLayer = Layers::Index("Item");
+    Contacts::Of(this).onTriggerStay.Add(this, &PlayerBuilder::PickUp);
+}
+
+void PlayerBuilder::Initialize() {
+    Character::Initialize();
+    _resourceHolder->SetBaseMaxResourcesCapacity(capacityAtCreation);
+}
+
+void PlayerBuilder::OnFrame() {
+    if (!stopMove) {
+        movementModule->UpdateRotation();
+        UpdateAnimation();
+    }
+
+    _resourceHolder->UpdateStackPosition(movementModule->MoveDirection());
+    if (movementModule->GetMovementState() == MovementState::running) {
+        _resourceHolder->ResetCollectCounter();
+    }
+}
+
+void PlayerBuilder::UpdateAnimation() {
+    anim->SetBool("Has_items", _resourceHolder->GetResourceCount(false) > 0);
+    Character::UpdateAnimation();
+
+    const float sideways = GetNode()->InverseTransformDirection(movementModule->MoveDirection()).x;
+    const float lean = Clamp(leanPerSidewaysSteering * sideways, -1, 1);
+    anim->SetFloat("Rotate", SmoothDamp(anim->GetFloat("Rotate"), lean, animationRotationRef,
+                                        animationSmoothTime));
+}
+
+void PlayerBuilder::PickUp(Ref<Collider> other) const {
+    if (!_resourceHolder->pickupItems || !other) {
+        return;
+    }
+
+    const Node& touched = *other->GetNode();
+    if (touched.Layer() != _itemLayer || touched.IsWithin(*GetNode())) {
+        return;
+    }
+    if (const Ref<ICollectable> item = touched.FindInParents<ICollectable>()) {
+        item->Collect(_resourceHolder);
+    }
+}
+
+void PlayerBuilder::SetCharacterView(Ref<CharacterView> skin) {
+    _view = skin;
+    anim = skin->animator;
+    // TODO(buffs): give the bike's view the animator and the move-sound handler.
+}
+
+Routine PlayerBuilder::EnableRandomIdle(Vector2 delay, int idlesCount) {
+    while (true) {
+        co_await GameSeconds(Random::Shared().Range(delay.x, delay.y));
+        // TODO(events): wait while the building interaction plays its tool animation.
+        co_await Until([this] { return !stopMove; });
+
+        if (movementModule->GetMovementState() == MovementState::idle &&
+            _resourceHolder->GetResourceCount() == 0) {
+            anim->CrossFadeNormalized(fmt::format("idle_{}", Random::Shared().Range(0, idlesCount)),
+                                      idleFade);
+        }
+    }
+}
+
+Routine PlayerBuilder::AddPlayerMoneys(int count, Vector3 pos, float delay, int delayPerCount,
+                                       std::string source) {
+    for (int paid = 1; paid <= count; ++paid) {
+        const ResourcePtr note = MoneyResourceData::Get()->CreateModel();
+        note->InstantiateView()->GetNode()->SetPosition(pos);
+        note->SetSourceName(source);
+        _resourceHolder->AddResource(note, ResourceMoveType::linear);
+
+        if (delay != 0 && delayPerCount != 0 && paid % std::abs(delayPerCount) == 0) {
+            co_await GameSeconds(delay);
+        }
+    }
+}
+
+Routine PlayerBuilder::AddPlayerMoneysCustom(int count, Vector3 pos, Vector2 counterScreenOffset,
+                                             float delay, int countPerTick, std::string source) {
+    constexpr MoneyType currency = MoneyType::MainCurrency;
+    const Ref<MoneyResourceData> money = MoneyResourceData::Get();
+
+    for (; count > 0 && countPerTick > 0; count -= countPerTick) {
+        User::GetData()->AddMoneys(countPerTick, false, currency, payoutCounterSeconds, source);
+
+        const Vector3 offset = CameraHandler::MainCamera()->GetNode()->TransformDirection(
+            Vector3(counterScreenOffset, 0));
+        WalletFeedback::ShowGain({.amount = countPerTick,
+                                  .sprite = money->GetUISprite(),
+                                  .position = pos + offset,
+                                  .scale = payoutToastScale});
+        WalletFeedback::FlyToCounter(money->GetMoneyAnimationSprite(), pos, currency);
+
+        if (delay != 0) {
+            co_await GameSeconds(delay);
+        }
+    }
+}
+
+std::string PlayerBuilder::Save() const {
+    BuilderSaveData record{Position(), GetNode()->Rotation()};
+    for (const ResourcePtr& item : _resourceHolder->GetResourcesCollection().GetList()) {
+        if (item->GetData()->isSaveable) {
+            record.resourceData.push_back({item->GetName()});
+        }
+    }
+    return ToJson(record);
+}
+
+void PlayerBuilder::Load(const std::string& data) {
+    const auto record = FromJson<BuilderSaveData>(data);
+    for (const BuilderResourceData& saved : record.resourceData) {
+        _resourceHolder->AddResource(ResourceData::Named(saved.resourceName)->CreateModel(),
+                                     ResourceMoveType::linear);
+    }
+
+    // TODO(buildings): stand on LevelChunk::GetClosestPoint(record.builderPosition, false).
+
+    if (glm::length(record.builderRotation) > 0 && IsFinite(record.builderRotation)) {
+        GetNode()->SetRotation(Normalized(record.builderRotation));
+    }
+}
+
+} // namespace game

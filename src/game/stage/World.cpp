@@ -1,0 +1,122 @@
+#include "game/stage/World.h"
+
+#include "framework/camera/CameraHandler.h"
+#include "framework/camera/TransformFollower.h"
+#include "framework/movement/Player.h"
+#include "framework/registry/DiNodeExternal.h"
+#include "framework/stages/ILevelLoader.h"
+#include "framework/user/User.h"
+#include "framework/user/UserData.h"
+#include "game/resources/ResourcesCargo.h"
+
+namespace game {
+namespace {
+
+constexpr int startMoneys = 15;
+constexpr float startMoneysCountSeconds = 0.5f;
+constexpr float cameraHandoverSeconds = 0.3f;
+constexpr float navigationRebuildDelay = 0.5f;
+
+} // namespace
+
+SKERRY_REGISTER(World);
+
+void World::Describe(Type<World>& type) {
+    type.Priority(-5);
+    type.Field("stageType", &World::stageType);
+    type.Field("saveResolver", &World::saveResolver).Required();
+    type.Field("levelID", &World::levelID);
+    type.Field("showPlayerAtStart", &World::showPlayerAtStart);
+    type.Field("spawnPoint", &World::spawnPoint).Required();
+    type.Field("villagersWalkLayer", &World::villagersWalkLayer);
+    type.Field("charactersPackName", &World::charactersPackName).Required();
+    type.Operation("UpdateNavmesh", &World::UpdateNavmesh);
+    type.Operation("UnlockAllBuldings", &World::UnlockAllBuldings);
+    type.Operation("UnlockAllSequence", &World::UnlockAllSequence);
+}
+
+template <class T>
+void World::RegisterAll(std::string_view key) const {
+    DiNodeExternal::Add(FindAllInChildren<T>(Search::IncludeInactive), key);
+}
+
+void World::OnCreate() {
+    actualWorld = this;
+
+    // TODO(buildings): the islands, buildings and generators.
+    RegisterAll<ResourcesCargo>("resources_cargos_collection");
+    DiNodeExternal::Add(this, "world");
+
+    SetCharacterPack(charactersPackName);
+}
+
+void World::OnFirstFrame() {
+    _surfaces = GetNode()->FindAll<NavMeshSurface>();
+    SpawnPlayer();
+
+    if (saveResolver->IsNewSave() && DiNodeExternal::Get<ILevelInfo>()->currentStageID() == 1) {
+        User::GetData()->AddMoneys(startMoneys, false, MoneyType::MainCurrency,
+                                   startMoneysCountSeconds, "start_moneys");
+    }
+    if (showPlayerAtStart) {
+        ShowPlayer(true, false);
+    }
+
+    saveResolver->LoadDataToComponents();
+    UpdateNavmesh();
+}
+
+void World::SetCharacterPack(const std::string& name) {
+    charactersPackName = name;
+    charactersPack = Database::GetDatabase()->FindPack(name);
+}
+
+Ref<Node> World::FindCharacter(std::string_view key) const {
+    const Ref<Node>* found = charactersPack != nullptr ? charactersPack->pack.Find(key) : nullptr;
+    return found != nullptr ? *found : nullptr;
+}
+
+void World::SpawnPlayer() {
+    Instantiate(FindCharacter("player"), spawnPoint->Position(), spawnPoint->Rotation(), GetNode())
+        ->SetActive(false);
+}
+
+void World::ShowPlayer(bool enableCamera, bool smoothCamera) {
+    Node* player = Player::GetInstance()->GetNode();
+    player->SetActive(true);
+    if (!enableCamera) {
+        return;
+    }
+
+    const Ref<TransformFollower> follower = CameraHandler::instance->mainCameraFollower;
+    follower->SetEnabled(!smoothCamera);
+    if (smoothCamera) {
+        tween::After(cameraHandoverSeconds, {follower, [follower] { follower->SetEnabled(true); }});
+    }
+
+    using enum TransformFollower::InitialUpdateType;
+    follower->SetTarget(player, smoothCamera ? UpdateSmoothly : UpdateInstantly);
+}
+
+void World::UpdateNavmesh() {
+    const auto rebuild = [this] {
+        for (const Ref<NavMeshSurface>& surface : _surfaces) {
+            if (surface->IsEnabled()) {
+                surface->Rebuild();
+            }
+        }
+    };
+
+    _pendingRebuild.Kill();
+    _pendingRebuild = tween::AfterRealTime(navigationRebuildDelay, {this, rebuild});
+}
+
+void World::UnlockAllBuldings() {
+    // TODO(buildings): unlock everything.
+}
+
+void World::UnlockAllSequence() {
+    // TODO(buildings): unlock the sequence.
+}
+
+} // namespace game
