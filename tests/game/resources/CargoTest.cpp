@@ -16,7 +16,7 @@ protected:
     void StartWith(std::string_view fields) {
         StartScene(fmt::format(R"(
 - {{name: Services, template: core/services}}
-- {{name: Cameras, template: core/cameras}}
+- {{template: core/cameras, set: {{MainCamera/TransformFollower.enabled: false}}}}
 - {{name: Pile, template: economy/pile, components: {{ResourcesCargo: {{{}}}}}}}
 )",
                                fields));
