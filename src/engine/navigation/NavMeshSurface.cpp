@@ -97,6 +97,11 @@ void NavMeshSurface::OnEnable() {
 }
 
 void NavMeshSurface::OnAfterFrame() {
+    // A query may have had the mesh built while the scene was still showing and hiding its parts.
+    if (!std::exchange(_hasSeenAFrame, true) && _mesh) {
+        BuildWhole();
+    }
+
     TiledMesh& mesh = BuiltMesh();
     if (_volumesVersion != Service<NavigationWorld>().volumesVersion) {
         ReadVolumes();
@@ -114,13 +119,17 @@ void NavMeshSurface::OnDisable() {
 TiledMesh& NavMeshSurface::BuiltMesh() {
     if (!_mesh) {
         _mesh = std::make_unique<TiledMesh>(_walker, _area);
-        ReadColliders();
-        ReadVolumes();
-        while (_mesh->HasStaleTiles()) {
-            Guard(this, [this] { _mesh->RefreshOneTile(); });
-        }
+        BuildWhole();
     }
     return *_mesh;
+}
+
+void NavMeshSurface::BuildWhole() {
+    ReadColliders();
+    ReadVolumes();
+    while (_mesh->HasStaleTiles()) {
+        Guard(this, [this] { _mesh->RefreshOneTile(); });
+    }
 }
 
 void NavMeshSurface::ReadColliders() {

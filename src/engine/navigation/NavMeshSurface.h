@@ -22,7 +22,7 @@ struct NavMeshSettings {
 };
 
 /// Works out where walkers can go, from the scene's solid colliders that belong to no body. The
-/// mesh is built whole during the first frame, or by the first query if that comes sooner.
+/// mesh is built whole during the first frame, and again at its end if a query came sooner.
 class NavMeshSurface final : public Component {
 public:
     static void Describe(Type<NavMeshSurface>& type);
@@ -46,6 +46,7 @@ private:
     void OnDisable() override;
 
     TiledMesh& BuiltMesh();
+    void BuildWhole();
     void ReadColliders();
     void ReadVolumes();
 
@@ -56,6 +57,7 @@ private:
 
     std::unique_ptr<TiledMesh> _mesh;
     std::uint64_t _volumesVersion = 0;
+    bool _hasSeenAFrame = false;
 };
 
 } // namespace engine

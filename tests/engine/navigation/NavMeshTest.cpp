@@ -41,6 +41,7 @@ TEST_F(NavMeshTest, PathsOverOpenGroundAreStraightAndLieOnIt) {
 TEST_F(NavMeshTest, ABridgeTurnsAPartialPathIntoACompleteOne) {
     const Vector3 farIsland{25, 0, 3};
     AddIsland({25, 0, 0}, 10);
+    Step();
     const NavMeshPath before = NavMesh::CalculatePath({}, farIsland);
     EXPECT_EQ(before.status, PathStatus::Partial);
     EXPECT_NEAR(glm::length(before.corners.back()), 9.5f, 0.3f);
@@ -55,6 +56,16 @@ TEST_F(NavMeshTest, ABridgeTurnsAPartialPathIntoACompleteOne) {
     for (const Vector3& corner : after.corners) {
         EXPECT_NEAR(Physics::Raycast({corner + axis::up, -axis::up})->point.y, corner.y, 0.101f);
     }
+}
+
+TEST_F(NavMeshTest, AnEarlyQueryDoesNotFreezeAHalfMadeScene) {
+    const Vector3 farIsland{25, 0, 3};
+    AddIsland({25, 0, 0}, 10);
+    EXPECT_FALSE(NavMesh::IsReachable({}, farIsland));
+
+    AddBox("Ground", {12.5f, 0, 0}, {7, 0.2f, 2});
+    Step();
+    EXPECT_TRUE(NavMesh::IsReachable({}, farIsland));
 }
 
 TEST_F(NavMeshTest, BuildingsLeaveNoMeshInsideOrOnTop) {

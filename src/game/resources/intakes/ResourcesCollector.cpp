@@ -157,7 +157,7 @@ int ResourcesCollector::GetRequirmentsTotalCount(std::string_view exludeResource
 }
 
 Vector3 ResourcesCollector::GetResourceCanvasPosition() const {
-    return resourcesCanvas->Position();
+    return resourcesCanvas ? resourcesCanvas->Position() : Position();
 }
 
 void ResourcesCollector::ScaleCollectedResouresCanvas() {
@@ -200,8 +200,10 @@ void ResourcesCollector::CollectResources(Ref<IResourcesHolder> from) {
         }
     }
 
-    // After a change of price, what a save restored may be all that there is to pay.
-    if (updateCompletionOnResourceChanges && !_requirementsCompleted && !useCargo) {
+    // After a change of price, what a save restored may be all that there is to pay. The intake of
+    // a building that was loaded as built is paid up too, but is hidden.
+    const bool isOpen = GetNode()->IsActive() && !_requirementsCompleted;
+    if (isOpen && updateCompletionOnResourceChanges && !useCargo) {
         UpdateCompletion();
     }
 }

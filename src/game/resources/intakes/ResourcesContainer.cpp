@@ -132,7 +132,7 @@ void ResourcesContainer::ShowContainer(bool useAnim) {
 }
 
 void ResourcesContainer::HideContainer() {
-    if (!GetNode()->IsActiveSelf()) {
+    if (!GetNode()->IsActiveSelf() || _hiding.IsActive()) {
         return;
     }
 
