@@ -275,6 +275,13 @@ void ResourcesCargo::RemoveResourcePerTick(float tick) {
     CallEvery(tick, tick, {this, &ResourcesCargo::RemoveLastResourceWithFX});
 }
 
+void ResourcesCargo::SetDraining(bool draining) {
+    StopRemoveResourcesPerTick();
+    if (draining) {
+        RemoveResourcePerTick(1);
+    }
+}
+
 void ResourcesCargo::CheckSlots() {
     RefreshCount();
     if (_isFull && HasEmptySlot()) {

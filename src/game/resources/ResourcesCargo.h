@@ -57,6 +57,9 @@ public:
     void RemoveResourcePerTick(float tick);
     void StopRemoveResourcesPerTick() { CancelRepeatingCalls(); }
 
+    /// What a fire does to a pile: while it is on, an item is lost every second.
+    void SetDraining(bool draining);
+
     /// Records a grid size; only with `newArray` is the grid emptied and made anew. A
     /// `capacityCount` of 0 stands for every cell.
     void SetCapacity(Vector3Int size, bool newArray, int capacityCount);

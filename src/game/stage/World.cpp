@@ -7,7 +7,11 @@
 #include "framework/stages/ILevelLoader.h"
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
+#include "game/guidance/CameraGuideHelper.h"
 #include "game/resources/ResourcesCargo.h"
+#include "game/resources/producers/ResourceGenerator.h"
+#include "game/stage/LevelChunk.h"
+#include "game/stage/OpenBuildingsSequenceController.h"
 
 namespace game {
 namespace {
@@ -43,8 +47,10 @@ void World::RegisterAll(std::string_view key) const {
 void World::OnCreate() {
     actualWorld = this;
 
-    // TODO(buildings): the islands, buildings and generators.
+    RegisterAll<LevelChunk>("islands_collection");
     RegisterAll<ResourcesCargo>("resources_cargos_collection");
+    RegisterAll<Building>("buildings_collection");
+    RegisterAll<ResourceGenerator>("resource_generators");
     DiNodeExternal::Add(this, "world");
 
     SetCharacterPack(charactersPackName);
@@ -64,6 +70,10 @@ void World::OnFirstFrame() {
 
     saveResolver->LoadDataToComponents();
     UpdateNavmesh();
+}
+
+void World::OnTeardown() {
+    CameraGuideHelper::isRunning = false;
 }
 
 void World::SetCharacterPack(const std::string& name) {
@@ -112,11 +122,30 @@ void World::UpdateNavmesh() {
 }
 
 void World::UnlockAllBuldings() {
-    // TODO(buildings): unlock everything.
+    // TODO(tutorials): first skip those of the upgrades, the fire and the raccoons.
+    UnlockIslands();
+    for (const auto& sequence :
+         FindAllInChildren<OpenBuildingsSequenceController>(Search::IncludeInactive)) {
+        sequence->SetEnabled(false);
+    }
+    for (const Ref<Building>& building : FindAllInChildren<Building>()) {
+        building->Upgrade(0);
+    }
+    // TODO(events): end the cooldown of every fire and virus holder.
 }
 
 void World::UnlockAllSequence() {
-    // TODO(buildings): unlock the sequence.
+    UnlockIslands();
+    for (const auto& sequence :
+         FindAllInChildren<OpenBuildingsSequenceController>(Search::IncludeInactive)) {
+        sequence->SetLevel(sequence->StepCount(), false, true);
+    }
+}
+
+void World::UnlockIslands() const {
+    for (const Ref<LevelChunk>& island : FindAllInChildren<LevelChunk>(Search::IncludeInactive)) {
+        island->Unlock(false);
+    }
 }
 
 } // namespace game

@@ -58,6 +58,9 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnTeardown() override;
+
+    void UnlockIslands() const;
 
     template <class T>
     void RegisterAll(std::string_view key) const;

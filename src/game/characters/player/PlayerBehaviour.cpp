@@ -10,6 +10,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/stages/ILevelLoader.h"
 #include "framework/user/User.h"
+#include "game/buildings/Building.h"
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/resources/ResourceData.h"
 #include "game/screens/UIGame.h"
@@ -24,8 +25,12 @@ constexpr Vector2 secondsBetweenIdles{8, 14};
 constexpr int idleClipCount = 2;
 
 bool IsFirstPlay() {
-    // TODO(buildings): false once any building is at level 0, active and not repair-locked.
-    return DiNodeExternal::Get<ILevelInfo>()->currentStageID() == 1;
+    const auto isPlayersWork = [](const Ref<Building>& building) {
+        return building->buildingLevel() == 0 && !building->repairLocked &&
+               building->GetNode()->IsActive();
+    };
+    return std::ranges::none_of(DiNodeExternal::GetList<Building>(), isPlayersWork) &&
+           DiNodeExternal::Get<ILevelInfo>()->currentStageID() == 1;
 }
 
 } // namespace

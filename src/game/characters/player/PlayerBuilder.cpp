@@ -10,6 +10,7 @@
 #include "game/resources/MoneyResourceData.h"
 #include "game/resources/ResourceView.h"
 #include "game/resources/WalletFeedback.h"
+#include "game/stage/LevelChunk.h"
 
 namespace game {
 namespace {
@@ -170,7 +171,11 @@ void PlayerBuilder::Load(const std::string& data) {
                                      ResourceMoveType::linear);
     }
 
-    // TODO(buildings): stand on LevelChunk::GetClosestPoint(record.builderPosition, false).
+    const Ref<Node> spawnPoint = LevelChunk::GetClosestPoint(record.builderPosition, false);
+    if (!spawnPoint) {
+        throw DataError("no unlocked island has a spawn point");
+    }
+    GetNode()->SetPosition(spawnPoint->Position());
 
     if (glm::length(record.builderRotation) > 0 && IsFinite(record.builderRotation)) {
         GetNode()->SetRotation(Normalized(record.builderRotation));

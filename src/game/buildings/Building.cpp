@@ -1,0 +1,198 @@
+#include "game/buildings/Building.h"
+
+#include "engine/platform/Haptics.h"
+#include "engine/types/Record.h"
+#include "framework/audio/AudioHandler.h"
+#include "game/buildings/BuildingInfoData.h"
+#include "game/buildings/props/CharacterEnter.h"
+#include "game/guidance/CameraGuideHelper.h"
+#include "game/resources/intakes/ResourcesCollector.h"
+#include "game/stage/BuildingsProgressTracker.h"
+#include "game/stage/World.h"
+
+namespace game {
+namespace {
+
+constexpr float ruinNavigationDelay = 0.5f;
+
+/// A stored level is reached one level-up at a time, so it has to be a sane one.
+constexpr int highestStoredLevel = 1000;
+
+std::string_view CompletionSound(BuildMaterial material) {
+    constexpr std::array sounds{"finish_build_wood", "finish_build_brick", "finish_build_metal"};
+    return sounds.at(static_cast<std::size_t>(material));
+}
+
+} // namespace
+
+void Building::BuildingSaveData::Describe(Type<BuildingSaveData>& type) {
+    type.Field("name", &BuildingSaveData::name);
+    type.Field("level", &BuildingSaveData::level);
+}
+
+SKERRY_REGISTER(Building);
+
+void Building::Describe(Type<Building>& type) {
+    type.Field("repairRecipe", &Building::repairRecipe);
+    type.Field("startLevel", &Building::startLevel);
+    type.Field("crystalsReward", &Building::crystalsReward);
+    type.Field("disableCollectors", &Building::disableCollectors);
+    type.Field("repairLocked", &Building::repairLocked);
+    type.Field("buildMaterial", &Building::buildMaterial);
+    type.Field("infoData", &Building::infoData);
+    type.Field("buildingCollector", &Building::buildingCollector);
+    type.Field("view", &Building::view);
+    type.Field("_characterEnter", &Building::_characterEnter);
+    type.Field("decorations", &Building::decorations);
+    type.Field("onUpgrade", &Building::onUpgrade);
+    type.Operation("Upgrade", Overload<>(&Building::Upgrade));
+    type.Operation("EnableCollectors", &Building::EnableCollectors);
+}
+
+void Building::OnCreate() {
+    if (decorations) {
+        decorations->SetActive(false);
+    }
+    // TODO(events): note whether the fire and virus holder is active, and deactivate it.
+    if (repairRecipe && buildingCollector) {
+        buildingCollector->SetCollectorRequirments(repairRecipe->reqirements);
+    }
+}
+
+void Building::OnFirstFrame() {
+    if (startLevel >= 0) {
+        disableCollectors = false;
+        Upgrade(startLevel);
+    }
+
+    if (view) {
+        view->ChangeGraphicState(_buildingLevel + 1);
+    }
+    if (view && buildingCollector && !IsBuilt()) {
+        view->ChangeRepairState(buildingCollector->GetRequirmentsProgress());
+        buildingCollector->onCollectionChanged.Add(this, &Building::OnRepairProceed);
+    }
+
+    if (disableCollectors) {
+        DisableAllCollectors();
+    }
+}
+
+void Building::OnRepairProceed(bool isPlayer, [[maybe_unused]] const ResourcePtr& resource) {
+    view->ChangeRepairState(buildingCollector->GetRequirmentsProgress());
+    if (!isPlayer) {
+        return;
+    }
+
+    // TODO(levels): a share of the build experience for an item that is not "Money".
+    if (!IsBuilt()) {
+        CameraGuideHelper::PointArrowAt(this);
+    } else if (_buildingLevel == 0) {
+        Haptics::Impulse(HapticStrength::Medium);
+    }
+}
+
+void Building::Upgrade(int level) {
+    for (int left = level - _buildingLevel; left > 0; --left) {
+        Upgrade(false);
+    }
+}
+
+void Building::Upgrade(bool isLoaded) {
+    ++_buildingLevel;
+    if (view) {
+        view->ChangeGraphicState(_buildingLevel + 1);
+    }
+
+    const bool wasBuiltBefore = buildingBaseSaveData && buildingBaseSaveData->level >= 0;
+    if (repairRecipe && !wasBuiltBefore && IsPlayersWork(isLoaded)) {
+        BuildingsProgressTracker::instance->TrackUnlockedBuilding(Name());
+    }
+
+    if (_buildingLevel == 0) {
+        Complete(isLoaded);
+        // TODO(levels): the whole build experience, when this is the player's work.
+    }
+
+    onUpgrade(_buildingLevel);
+    if (!isLoaded) {
+        onUpgradeNotLoaded(_buildingLevel);
+    }
+}
+
+void Building::Complete(bool isLoaded) {
+    if (!isLoaded && startLevel < 0) {
+        if (view) {
+            view->ShowCompleteFx();
+        }
+        AudioHandler::PlayClip(CompletionSound(buildMaterial), 1, Position());
+    }
+
+    SetIntakeShown(false);
+    if (decorations) {
+        decorations->SetActive(true);
+    }
+    // TODO(events): wake the fire and virus holder; in play, with a cooldown of 60 s.
+}
+
+void Building::SetIntakeShown(bool shown) const {
+    if (buildingCollector) {
+        buildingCollector->GetNode()->SetActive(shown);
+    }
+}
+
+bool Building::IsOpenForPayment() const {
+    return !IsBuilt() && !_collectorsDisabled && !repairLocked && GetNode()->IsActive();
+}
+
+void Building::DisableAllCollectors() {
+    if (IsBuilt()) {
+        return;
+    }
+
+    _collectorsDisabled = true;
+    if (view) {
+        view->HideView();
+    }
+    SetIntakeShown(false);
+}
+
+void Building::EnableCollectors(bool isLoaded) {
+    if (IsBuilt()) {
+        return;
+    }
+
+    _collectorsDisabled = false;
+    disableCollectors = false;
+    if (view) {
+        view->ShowView();
+    }
+    SetIntakeShown(true);
+
+    if (!isLoaded) {
+        if (buildingCollector) {
+            buildingCollector->ScaleCollectedResouresCanvas();
+        }
+        onCollectorsEnabled();
+    }
+    tween::After(ruinNavigationDelay, {World::actualWorld, &World::UpdateNavmesh});
+}
+
+std::string Building::Save() const {
+    return ToJson(BuildingSaveData{Name(), _buildingLevel});
+}
+
+void Building::Load(const std::string& data) {
+    const auto record = FromJson<BuildingSaveData>(data);
+    if (record.level > highestStoredLevel) {
+        throw DataError(fmt::format("no building has the level {}", record.level));
+    }
+
+    // Up to the level, not by it: an island has built its bridges before they load.
+    buildingBaseSaveData = record;
+    for (int level = _buildingLevel; level < record.level; ++level) {
+        Upgrade(true);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/buildings/Building.h"
+
+namespace game {
+
+class ResourceExchanger;
+
+/// The market stall. Its selling point opens once it is built.
+class Exchanger final : public Building, public IBuilding_FunctionalState {
+public:
+    static void Describe(Type<Exchanger>& type);
+
+    using Building::Upgrade;
+    void Upgrade(bool isLoaded) override;
+
+    /// It trades on through a fire.
+    void SetFunctionalState(bool) override {}
+
+private:
+    Ref<ResourceExchanger> exchanger;
+};
+
+} // namespace game

@@ -1,0 +1,203 @@
+#include "game/stage/OpenBuildingsSequenceController.h"
+
+#include "engine/types/Record.h"
+#include "game/guidance/CameraGuideHelper.h"
+
+namespace game {
+namespace {
+
+using UnlockSequence = OpenBuildingsSequenceController;
+
+/// Shares of 1/n need not add up to exactly 1.
+constexpr float progressTolerance = 1e-4f;
+constexpr float focusSeconds = 2;
+constexpr float loadFocusDelay = 0.6f;
+
+struct LevelRequrimentsSaveData {
+    static void Describe(Type<LevelRequrimentsSaveData>& type) {
+        type.Field("level", &LevelRequrimentsSaveData::level);
+        type.Field("progress", &LevelRequrimentsSaveData::progress);
+    }
+
+    int level = 0;
+    float progress = 0;
+};
+
+void OpenBuilding(const UnlockSequence::EnableBuilding& entry, bool isLoaded) {
+    if (entry.enableType == UnlockSequence::EnableType::EnableCollectors) {
+        entry.building->EnableCollectors(isLoaded);
+    } else if (!isLoaded || !entry.building->IsBuilt()) {
+        entry.building->Upgrade(isLoaded);
+    }
+}
+
+void ShowOpened(const std::vector<Ref<Building>>& opened, UnlockSequence::FocusType focusType) {
+    switch (focusType) {
+    case UnlockSequence::FocusType::center:
+        CameraGuideHelper::FocusOnBuilding(opened);
+        break;
+    case UnlockSequence::FocusType::first:
+        CameraGuideHelper::FocusOnBuilding(opened.front(), focusSeconds);
+        break;
+    case UnlockSequence::FocusType::chain:
+        CameraGuideHelper::ChainFocusBuildings(opened);
+        break;
+    }
+}
+
+} // namespace
+
+void OpenBuildingsSequenceController::EnableBuilding::Describe(Type<EnableBuilding>& type) {
+    type.Field("building", &EnableBuilding::building).Required();
+    type.Field("enableType", &EnableBuilding::enableType);
+}
+
+void OpenBuildingsSequenceController::LevelRequriments::Describe(Type<LevelRequriments>& type) {
+    type.Field("groupName", &LevelRequriments::groupName);
+    type.Field("enableDelay", &LevelRequriments::enableDelay);
+    type.Field("focusOnEnable", &LevelRequriments::focusOnEnable);
+    type.Field("focusDelay", &LevelRequriments::focusDelay);
+    type.Field("focusType", &LevelRequriments::focusType);
+    type.Field("usePreviousBuilding", &LevelRequriments::usePreviousBuilding);
+    type.Field("unlockAtProgress", &LevelRequriments::unlockAtProgress);
+    type.Field("buildingsToUpgrade", &LevelRequriments::buildingsToUpgrade);
+    type.Field("enableBuilding", &LevelRequriments::enableBuilding);
+    type.Field("onComplete", &LevelRequriments::onComplete);
+}
+
+std::vector<Ref<Building>> OpenBuildingsSequenceController::LevelRequriments::Opened() const {
+    std::vector<Ref<Building>> buildings;
+    buildings.reserve(enableBuilding.size());
+    for (const EnableBuilding& entry : enableBuilding) {
+        buildings.push_back(entry.building);
+    }
+    return buildings;
+}
+
+SKERRY_REGISTER(OpenBuildingsSequenceController);
+
+void OpenBuildingsSequenceController::Describe(Type<OpenBuildingsSequenceController>& type) {
+    type.Field("requriments", &OpenBuildingsSequenceController::requriments);
+}
+
+bool OpenBuildingsSequenceController::IsGuideCameraRunning() {
+    return *CameraGuideHelper::isRunning || *anySequenceIsRunning;
+}
+
+void OpenBuildingsSequenceController::TrackLevelProgress() {
+    if (IsFinished()) {
+        return;
+    }
+
+    LevelRequriments& step = requriments[currentLevel];
+    if (step.usePreviousBuilding && currentLevel > 0) {
+        step.buildingsToUpgrade = requriments[currentLevel - 1].Opened();
+    }
+    for (const Ref<Building>& building : step.buildingsToUpgrade) {
+        building->onUpgrade.Add(this, &UnlockSequence::AddProgress);
+    }
+}
+
+void OpenBuildingsSequenceController::AddProgress(int buildingLevel) {
+    if (buildingLevel != 0 || IsFinished()) {
+        return;
+    }
+
+    LevelRequriments& step = requriments[currentLevel];
+    step.currentProgress += 1 / static_cast<float>(step.buildingsToUpgrade.size());
+    if (step.unlockAtProgress <= step.currentProgress + progressTolerance) {
+        LevelUp();
+    }
+}
+
+void OpenBuildingsSequenceController::LevelUp() {
+    for (const Ref<Building>& building : requriments.at(currentLevel).buildingsToUpgrade) {
+        building->onUpgrade.Remove(this, &UnlockSequence::AddProgress);
+    }
+    SetLevel(currentLevel + 1, false, false);
+    TrackLevelProgress();
+}
+
+void OpenBuildingsSequenceController::SetLevel(int level, bool isLevelLoaded,
+                                               bool skipTutorCameras) {
+    for (int index = currentLevel; index < level; ++index) {
+        const LevelRequriments& step = requriments.at(index);
+        const auto apply = [=, this] {
+            SetLevelRequriments(requriments[index], isLevelLoaded, skipTutorCameras);
+        };
+
+        if (step.focusDelay != 0 && step.focusOnEnable) {
+            anySequenceIsRunning = true;
+            tween::AfterRealTime(step.focusDelay, {this, apply});
+        } else {
+            apply();
+        }
+    }
+    currentLevel = level;
+}
+
+void OpenBuildingsSequenceController::SetLevelRequriments(const LevelRequriments& step,
+                                                          bool isLevelLoaded,
+                                                          bool skipTutorCameras) {
+    OpenBuildings(step, isLevelLoaded);
+    step.onComplete(isLevelLoaded);
+
+    if (step.focusOnEnable && !step.enableBuilding.empty()) {
+        if (isLevelLoaded || skipTutorCameras) {
+            CameraGuideHelper::PointArrowAt(step.enableBuilding.front().building);
+        } else {
+            ShowOpened(step.Opened(), step.focusType);
+        }
+    }
+    anySequenceIsRunning = false;
+}
+
+void OpenBuildingsSequenceController::OpenBuildings(const LevelRequriments& step,
+                                                    bool isLevelLoaded) {
+    // In a chain, each appears as the camera reaches it.
+    const bool isChain = step.focusOnEnable && step.focusType == FocusType::chain;
+    float delay = step.enableDelay;
+
+    for (const EnableBuilding& entry : step.enableBuilding) {
+        if (step.enableDelay > 0) {
+            tween::AfterRealTime(delay, {this, [=] { OpenBuilding(entry, isLevelLoaded); }});
+            delay += isChain ? CameraGuideHelper::secondsAtEachStop : 0;
+        } else {
+            OpenBuilding(entry, isLevelLoaded);
+        }
+    }
+}
+
+void OpenBuildingsSequenceController::FocusOnLoad() {
+    for (const Ref<Building>& building : requriments.at(currentLevel - 1).Opened()) {
+        if (!building->IsBuilt()) {
+            const auto show = [building] {
+                CameraGuideHelper::FocusOnBuilding(building, focusSeconds);
+            };
+            tween::After(loadFocusDelay, {this, show});
+            return;
+        }
+    }
+}
+
+std::string OpenBuildingsSequenceController::Save() const {
+    const float progress = IsFinished() ? 1 : requriments[currentLevel].currentProgress;
+    return ToJson(LevelRequrimentsSaveData{currentLevel, progress});
+}
+
+void OpenBuildingsSequenceController::Load(const std::string& data) {
+    const auto [level, progress] = FromJson<LevelRequrimentsSaveData>(data);
+    if (level < 0 || level > StepCount()) {
+        throw DataError(fmt::format("the sequence has no step {}", level));
+    }
+
+    SetLevel(level, true, false);
+    if (!IsFinished()) {
+        requriments[level].currentProgress = progress;
+        if (level != 0) {
+            FocusOnLoad();
+        }
+    }
+}
+
+} // namespace game
