@@ -16,10 +16,10 @@ void BindToPieces(MeshData& mesh, const std::vector<Sculpture::Piece>& pieces) {
     }
 }
 
-/// One repeat of a texture to the unit, as seen from above.
+/// One repeat of a texture to the unit, as seen from above. A growing u offset moves it along +z.
 void MapTexture(MeshData& mesh) {
     for (const Vector3& position : mesh.positions) {
-        mesh.uvs.push_back(outline::FromAbove(position));
+        mesh.uvs.emplace_back(-position.z, position.x);
     }
 }
 

@@ -45,6 +45,7 @@ void Building::Describe(Type<Building>& type) {
     type.Field("_characterEnter", &Building::_characterEnter);
     type.Field("decorations", &Building::decorations);
     type.Field("onUpgrade", &Building::onUpgrade);
+    type.Field("onUpgradeNotLoaded", &Building::onUpgradeNotLoaded);
     type.Operation("Upgrade", Overload<>(&Building::Upgrade));
     type.Operation("EnableCollectors", &Building::EnableCollectors);
 }

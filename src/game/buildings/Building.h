@@ -19,14 +19,14 @@ enum class BuildMaterial { Wood, Brick, Metal };
 /// Level -1 is unbuilt and 0 is built. Subclasses start their work in `Upgrade`.
 class Building : public Component, public ISaveComponent {
 public:
+    static constexpr int unbuilt = -1;
+
     struct BuildingSaveData {
         static void Describe(Type<BuildingSaveData>& type);
 
         std::string name;
-        int level = 0;
+        int level = unbuilt;
     };
-
-    static constexpr int unbuilt = -1;
 
     static void Describe(Type<Building>& type);
 

@@ -10,6 +10,12 @@ namespace game {
 namespace {
 
 constexpr float viewPopSeconds = 0.35f;
+
+/// The finished building springs up from this share of its size.
+constexpr Vector3 completionSquash{1.15f, 0.3f, 1.15f};
+constexpr float completionPopSeconds = 0.5f;
+constexpr float completionOvershoot = 3;
+
 constexpr float repairPunch = 0.1f;
 constexpr float repairPunchSeconds = 0.5f;
 constexpr int repairVibrations = 8;
@@ -113,9 +119,19 @@ void BuildingView::HideView() {
 }
 
 void BuildingView::ShowCompleteFx() const {
+    // The bounds are those of its full size, whatever the last wobble was doing.
+    if (graphic) {
+        ResetGraphicScale();
+    }
     if (const std::optional<Bounds> bounds = GetBounds()) {
         Database::PlayEffect("Repair_finish", bounds->center + completeFxOffset,
                              GetNode()->Rotation());
+    }
+
+    if (graphic) {
+        tween::Scale(graphic, _graphicScale, completionPopSeconds)
+            .From(_graphicScale * completionSquash)
+            .SetEase(tween::Ease::OutBack, completionOvershoot);
     }
 }
 

@@ -62,6 +62,9 @@ void HelpBuildingCompass::UpdateCompassArrow(Vector3 playerPosition) {
         return;
     }
 
+    // A ruin is usually made the target while it is still popping in from nothing.
+    _buildingBounds = _currentBuildingTarget->GetBounds();
+
     const Vector3 aim = _buildingBounds ? _buildingBounds->ClosestPoint(playerPosition)
                                         : _currentBuildingTarget->Position();
     const bool isFar =

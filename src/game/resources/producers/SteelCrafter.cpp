@@ -42,6 +42,7 @@ void SteelCrafter::Describe(Type<SteelCrafter>& type) {
 void SteelCrafter::OnCreate() {
     _steelCountPerSpawn = Clamp(_steelCountPerSpawn, 0, static_cast<int>(_steelSpawnPoints.size()));
     _resourceOutput->GetNode()->SetActive(false);
+    _hotMetalFX->SetActive(false);
     RefreshSpeed();
 
     if (_steelUpgrade) {
