@@ -10,8 +10,19 @@ has_display() {
 "$root/scripts/install-packages.sh" >&2
 "$root/scripts/build.sh" release programs >&2
 
-if has_display && [[ -x $root/build/release/bin/skerry ]]; then
+if has_display; then
     exec "$root/build/release/bin/skerry" "$@"
 fi
-echo "No window can be opened: starting skerry-sim, the game without one." >&2
-exec "$root/build/release/bin/skerry-sim" "$@"
+
+minutes=10
+shots=$root/build/shots
+mkdir -p "$shots"
+echo "There is no display, so the autoplayer plays for $minutes minutes of game time instead."
+echo "It leaves a shot of each minute in $shots"
+
+script() {
+    for minute in $(seq -w "$minutes"); do
+        printf 'autoplay seconds 60\nshot "%s/minute-%s.png"\nstatus\n' "$shots" "$minute"
+    done
+}
+script | "$root/build/release/bin/skerry-sim" --script - "$@"

@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "sim/Allocations.h"
+#include "sim/autoplay/StageLog.h"
 
 #include <chrono>
 
@@ -13,6 +14,7 @@ using namespace engine;
 Simulation::Simulation(const SimulationSettings& settings)
     : _session(settings.options, settings.seed, settings.utc),
       _frameSeconds(1.0f / static_cast<float>(settings.framesPerSecond)) {
+    Service<StageLog>();
     if (settings.stage) {
         Preferences::SetInt("Stage", *settings.stage);
     }
@@ -60,6 +62,7 @@ bool Simulation::RunUntil(const std::function<bool()>& condition, double mostRea
 
 void Simulation::Quit() {
     if (!GetApp().IsQuitting()) {
+        Service<StageLog>().WriteTo(report.progress);
         report.NoteFinalState();
         GetApp().Quit();
     }

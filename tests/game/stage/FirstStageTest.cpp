@@ -1,0 +1,169 @@
+#include "engine/base/Json.h"
+#include "engine/platform/Preferences.h"
+#include "fixtures/Journal.h"
+#include "fixtures/StageTest.h"
+#include "framework/input/UserInput.h"
+#include "game/guidance/CameraGuideHelper.h"
+#include "game/stage/LevelChunk.h"
+#include "game/stage/LevelFinishService.h"
+#include "game/stage/OpenBuildingsSequenceController.h"
+#include "sim/Snapshot.h"
+#include "sim/autoplay/Autoplayer.h"
+
+#include <gmock/gmock.h>
+
+namespace testing_support {
+namespace {
+
+using namespace game;
+
+class FirstStage : public StageTest {
+protected:
+    static Value StoredStage() { return ParseJson(Preferences::GetString("Save Data_1")); }
+
+    /// What is stored of buildings, islands, payments, piles and the stack, by key.
+    static Value StoredProgress() {
+        Value progress = Value::Map();
+        const Value stage = StoredStage();
+        for (const Value& entry : stage["saveDatas"].Items()) {
+            // A workshop's feeding pad is written, but by design never loaded.
+            if (entry["key"].AsText().ends_with("Input:ResourcesCollector")) {
+                continue;
+            }
+            const Value data = ParseJson(entry["data"].AsText());
+
+            // The player comes back at a spawn point, and not where they stood.
+            progress.Set(entry["key"].AsText(),
+                         entry["key"] == "Player" ? data["resourceData"] : data);
+        }
+        return progress;
+    }
+
+    /// Up to the frame in which the stage's save has been applied, and nothing else has happened.
+    void RestartUntilLoaded() {
+        Restart();
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::actualWorld); }, 10));
+        Sim().GetApp().SetInBackground(true);
+    }
+
+    void PlayUntilIslandIsBought() {
+        sim::Autoplayer(Sim()).PlayUntil([] { return At<LevelChunk>("$Island_2")->isUnlocked; });
+    }
+};
+
+TEST_F(FirstStage, TheAutoplayerBuildsItsWayToTheSecondIslandAndWalksOntoIt) {
+    StartGame();
+    PlayUntilIslandIsBought();
+    EXPECT_TRUE(At<Building>("$Sawmill")->IsBuilt());
+
+    Run("autoplay seconds 8\nwalk $Island_2/Spawns/Spawn_1");
+    EXPECT_NEAR(PlayerBehaviour::Get()->Position().y, 0, 0.1f);
+}
+
+TEST_F(FirstStage, QuittingAtAnyMomentLosesAndGainsNothing) {
+    StartGame();
+    for (const int seconds : {3, 21, 47, 130}) {
+        Run(fmt::format("autoplay seconds {}", seconds));
+        User::GetData()->SaveData();
+        const Value before = StoredProgress();
+        const int coins = Coins();
+
+        // Going to the background saves again.
+        RestartUntilLoaded();
+        const Value after = StoredProgress();
+        for (const auto& [key, data] : before.Members()) {
+            EXPECT_EQ(WriteJson(after[key]), WriteJson(data)) << key << " after " << seconds;
+        }
+        EXPECT_EQ(Coins(), coins);
+        Run("foreground");
+    }
+}
+
+TEST_F(FirstStage, ABridgeKeepsItsLevelAndALoadReportsNothing) {
+    StartGame();
+    Run("call $Sign_2 Building.Upgrade");
+    const std::size_t reported = TrackedEvents("level_completed").size();
+
+    RestartGame();
+    RestartGame();
+    EXPECT_EQ(At<Building>("$Island_2/Bridge")->buildingLevel(), 0);
+    EXPECT_EQ(TrackedEvents("level_completed").size(), reported);
+}
+
+TEST_F(FirstStage, ADamagedEntryFailsAlone) {
+    StartGame();
+    Run("call $Lumberjacks Building.Upgrade\ncall $House_1 Building.Upgrade\nwait 6");
+    User::GetData()->SaveData();
+
+    Value stage = StoredStage();
+    Value entries = Value::List();
+    for (Value entry : stage["saveDatas"].Items()) {
+        if (entry["key"] == "Player") {
+            entry.Set("data",
+                      R"({"resourceData":[{"resourceName":"Log"},{"resourceName":"Jam"}]})");
+        } else if (entry["key"].AsText().find("Lumberjacks:") != std::string::npos) {
+            entry.Set("data", R"({"level":2000000000})");
+        }
+        entries.Append(entry);
+    }
+    stage.Set("saveDatas", entries);
+    Preferences::SetString("Save Data_1", WriteJson(stage));
+    Preferences::Flush();
+
+    CrashAndRestart();
+    AwaitStage();
+    EXPECT_TRUE(Logged("Load object with ID Player failed: "));
+    EXPECT_EQ(CountCarried("Log"), 1);
+    EXPECT_FALSE(At<Building>("$Lumberjacks")->IsBuilt());
+    EXPECT_TRUE(At<Building>("$House_1")->IsBuilt());
+}
+
+TEST_F(FirstStage, OneSeedGivesOneRun) {
+    std::vector<std::string> hashes;
+    for (int run = 0; run < 2; ++run) {
+        run == 0 ? Start() : CrashAndRestart();
+        Run("wait 4\nautoplay seconds 40");
+        hashes.push_back(sim::StateHash());
+        Preferences::DeleteAll();
+        Preferences::Flush();
+    }
+    EXPECT_EQ(hashes.front(), hashes.back());
+}
+
+TEST_F(FirstStage, AStepCompletesThoughItsSharesDoNotAddUpToOne) {
+    constexpr int counted = 12;
+    std::string nodes = "- {name: Prize, components: {Building: }}\n";
+    std::string list;
+    for (int index = 0; index < counted; ++index) {
+        nodes += fmt::format("- {{name: B{}, components: {{Building: }}}}\n", index);
+        list += fmt::format("$B{}, ", index);
+    }
+    StartStage(
+        nodes +
+        "- {name: Order, components: {OpenBuildingsSequenceController: [{buildingsToUpgrade: [" +
+        list + "], enableBuilding: [{building: $Prize, enableType: EnableAndUpgrade}]}]}}");
+
+    for (int index = 0; index < counted; ++index) {
+        EXPECT_FALSE(At<Building>("$Prize")->IsBuilt());
+        At<Building>(fmt::format("$B{}", index))->Upgrade();
+    }
+    EXPECT_EQ(At<Building>("$Prize")->buildingLevel(), 0);
+    EXPECT_ANY_THROW(At<OpenBuildingsSequenceController>("$Order")->Load(R"({"level":2})"));
+}
+
+TEST_F(FirstStage, EveryGuideMoveGivesControlBack) {
+    StartGame();
+    CameraGuideHelper::FocusOnTarget(NodeAt("$Sawmill"), false, 2);
+    EXPECT_FALSE(User::GetInput()->inputEnabled);
+    RunFor(3.1);
+    EXPECT_TRUE(User::GetInput()->inputEnabled);
+
+    CameraGuideHelper::FocusOnTarget(NodeAt("$Sawmill"), true, 30);
+    LevelFinishService::FinishAndLoadNextLevel(0);
+    RunFor(1.4);
+    EXPECT_FALSE(*CameraGuideHelper::isRunning);
+}
+
+} // namespace
+
+} // namespace testing_support

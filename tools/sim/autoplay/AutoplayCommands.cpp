@@ -1,0 +1,47 @@
+#include "engine/base/Text.h"
+#include "sim/Script.h"
+#include "sim/autoplay/Autoplayer.h"
+#include "sim/autoplay/StageLog.h"
+
+namespace sim {
+
+using namespace engine;
+
+namespace {
+
+void WalkToNode(Simulation& simulation, const Arguments& arguments) {
+    Autoplayer(simulation).WalkTo(arguments.NodeAt(0)->Position());
+}
+
+void Autoplay(Simulation& simulation, const Arguments& arguments) {
+    Autoplayer player(simulation);
+    const std::string limit = arguments.Text(0);
+
+    if (limit == "seconds") {
+        const double end = Time::PreciseRealNow() + arguments.Number(1);
+        player.PlayUntil([end] { return Time::PreciseRealNow() >= end; });
+    } else if (limit == "stage") {
+        player.PlayUntil([id = arguments.Integer(1)] { return StageLog::CurrentStageID() == id; });
+    } else {
+        throw std::runtime_error("expected 'seconds' or 'stage'");
+    }
+}
+
+void PrintStatus(Simulation&, const Arguments&) {
+    Value state;
+    Service<StageLog>().WriteTo(state);
+    fmt::print("{}  stage {}, {} of {} buildings built\n", text::MinutesAndSeconds(Time::Now()),
+               state["stageId"].AsInt(), state["buildingsBuilt"].AsInt(),
+               state["buildingsTotal"].AsInt());
+    std::fflush(stdout);
+}
+
+[[maybe_unused]] const bool hasAutoplayCommands = AddCommands({
+    {"walk PATH", WalkToNode},
+    {"autoplay seconds|stage N", Autoplay},
+    {"status", PrintStatus},
+});
+
+} // namespace
+
+} // namespace sim

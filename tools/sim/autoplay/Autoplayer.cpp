@@ -1,0 +1,128 @@
+#include "sim/autoplay/Autoplayer.h"
+
+#include "framework/registry/DiNodeExternal.h"
+#include "framework/user/User.h"
+#include "game/characters/player/PlayerBehaviour.h"
+#include "game/resources/intakes/ResourcesCollector.h"
+#include "sim/autoplay/Screens.h"
+#include "sim/autoplay/StageLog.h"
+
+namespace sim {
+
+using namespace game;
+
+namespace {
+
+constexpr float planInterval = 0.25f;
+constexpr float longestErrand = 40;
+
+/// It leaves a pad or a pile once nothing has changed hands there for this long.
+constexpr float patience = 0.4f;
+
+/// Real seconds in which nothing was paid toward any building.
+constexpr float stuckAfter = 300;
+constexpr float longestWalk = 120;
+constexpr float walkReach = 0.5f;
+
+/// A number that changes whenever an item or a coin changes hands.
+std::int64_t Belongings() {
+    constexpr std::int64_t coinWeight = 1000;
+    return User::GetData()->GetMoneys() * coinWeight +
+           PlayerBehaviour::Get()->host->resourceHolder()->GetResourceCount();
+}
+
+/// A number that changes whenever anything is paid toward a building.
+double PaidSoFar() {
+    double paid = 0;
+    for (const Ref<Building>& building : DiNodeExternal::GetList<Building>()) {
+        if (building->IsBuilt()) {
+            paid += 1;
+        } else if (building->buildingCollector) {
+            paid += building->buildingCollector->GetRequirmentsProgress();
+        }
+    }
+    return paid;
+}
+
+} // namespace
+
+void Autoplayer::PlayUntil(const std::function<bool()>& isDone) {
+    _lastProgressTime = Time::RealNow();
+    while (!isDone()) {
+        PlayFrame();
+        CheckProgress();
+    }
+    _walker.LiftFinger();
+    _simulation.Step();
+}
+
+void Autoplayer::PlayFrame() {
+    if (Walker::HasControl()) {
+        RunErrand();
+    } else {
+        _errand.reset();
+        _walker.LiftFinger();
+        _simulation.Step();
+        TapThroughScreen(_simulation);
+    }
+
+    Service<StageLog>().NoteIdle(Walker::HasControl() && !_errand);
+    _simulation.Step();
+}
+
+void Autoplayer::RunErrand() {
+    if (!_errand && Time::Now() >= _nextPlanTime) {
+        _errand = Planner::Choose();
+        _nextPlanTime = Time::Now() + planInterval;
+        _errandDeadline = Time::Now() + longestErrand;
+        _belongings.reset();
+        if (_errand) {
+            Log::Info("autoplay {:.0f} s: {}", Time::SinceSceneLoad(), _errand->purpose);
+        }
+    }
+    if (!_errand) {
+        _walker.LiftFinger();
+        return;
+    }
+
+    const bool hasArrived = _walker.SteerToward(_errand->place, _errand->reach);
+    if (!hasArrived || std::exchange(_belongings, Belongings()) != Belongings()) {
+        _lastExchangeTime = Time::Now();
+    }
+
+    const bool goesOn =
+        _errand->lastsWhile ? _errand->lastsWhile() : Time::Now() < _lastExchangeTime + patience;
+    if (!goesOn || Time::Now() > _errandDeadline) {
+        _errand.reset();
+    }
+}
+
+void Autoplayer::CheckProgress() {
+    if (const double paid = PaidSoFar(); std::exchange(_progress, paid) != paid) {
+        _lastProgressTime = Time::RealNow();
+    } else if (Time::RealNow() > _lastProgressTime + stuckAfter) {
+        _walker.LiftFinger();
+        throw std::runtime_error(fmt::format("the autoplayer is stuck in {}: {}",
+                                             Scenes::ActivePath(),
+                                             _errand ? _errand->purpose : "it sees nothing to do"));
+    }
+}
+
+void Autoplayer::WalkTo(Vector3 place) {
+    const auto steer = [&] {
+        if (!Walker::HasControl()) {
+            _walker.LiftFinger();
+            return false;
+        }
+        return _walker.SteerToward(place, walkReach);
+    };
+
+    const bool hasArrived = _simulation.RunUntil(steer, longestWalk);
+    _walker.LiftFinger();
+    _simulation.Step();
+    if (!hasArrived) {
+        throw std::runtime_error("the player did not get there");
+    }
+}
+
+} // namespace sim

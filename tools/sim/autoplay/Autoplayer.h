@@ -1,0 +1,40 @@
+#pragma once
+
+#include "sim/Simulation.h"
+#include "sim/autoplay/Planner.h"
+#include "sim/autoplay/Walker.h"
+
+namespace sim {
+
+/// Plays the game by touches alone, and notes in the report how each stage went.
+class Autoplayer {
+public:
+    explicit Autoplayer(Simulation& simulation) : _simulation(simulation) {}
+
+    /// Throws when nothing has been paid for so long that it must be stuck.
+    void PlayUntil(const std::function<bool()>& isDone);
+
+    /// Throws when the player does not get there.
+    void WalkTo(engine::Vector3 place);
+
+private:
+    void PlayFrame();
+    void RunErrand();
+    void CheckProgress();
+
+    Simulation& _simulation;
+    Walker _walker;
+
+    std::optional<Errand> _errand;
+    float _nextPlanTime = 0;
+    float _errandDeadline = 0;
+
+    /// What the player had when that last changed on the errand, and when that was.
+    std::optional<std::int64_t> _belongings;
+    float _lastExchangeTime = 0;
+
+    double _progress = -1;
+    float _lastProgressTime = 0;
+};
+
+} // namespace sim

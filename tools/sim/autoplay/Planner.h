@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/buildings/Building.h"
+#include "game/resources/ResourcesCargo.h"
+#include "game/resources/carrying/CharacterResourceHolder.h"
+
+#include <optional>
+#include <string>
+
+namespace sim {
+
+/// A place to go and stand, for as long as something comes of it.
+struct Errand {
+    std::string purpose;
+    engine::Vector3 place;
+    float reach = 0.5f;
+
+    /// When set, the errand goes on while this holds, whether or not anything changes hands.
+    std::function<bool()> lastsWhile;
+};
+
+/// Decides what a player would do next, from the prices and stocks that are on the stage now.
+class Planner {
+public:
+    /// Nothing when all there is to do is wait.
+    static std::optional<Errand> Choose();
+
+private:
+    using Kind = engine::Ref<game::ResourceData>;
+    using Choice = std::optional<Errand>;
+
+    Planner();
+
+    Choice PayWhatIsWorthTheWalk() const;
+    Choice GatherForRuins() const;
+    Choice PayAnything() const;
+    Choice Unload() const;
+
+    Choice Obtain(Kind kind, int wanted) const;
+    Choice Fetch(Kind kind, int leastStock) const;
+    Choice Supply(Kind product, int wanted) const;
+    Choice Sell() const;
+
+    int Owned(Kind kind) const;
+    int Room() const;
+    bool IsWanted(Kind kind) const;
+
+    engine::Ref<game::CharacterResourceHolder> _holder;
+
+    /// Those that can be paid for, in the order they stand in the stage.
+    std::vector<engine::Ref<game::Building>> _ruins;
+};
+
+} // namespace sim

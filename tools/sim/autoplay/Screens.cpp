@@ -1,0 +1,47 @@
+#include "sim/autoplay/Screens.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRaycast.h"
+#include "framework/adverts/UiRewardAdButton.h"
+#include "sim/Hand.h"
+#include "sim/autoplay/Walker.h"
+
+#include <algorithm>
+
+namespace sim {
+
+using namespace game;
+
+namespace {
+
+bool CanBeTapped(const Button& button) {
+    return button.CanBeUsed() && Hand::ObstacleToTap(button.GetNode()).empty();
+}
+
+bool OffersAdvert(const Button& button) {
+    return button.FindInParents<UiRewardAdButton>() || button.FindInChildren<UiRewardAdButton>();
+}
+
+} // namespace
+
+bool TapThroughScreen(Simulation& simulation) {
+    if (!UiRaycast::Top(Walker::ThumbRest())) {
+        return false;
+    }
+
+    std::vector<Ref<Button>> buttons = Scenes::FindAll<Button>();
+    std::erase_if(buttons, [](const Ref<Button>& button) {
+        return !CanBeTapped(*button) || OffersAdvert(*button);
+    });
+    if (buttons.empty()) {
+        return false;
+    }
+
+    const auto close = std::ranges::find_if(
+        buttons, [](const Ref<Button>& button) { return button->Name() == "Close"; });
+    const Ref<Button> chosen = close != buttons.end() ? *close : buttons.front();
+    Hand([&] { simulation.Step(); }).Tap(chosen->GetNode());
+    return true;
+}
+
+} // namespace sim

@@ -1,0 +1,61 @@
+#include "sim/autoplay/StageLog.h"
+
+#include "framework/registry/DiNodeExternal.h"
+#include "framework/stages/ILevelLoader.h"
+#include "game/buildings/Building.h"
+#include "game/stage/World.h"
+
+namespace sim {
+
+using namespace game;
+
+int StageLog::CurrentStageID() {
+    return World::actualWorld ? DiNodeExternal::Get<ILevelInfo>()->currentStageID() : 0;
+}
+
+void StageLog::EndFrame() {
+    if (!World::actualWorld) {
+        return;
+    }
+
+    if (std::exchange(_world, World::actualWorld.Id()) != World::actualWorld.Id()) {
+        const double loading = Scenes::SecondsSpentLoading();
+        const double seconds = loading - std::exchange(_secondsLoadingBefore, loading);
+        _visits.push_back({.id = CurrentStageID(), .loadMs = static_cast<float>(seconds * 1000)});
+    }
+    _visits.back().gameSeconds = Time::SinceSceneLoad();
+}
+
+void StageLog::NoteIdle(bool isIdle) {
+    _idleSeconds = isIdle ? _idleSeconds + Time::Delta() : 0;
+    if (!_visits.empty()) {
+        _visits.back().longestIdleSeconds =
+            std::max(_visits.back().longestIdleSeconds, _idleSeconds);
+    }
+}
+
+void StageLog::WriteTo(Value& report) const {
+    int built = 0;
+    int total = 0;
+    for (const Ref<Building>& building : DiNodeExternal::GetList<Building>()) {
+        if (building->buildingCollector && building->startLevel < 0) {
+            built += building->IsBuilt() ? 1 : 0;
+            ++total;
+        }
+    }
+
+    Value stages = Value::List();
+    for (const Visit& visit : _visits) {
+        stages.Append(Value::Map({{"id", visit.id},
+                                  {"gameSeconds", visit.gameSeconds},
+                                  {"longestIdleSeconds", visit.longestIdleSeconds},
+                                  {"loadMs", visit.loadMs}}));
+    }
+
+    report.Set("stageId", CurrentStageID());
+    report.Set("buildingsBuilt", built);
+    report.Set("buildingsTotal", total);
+    report.Set("stages", std::move(stages));
+}
+
+} // namespace sim
