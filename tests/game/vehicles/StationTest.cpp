@@ -31,8 +31,9 @@ protected:
   components: {{World: {{showPlayerAtStart: {}}}}}
   set: {{Spawn/Node.at: [0, 0, 7]}}
   children:
-    - template: stage/island
-      components: {{LevelChunk: {{isUnlocked: true, isOpened: true}}}}
+    - name: Island
+      template: stage/island
+      components: {{LevelChunk: {{isUnlocked: true}}}}
       set: {{Land/Island.outline: "-12,-5 10,-5 10,12 -12,12"}}
       children: [{{name: Green, under: Spawns, at: [0, 0, 9]}}]
 )";
