@@ -5,6 +5,7 @@
 #include "framework/audio/AudioHandler.h"
 #include "game/buildings/BuildingInfoData.h"
 #include "game/buildings/props/CharacterEnter.h"
+#include "game/events/buildings/BuildingEventHolder.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/resources/intakes/ResourcesCollector.h"
 #include "game/stage/BuildingsProgressTracker.h"
@@ -43,6 +44,7 @@ void Building::Describe(Type<Building>& type) {
     type.Field("buildingCollector", &Building::buildingCollector);
     type.Field("view", &Building::view);
     type.Field("_characterEnter", &Building::_characterEnter);
+    type.Field("_stateController", &Building::_stateController);
     type.Field("decorations", &Building::decorations);
     type.Field("onUpgrade", &Building::onUpgrade);
     type.Field("onUpgradeNotLoaded", &Building::onUpgradeNotLoaded);
@@ -54,7 +56,10 @@ void Building::OnCreate() {
     if (decorations) {
         decorations->SetActive(false);
     }
-    // TODO(events): note whether the fire and virus holder is active, and deactivate it.
+    if (_stateController) {
+        _stateControllerEnabled = _stateController->GetNode()->IsActiveSelf();
+        _stateController->GetNode()->SetActive(false);
+    }
     if (repairRecipe && buildingCollector) {
         buildingCollector->SetCollectorRequirments(repairRecipe->reqirements);
     }
@@ -133,7 +138,12 @@ void Building::Complete(bool isLoaded) {
     if (decorations) {
         decorations->SetActive(true);
     }
-    // TODO(events): wake the fire and virus holder; in play, with a cooldown of 60 s.
+    if (_stateControllerEnabled) {
+        _stateController->GetNode()->SetActive(true);
+        if (!isLoaded) {
+            _stateController->SetCooldown(BuildingEventHolder::immuneSeconds);
+        }
+    }
 }
 
 void Building::SetIntakeShown(bool shown) const {

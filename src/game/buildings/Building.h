@@ -9,6 +9,7 @@
 
 namespace game {
 
+class BuildingEventHolder;
 class BuildingInfoData;
 class CharacterEnter;
 class ResourcesCollector;
@@ -53,7 +54,8 @@ public:
     Ref<CharacterEnter> characterEnter() const { return _characterEnter; }
     std::optional<Bounds> GetBounds() const { return view ? view->GetBounds() : std::nullopt; }
 
-    // TODO(events): `_stateController`, read as `stateController`.
+    /// Its fires and viruses; empty for a building that has none.
+    Ref<BuildingEventHolder> stateController() const { return _stateController; }
 
     int GetSaveOrder() const override { return 0; }
     std::string Save() const override;
@@ -97,6 +99,10 @@ private:
     void SetIntakeShown(bool shown) const;
 
     Ref<CharacterEnter> _characterEnter;
+
+    /// It sleeps until the building stands, and for good if it is authored as inactive.
+    Ref<BuildingEventHolder> _stateController;
+    bool _stateControllerEnabled = false;
 
     /// Shown only once it is built.
     Ref<Node> decorations;

@@ -4,9 +4,10 @@
 
 namespace game {
 
+/// The kinds of world event. The remote tuning spells them like this.
 enum class GameEventType { None, Fire, Virus, Theif, Deliver, StarFall };
 
-/// Something that is going on somewhere on the stage, and wants the player there.
+/// One running event, which a guide can point at.
 class IGameEvent {
 public:
     virtual ~IGameEvent() = default;
@@ -14,5 +15,7 @@ public:
     virtual GameEventType GetEventType() const = 0;
     virtual Ref<Node> EventTransform() const = 0;
 };
+
+using GameEventList = std::vector<Ref<IGameEvent>>;
 
 } // namespace game

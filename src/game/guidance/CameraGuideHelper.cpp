@@ -7,6 +7,7 @@
 #include "framework/input/UserInput.h"
 #include "framework/user/User.h"
 #include "game/characters/player/PlayerBehaviour.h"
+#include "game/characters/player/Player_Guide.h"
 #include "game/stage/OpenBuildingsSequenceController.h"
 
 namespace game {
@@ -62,8 +63,10 @@ bool CameraGuideHelper::isCameraLocked() {
     return OpenBuildingsSequenceController::IsGuideCameraRunning();
 }
 
-void CameraGuideHelper::PointArrowAt([[maybe_unused]] Ref<Building> building) {
-    // TODO(events): the player guide's SetPlayerBuildingTarget.
+void CameraGuideHelper::PointArrowAt(Ref<Building> building) {
+    if (const Ref<PlayerBehaviour> player = PlayerBehaviour::Get()) {
+        player->playerGuide()->SetPlayerBuildingTarget(building);
+    }
 }
 
 void CameraGuideHelper::FocusOnTarget(Ref<Node> target, bool returnCamera, float delay) {

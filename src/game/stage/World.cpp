@@ -7,6 +7,7 @@
 #include "framework/stages/ILevelLoader.h"
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
+#include "game/events/buildings/BuildingEventHolder.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/resources/ResourcesCargo.h"
 #include "game/resources/producers/ResourceGenerator.h"
@@ -131,7 +132,9 @@ void World::UnlockAllBuldings() {
     for (const Ref<Building>& building : FindAllInChildren<Building>()) {
         building->Upgrade(0);
     }
-    // TODO(events): end the cooldown of every fire and virus holder.
+    for (const auto& holder : FindAllInChildren<BuildingEventHolder>(Search::IncludeInactive)) {
+        holder->SetCooldown(0);
+    }
 }
 
 void World::UnlockAllSequence() {

@@ -5,13 +5,15 @@
 
 namespace game {
 
+class WaterEventAnimation;
+
 /// The parts of one of the player's skins that the body works with.
 class CharacterView final : public Component {
 public:
     static void Describe(Type<CharacterView>& type);
 
     Ref<Animator> animator;
-    // TODO(events): `eventRelay`, the skin's WaterEventAnimation.
+    Ref<WaterEventAnimation> eventRelay;
     Ref<MoveSoundHandler> moveSoundHandler;
 };
 

@@ -11,6 +11,7 @@
 #include "framework/stages/ILevelLoader.h"
 #include "framework/user/User.h"
 #include "game/buildings/Building.h"
+#include "game/characters/player/Player_Guide.h"
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/resources/ResourceData.h"
 #include "game/screens/UIGame.h"
@@ -39,6 +40,7 @@ SKERRY_REGISTER(PlayerBehaviour);
 
 void PlayerBehaviour::Describe(Type<PlayerBehaviour>& type) {
     type.Field("host", &PlayerBehaviour::host).Required();
+    type.Field("_playerGuide", &PlayerBehaviour::_playerGuide).Required();
     type.Field("_capacityUpgrade", &PlayerBehaviour::_capacityUpgrade).Required();
     type.Field("_moveSpeedUpgrade", &PlayerBehaviour::_moveSpeedUpgrade).Required();
 }

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class Player_Guide;
 class Upgrade;
 
 /// The player's controller: turns the joystick into movement, applies the upgrades of capacity and
@@ -19,7 +20,7 @@ public:
     /// This game has no such figure: it throws.
     float PlayerProgress() const override;
 
-    // TODO(events): `_playerGuide`, read as `playerGuide`.
+    Ref<Player_Guide> playerGuide() const { return _playerGuide; }
     // TODO(buffs): `_buffCollection`, read as `buffCollection`.
 
     Ref<PlayerBuilder> host;
@@ -42,6 +43,7 @@ private:
 
     Ref<Upgrade> _capacityUpgrade;
     Ref<Upgrade> _moveSpeedUpgrade;
+    Ref<Player_Guide> _playerGuide;
 
     bool isAfk = false;
     float afkTime = 0; ///< Seconds since the player last ran.

@@ -7,6 +7,8 @@
 #include "framework/functions/Smoothing.h"
 #include "framework/user/User.h"
 #include "game/characters/player/CharacterView.h"
+#include "game/characters/player/PlayerInteract_BuildingEvent.h"
+#include "game/characters/player/Player_BuffViewsController.h"
 #include "game/resources/MoneyResourceData.h"
 #include "game/resources/ResourceView.h"
 #include "game/resources/WalletFeedback.h"
@@ -49,6 +51,8 @@ void PlayerBuilder::Describe(Type<PlayerBuilder>& type) {
     type.Base<Character>();
     type.Field("_resourceHolder", &PlayerBuilder::_resourceHolder).Required();
     type.Field("_view", &PlayerBuilder::_view).Required();
+    type.Field("_buffViews", &PlayerBuilder::_buffViews).Required();
+    type.Field("buildingInteraction", &PlayerBuilder::buildingInteraction).Required();
     type.Field("stopMove", &PlayerBuilder::stopMove);
 }
 
@@ -107,7 +111,7 @@ void PlayerBuilder::SetCharacterView(Ref<CharacterView> skin) {
 Routine PlayerBuilder::EnableRandomIdle(Vector2 delay, int idlesCount) {
     while (true) {
         co_await GameSeconds(Random::Shared().Range(delay.x, delay.y));
-        // TODO(events): wait while the building interaction plays its tool animation.
+        co_await Until([this] { return !buildingInteraction->InteractionAnimRunning(); });
         co_await Until([this] { return !stopMove; });
 
         if (movementModule->GetMovementState() == MovementState::idle &&

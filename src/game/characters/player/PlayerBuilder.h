@@ -7,6 +7,8 @@
 namespace game {
 
 class CharacterView;
+class PlayerInteract_BuildingEvent;
+class Player_BuffViewsController;
 
 /// The player's body: moves, animates, picks up what it touches, and remembers where it was and
 /// what it carried.
@@ -18,8 +20,7 @@ public:
 
     Ref<CharacterResourceHolder> resourceHolder() const { return _resourceHolder; }
     Ref<CharacterView> view() const { return _view; }
-
-    // TODO(events): `buildingInteraction`, and `_buffViews`, read as `buffViews`.
+    Ref<Player_BuffViewsController> buffViews() const { return _buffViews; }
 
     /// Adopts the parts of a skin.
     void SetCharacterView(Ref<CharacterView> skin);
@@ -42,6 +43,8 @@ public:
     /// While it is on, the body still moves, but neither turns nor animates.
     bool stopMove = false;
 
+    Ref<PlayerInteract_BuildingEvent> buildingInteraction;
+
 private:
     void OnCreate() override;
     void OnPhysicsStep() override { movementModule->UpdateMovement(); }
@@ -52,6 +55,7 @@ private:
 
     Ref<CharacterResourceHolder> _resourceHolder;
     Ref<CharacterView> _view;
+    Ref<Player_BuffViewsController> _buffViews;
     int _itemLayer = 0;
     float animationRotationRef = 0;
 };

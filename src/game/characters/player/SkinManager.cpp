@@ -2,6 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "game/characters/player/CharacterView.h"
+#include "game/characters/services/WaterEventAnimation.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void SkinManager::ChangeSkin(bool onStart) {
     Destroy(worn);
 
     _player->SetCharacterView(currentSkin->Find<CharacterView>());
-    // TODO(events): make the view's tool-animation relay act for the body.
+    _player->view()->eventRelay->host = _player;
 }
 
 } // namespace game

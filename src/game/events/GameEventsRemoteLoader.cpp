@@ -1,0 +1,121 @@
+#include "game/events/GameEventsRemoteLoader.h"
+
+#include "engine/base/Json.h"
+#include "engine/base/Text.h"
+#include "game/events/buildings/BuildingEventsController.h"
+#include "game/stage/World.h"
+#include "sdk/core/ZorvanKit.h"
+
+namespace game {
+namespace {
+
+/// Null for a text that is empty or not JSON.
+Value ParseEventsSheet(const std::string& text) {
+    try {
+        return text.empty() ? Value() : ParseJson(text);
+    } catch (const DataError&) {
+        Log::Warning("Json file can't be loaded");
+        return {};
+    }
+}
+
+/// From a key such as "Fire_2".
+GameEventType KindOfKey(std::string_view key) {
+    using enum GameEventType;
+
+    const std::string_view name = key.substr(0, key.find('_'));
+    for (const GameEventType kind : {None, Fire, Virus, Theif, Deliver, StarFall}) {
+        if (name == EnumName(kind)) {
+            return kind;
+        }
+    }
+    throw DataError(fmt::format("'{}' is no kind of event", name));
+}
+
+float NumberOrZero(const Value& value) {
+    return value.ToFloat().value_or(0);
+}
+
+Vector2 ReadTick(const Value& tick) {
+    if (tick.IsList() && tick.Size() > 0) {
+        const std::span<const Value> ends = tick.Items();
+        return {NumberOrZero(ends[0]), NumberOrZero(ends[ends.size() > 1 ? 1 : 0])};
+    }
+    if (const std::optional<float> seconds = tick.ToFloat()) {
+        Log::Info("{}", text::Shortest(*seconds));
+        return Vector2(*seconds);
+    }
+    return {};
+}
+
+} // namespace
+
+SKERRY_REGISTER(GameEventsRemoteLoader);
+
+void GameEventsRemoteLoader::Describe(Type<GameEventsRemoteLoader>& type) {
+    type.Field("_loadPriceAtAwake", &GameEventsRemoteLoader::_loadPriceAtAwake);
+    type.Field("_buildingEventController", &GameEventsRemoteLoader::_buildingEventController)
+        .Required();
+}
+
+void GameEventsRemoteLoader::OnCreate() {
+    _stageID = FindInParents<ILevel_ID>()->GetLevelID();
+    _eventControllers = FindAllInChildren<IGameEventController>();
+    if (!_loadPriceAtAwake) {
+        return;
+    }
+
+    try {
+        ImportPrices(ZorvanKit::gameConfig().gameEventsJson);
+    } catch (const DataError& error) {
+        Log::Warning("Prices loading failed, wrong format{}", error.what());
+    }
+}
+
+void GameEventsRemoteLoader::ImportPrices(const std::string& jsonData) {
+    const Value sheet = ParseEventsSheet(jsonData);
+    if (sheet.IsNull()) {
+        Log::Warning("events remote not loaded");
+        return;
+    }
+
+    SwitchEverythingOff();
+    const Value* stage = sheet.Find(fmt::format("Level_{}", _stageID));
+    if (stage == nullptr) {
+        return;
+    }
+    for (const auto& [key, entry] : stage->Members()) {
+        if (!key.empty()) {
+            ApplyEntry(KindOfKey(key), entry);
+        }
+    }
+}
+
+void GameEventsRemoteLoader::SwitchEverythingOff() const {
+    _buildingEventController->ClearEvents();
+    for (const Ref<IGameEventController>& controller : _eventControllers) {
+        controller->SetEventState(false);
+    }
+}
+
+void GameEventsRemoteLoader::ApplyEntry(GameEventType kind, const Value& entry) const {
+    const Vector2 tick = ReadTick(entry["Tick"]);
+    const float chance = NumberOrZero(entry["Base Chance"]);
+
+    for (const BuildingEventEnum state : {BuildingEventEnum::Fire, BuildingEventEnum::Virus}) {
+        if (kind == ToGameEventType(state)) {
+            _buildingEventController->AddEvent(state, tick.x, tick.y, chance,
+                                               NumberOrZero(entry["Vision Modificator"]),
+                                               NumberOrZero(entry["Neighbor Modificator"]));
+        }
+    }
+
+    for (const Ref<IGameEventController>& controller : _eventControllers) {
+        if (controller->GetEventType() == kind) {
+            controller->SetEventState(true);
+            controller->SetEventSettings(tick, chance, {});
+        }
+    }
+}
+
+} // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/events/IGameEventController.h"
+
+namespace game {
+
+class BuildingEventsController;
+
+/// Applies the remote sheet that says which events this stage has, and how often. A sheet that can
+/// be read replaces all that was authored: a kind that it does not list for the stage is off.
+class GameEventsRemoteLoader final : public Component {
+public:
+    static void Describe(Type<GameEventsRemoteLoader>& type);
+
+    /// Throws `DataError` at the first entry that is wrong; those before it stay applied.
+    void ImportPrices(const std::string& jsonData);
+
+private:
+    void OnCreate() override;
+
+    void SwitchEverythingOff() const;
+    void ApplyEntry(GameEventType kind, const Value& entry) const;
+
+    bool _loadPriceAtAwake = false;
+    Ref<BuildingEventsController> _buildingEventController;
+
+    std::vector<Ref<IGameEventController>> _eventControllers;
+    int _stageID = 0;
+};
+
+} // namespace game
