@@ -51,6 +51,12 @@ TEST_F(Rescue, AFireBreaksOutAndThePlayerPutsItOut) {
     EXPECT_FALSE(IsShown("$Home/Troubles/Zone"));
 }
 
+TEST_F(Rescue, TheAutoplayerWalksToAFireAndPutsItOut) {
+    near->SetBuildingState(Trouble::Fire, true);
+    Run("autoplay seconds 9");
+    EXPECT_FALSE(near->currentState());
+}
+
 TEST_F(Rescue, WalkingOffStopsTheRepairWhereItIs) {
     home->SetBuildingState(Trouble::Virus, true);
     StandInZone();

@@ -3,6 +3,7 @@
 #include "framework/registry/DiNodeExternal.h"
 #include "framework/user/User.h"
 #include "game/characters/player/PlayerBehaviour.h"
+#include "game/events/buildings/BuildingEventsController.h"
 #include "game/resources/MoneyResourceData.h"
 #include "game/resources/intakes/ResourceExchanger.h"
 #include "game/resources/intakes/ResourcesCollector.h"
@@ -23,6 +24,9 @@ constexpr int worthwhileMoneyPile = 14;
 
 /// What a stop costs, as a distance: it makes a fuller pile further off the better one.
 constexpr float stopAsDistance = 6;
+
+/// Well inside the zone of a building in trouble, on each of its sides.
+constexpr std::array<Vector3, 4> spotsInZone{{{0, 0, 3}, {-3, 0, 0}, {3, 0, 0}, {0, 0, -3}}};
 
 Errand PayErrand(const Building& ruin) {
     return {"pay for " + ruin.Name(), ruin.buildingCollector->Position()};
@@ -70,8 +74,9 @@ Planner::Planner() : _holder(PlayerBehaviour::Get()->host->resourceHolder()) {
 
 std::optional<Errand> Planner::Choose() {
     const Planner planner;
-    for (const auto consider : {&Planner::PayWhatIsWorthTheWalk, &Planner::GatherForRuins,
-                                &Planner::Unload, &Planner::PayAnything}) {
+    for (const auto consider :
+         {&Planner::Rescue, &Planner::PayWhatIsWorthTheWalk, &Planner::GatherForRuins,
+          &Planner::Unload, &Planner::PayAnything}) {
         if (Choice errand = (planner.*consider)()) {
             return errand;
         }
@@ -96,6 +101,29 @@ bool Planner::IsWanted(Kind kind) const {
         return std::ranges::any_of(
             OpenLines(*ruin), [kind](const auto& line) { return line->resourcesDataType == kind; });
     });
+}
+
+Planner::Choice Planner::Rescue() const {
+    Choice nearest;
+    float shortest = infinity;
+    for (const auto& holder : DiNodeExternal::Get<BuildingEventsController>()->stateControllers()) {
+        if (holder->currentState() == nullptr) {
+            continue;
+        }
+
+        const Ref<Node> zone = holder->GetEventZoneMesh()->GetNode();
+        for (const Vector3 spot : spotsInZone) {
+            const Vector3 place = zone->TransformPoint(spot);
+            if (const float way = Walker::WayLength(place); way < shortest) {
+                shortest = way;
+                nearest =
+                    Errand{.purpose = "rescue " + holder->building()->Name(),
+                           .place = place,
+                           .lastsWhile = [holder] { return holder && holder->currentState(); }};
+            }
+        }
+    }
+    return nearest;
 }
 
 Planner::Choice Planner::PayWhatIsWorthTheWalk() const {

@@ -31,6 +31,7 @@ private:
 
     Planner();
 
+    Choice Rescue() const;
     Choice PayWhatIsWorthTheWalk() const;
     Choice GatherForRuins() const;
     Choice PayAnything() const;
