@@ -112,7 +112,7 @@ Planner::Choice Planner::Rescue() const {
         }
 
         const Ref<Node> zone = holder->GetEventZoneMesh()->GetNode();
-        for (const Vector3 spot : spotsInZone) {
+        for (const Vector3& spot : spotsInZone) {
             const Vector3 place = zone->TransformPoint(spot);
             if (const float way = Walker::WayLength(place); way < shortest) {
                 shortest = way;
