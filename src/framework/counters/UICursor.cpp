@@ -34,7 +34,8 @@ void UICursor::HideCursor() {
 }
 
 void UICursor::OnFirstFrame() {
-    if (enableOnGameStart) {
+    // A stage starts its run before this step, and would never announce it again.
+    if (enableOnGameStart && !User::GetSession()->gameStarted()) {
         User::GetSession()->onGameRunned.Add(this, [this] { GetNode()->SetActive(true); });
         GetNode()->SetActive(false);
     }

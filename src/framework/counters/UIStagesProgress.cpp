@@ -68,9 +68,12 @@ void UIStagesProgress::CalculateLeagues(int currentLevel) {
 }
 
 void UIStagesProgress::InitializeUI(int currentLevel, const std::string& labelText) {
-    if (currentLevelImage) {
-        MarkComplete(currentLevelImage);
+    _pendingMark.Kill();
+    for (const Ref<UiImage>& fill : levelsPointsFill) {
+        MarkComplete(fill);
+        fill->GetNode()->SetActive(true);
     }
+
     levelText->SetText(labelText);
     CalculateLeagues(currentLevel);
     currentSkin->sprite = stageSkins[league];
@@ -97,7 +100,7 @@ void UIStagesProgress::ProgressTo() {
         const auto markNext = [this] {
             MarkCurrent(currentLevelImage, nextPulseSeconds, tween::Ease::InOutSine);
         };
-        tween::AfterRealTime(nextPointDelay, {this, markNext});
+        _pendingMark = tween::AfterRealTime(nextPointDelay, {this, markNext});
     }
 }
 

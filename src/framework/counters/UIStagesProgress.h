@@ -12,7 +12,7 @@ class UIStagesProgress final : public UIScreen {
 public:
     static void Describe(Type<UIStagesProgress>& type);
 
-    /// `currentLevel` counts stages from 0.
+    /// `currentLevel` counts stages from 0. Each call starts afresh.
     void InitializeUI(int currentLevel, const std::string& labelText);
 
     /// Completes the current point, and a moment later marks the next.
@@ -59,6 +59,7 @@ private:
     Ref<UiImage> nextSkin;
     std::vector<Ref<Sprite>> stageSkins;
     Ref<UiImage> currentLevelImage;
+    tween::Tween _pendingMark;
 };
 
 } // namespace Nerith::Core

@@ -43,6 +43,9 @@ void PopupExtensions::StandInWorld(Vector3 position, Ref<Node> parent) const {
     node.FindOrAdd<Canvas>()->SetMode(CanvasMode::World);
     node.SetParent(parent);
 
+    // Leaving the canvas keeps that one's scale, which a toast that is reused would not have.
+    node.SetLocalScale(Vector3(popup->data.size, 1));
+
     // The main camera does not draw the layer of the screens.
     node.SetLayer(0);
 

@@ -10,7 +10,8 @@ class PopupExtensions {
 public:
     explicit PopupExtensions(Ref<Popup> toast) : popup(toast) {}
 
-    /// Over a point of the world: on the screen, or standing there below `parent`.
+    /// Over a point of the world: on the screen, or standing there below `parent`, where
+    /// its scale is in that node's units.
     PopupExtensions SetPositionData(PopupSpace space, Vector3 worldPosition,
                                     Ref<Node> parent = {}) const;
 

@@ -51,6 +51,7 @@ void UIProgress::Reset() {
 
 void UIProgress::Initialize(int progress, int totalPoints, const std::vector<Ref<Sprite>>& icons) {
     Reset();
+    _pendingMark.Kill();
     maxPoints = totalPoints;
     if (currentPoint) {
         MarkComplete(points.at(*currentPoint));
@@ -79,6 +80,9 @@ void UIProgress::Initialize(int progress, int totalPoints, const std::vector<Ref
 }
 
 void UIProgress::ProgressToNext(bool withSlider) {
+    // A point that is completed within the pause must not become current afterwards.
+    _pendingMark.Kill();
+
     const ProgressPoint& point = points.at(currentProgress);
     MarkComplete(point);
     tween::Fade(point.progressPoint, 1, pointCompleteSeconds).From(0.0f);
@@ -91,7 +95,7 @@ void UIProgress::ProgressToNext(bool withSlider) {
         const auto markNext = [this, next] {
             MarkCurrent(next, 1, nextPointFadeSeconds, nextPointScale);
         };
-        tween::AfterRealTime(nextPointPause, {this, markNext});
+        _pendingMark = tween::AfterRealTime(nextPointPause, {this, markNext});
     }
     if (withSlider) {
         MoveProgress(CurrentProgress());

@@ -47,6 +47,7 @@ private:
     std::optional<int> currentPoint;
     int currentProgress = 0;
     int maxPoints = 0;
+    tween::Tween _pendingMark;
 };
 
 } // namespace Nerith::Core

@@ -1,6 +1,7 @@
 #include "game/app/AppInit.h"
 
 #include "engine/platform/Haptics.h"
+#include "framework/audio/AudioHandler.h"
 #include "framework/camera/CameraHandler.h"
 #include "framework/camera/TransformFollower.h"
 #include "framework/counters/UIMoneys.h"
@@ -83,6 +84,12 @@ void AppInit::OnTeardown() {
 }
 
 void AppInit::OnGameRun() {
+    // The pause after a revival ends with a new run, and so with no resume.
+    if (Time::Scale() == 0) {
+        TimeManager::SetTimescale(1);
+        AudioHandler::ContinueMusic();
+    }
+
     UIManager::GetModule<UIGame>()->Show();
     User::GetInput()->inputEnabled = true;
     Haptics::Impulse(HapticStrength::Medium);

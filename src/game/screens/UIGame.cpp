@@ -63,7 +63,8 @@ void UIGame::ShowUpgrades() {
 
 void UIGame::HideUpgrades() {
     if (std::exchange(_upgradesShowed, false)) {
-        tween::Scale(_upgradesButton, 0, upgradesButtonSeconds);
+        tween::Scale(_upgradesButton, 0, upgradesButtonSeconds)
+            .OnComplete({this, [this] { _upgradesButton->SetActive(true); }});
     }
 }
 

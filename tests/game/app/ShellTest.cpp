@@ -8,6 +8,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UIRateUs.h"
 #include "framework/toasts/UIPopups.h"
+#include "framework/user/UserSession.h"
 #include "game/stage/LevelFinishService.h"
 #include "sdk/core/ZorvanKit.h"
 #include "sim/autoplay/StageLog.h"
@@ -59,6 +60,47 @@ TEST_F(Shell, GoingToTheBackgroundAlwaysLeavesAWayToResume) {
     Run("tap $UIHome/Panel/Action\nwait 1");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(UIManager::GetModule<UIHome>()->IsShown());
+}
+
+TEST_F(Shell, ThePauseScreenShowsBeforeTheStageHasBeenRevealed) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::actualWorld); }, 10));
+    Run("background\nforeground\nwait 2");
+
+    ASSERT_EQ(At<UiImage>("$UITransition/Black")->color.a, 1);
+    EXPECT_GT(NodeAt("$UIHome")->SiblingIndex(), NodeAt("$UITransition")->SiblingIndex());
+
+    Run("tap $UIHome/Panel/Action\nwait 1");
+    EXPECT_EQ(At<UiImage>("$UITransition/Black")->color.a, 0);
+}
+
+TEST_F(Shell, ARevivedPlayerWaitsUntilTheGameIsRunAgain) {
+    StartStage("");
+    User::GetSession()->Fail();
+    User::GetSession()->Revive();
+    RunFor(0.5);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    User::GetSession()->RunGame();
+    RunFor(2);
+    EXPECT_EQ(At<UiImage>("$UITransition/Black")->color.a, 0);
+}
+
+TEST_F(Shell, StartsOnAStoreOfGarbage) {
+    Prepare();
+    for (const char* key :
+         {"Stage", "moneys", "seconodryMoneys", "music", "haptic", "RateUs_Attempts",
+          "RateUs_TimeStamp", "MixedStagesQueue", "Save Data_1"}) {
+        Preferences::SetString(key, "1,,x");
+    }
+    Preferences::SetInt("nickname", 3);
+    Preferences::SetInt("tickets", 7);
+    StartGame();
+
+    EXPECT_EQ(CounterText(), "15");
+    EXPECT_EQ(CounterText("Tickets"), "7");
+    EXPECT_TRUE(AudioHandler::musicOn());
+    EXPECT_TRUE(Logged("\"moneys\" is not an integer"));
 }
 
 TEST_F(Shell, ACounterEndsOnTheNewestBalanceAndChangesUnitSmoothly) {
