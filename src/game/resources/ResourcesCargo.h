@@ -70,6 +70,9 @@ public:
     void ResizeAxisCapacity(int count, Axis growAxis);
     void IncreaseHeightCapacity(int addCapacity);
 
+    /// Grows upward until it has room for so many items. It never shrinks.
+    void AddLayersToHold(int count);
+
     /// The footprint in the world: a flat box.
     Bounds GetBounds() const;
 

@@ -66,6 +66,13 @@ void ResourcesCargo::IncreaseHeightCapacity(int addCapacity) {
     }
 }
 
+void ResourcesCargo::AddLayersToHold(int count) {
+    const int layers = CeilToInt(static_cast<double>(count) / (maxResources.x * maxResources.z));
+    if (layers > maxResources.y) {
+        IncreaseHeightCapacity(layers - maxResources.y);
+    }
+}
+
 void ResourcesCargo::ResizeGrid() {
     ForEachItem([this](IResource&, Vector3Int cell) {
         if (glm::any(glm::greaterThanEqual(cell, maxResources))) {

@@ -13,6 +13,8 @@ class Scenery : public Component {
 public:
     static void Describe(Type<Scenery>& type);
 
+    std::span<const ShapeLine> Shapes() const { return _shapes.Shapes(); }
+
     /// In its node's space. Known before its creation step too.
     const SiteMarks& Marks();
 

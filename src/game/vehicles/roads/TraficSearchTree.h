@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/vehicles/roads/TraficSegment.h"
+
+#include <array>
+#include <deque>
+
+namespace game {
+
+/// The two segments nearest to a place, one on each side of the road.
+using RoadSides = std::array<TraficSegment, 2>;
+
+/// One search of the roads. It follows every way at once, a segment a pass, and the first to reach
+/// the target wins, which need not be the shortest.
+class TraficSearchTree {
+public:
+    TraficSearchTree(const RoadSides& from, RoadSides to);
+
+    /// One pass. Gives the path once it is found, and else null.
+    const TraficSegment::List* Grow();
+
+    /// Whether every branch has ended.
+    bool IsExhausted() const;
+
+private:
+    struct SearchBranch {
+        void AddSegment(const TraficSegment& segment);
+        bool HasPassed(const TraficSegment& segment) const;
+
+        TraficSegment::List branchSegments;
+
+        /// The middles of all its segments but the first.
+        std::vector<Vector3> catchedSegmentsPoses;
+        bool branchEnded = false;
+        bool branchSucceded = false;
+    };
+
+    void Extend(SearchBranch& branch);
+    bool IsTarget(const TraficSegment& segment) const;
+
+    /// Not a vector, so that a branch stays where it is while it forks.
+    std::deque<SearchBranch> segmentsBranch;
+    RoadSides _targets;
+};
+
+} // namespace game

@@ -1,0 +1,103 @@
+#include "fixtures/GameTest.h"
+#include "game/characters/player/PlayerBehaviour.h"
+#include "game/vehicles/cars/TraficAI.h"
+#include "game/vehicles/roads/TraficWaypoint.h"
+
+namespace testing_support {
+namespace {
+
+using namespace game;
+
+class Roads : public GameTest {
+protected:
+    /// A runs to B and on to C, and a ring that nothing leads to lies beside them.
+    void StartOnWaypoints(bool isBActive) {
+        StartScene(fmt::format(R"(
+- name: Roads
+  components: {{TraficController: }}
+  children:
+    - {{name: A, components: {{TraficWaypoint: {{_connectedWaypoints: [$B]}}}}}}
+    - {{name: B, at: [0, 0, 4], active: {}, components: {{TraficWaypoint: }}}}
+    - {{name: C, at: [0, 0, 12], components: {{TraficWaypoint: {{_connectedWaypoints: [$B]}}}}}}
+    - {{name: X, at: [20, 0, 0], components: {{TraficWaypoint: {{_connectedWaypoints: [$Y]}}}}}}
+    - {{name: Y, at: [21, 0, 0], components: {{TraficWaypoint: {{_connectedWaypoints: [$Z]}}}}}}
+    - {{name: Z, at: [20, 0, 1], components: {{TraficWaypoint: {{_connectedWaypoints: [$X]}}}}}}
+)",
+                               isBActive));
+    }
+
+    /// Empty when the search did not call back. Either way it must have ended.
+    TraficSegment::List Search(Vector3 from, Vector3 to) {
+        TraficSegment::List found;
+        const auto result = At<TraficController>("Roads")->SearchPathToPoint(from, to);
+        result->onSearchComplete = {this, [&](const TraficSegment::List& path) { found = path; }};
+        RunFor(1);
+        EXPECT_EQ(result.use_count(), 1);
+        return found;
+    }
+};
+
+TEST_F(Roads, LeadAlongTheRightHandLaneAndNeverTurnBack) {
+    StartOnWaypoints(true);
+    const TraficSegment::List path = Search({0.5f, 0, 1}, {0.5f, 0, 12});
+    ASSERT_EQ(path.size(), 12U);
+    for (const TraficSegment& segment : path) {
+        EXPECT_FLOAT_EQ(segment.middle().x, 0.5f);
+    }
+    EXPECT_TRUE(path.back().nextSegments().empty());
+
+    EXPECT_EQ(Search({0.5f, 0, 1}, {0.6f, 0, 1.1f}).size(), 1U);
+    EXPECT_TRUE(Logged("Path founded at start point"));
+}
+
+TEST_F(Roads, GiveUpWhenThereIsNoWay) {
+    StartOnWaypoints(false);
+    EXPECT_TRUE(Search({20, 0, 0}, {0, 0, 0}).empty());
+    EXPECT_TRUE(Search({0, 0, 0}, {0, 0, 12}).empty());
+
+    NodeAt("Roads/B")->SetActive(true);
+    EXPECT_FALSE(Search({0, 0, 0}, {0, 0, 12}).empty());
+}
+
+TEST_F(Roads, CarryACarRoundTheDrawnLoopAndDownItsSpur) {
+    Start("gallery/vehicles");
+    DestroyNow(NodeAt("World/Van"));
+    const Ref<TraficAI> car = At<TraficAI>("World/Car");
+
+    const auto isOnRoad = [car] {
+        const Vector3 at = glm::abs(car->Position());
+        return (at.x > 10.5f || at.z > 6.5f) && at.z < 10.5f && (at.x < 14.5f || at.z < 2.5f);
+    };
+    for (const Vector3& stop :
+         {Vector3(6, 0, 9), {18, 0, 0}, {5, 0, -9}, {-13, 0, 0}, {-6, 0, 9}}) {
+        bool hasArrived = false;
+        car->MoveToClosestPointOnRoad(stop, 0.5f, {{this, [&] { hasArrived = true; }}});
+        ASSERT_TRUE(RunUntil([&] { return hasArrived || !isOnRoad(); }, 15));
+        ASSERT_TRUE(hasArrived) << "left the road on the way to x = " << stop.x;
+        EXPECT_LT(glm::distance(car->Position(), stop), 3.5f);
+    }
+}
+
+TEST_F(Roads, CarsPassOncomingTrafficButWaitForThePlayerAndInQueues) {
+    Start("gallery/vehicles");
+    const Ref<TraficAI> car = At<TraficAI>("World/Car");
+    const Ref<Node> van = NodeAt("World/Van");
+    Step();
+    PlayerBehaviour::Get()->GetNode()->SetPosition({0, 0, 8.3f});
+
+    car->MoveToClosestPointOnRoad({13, 0, 4}, 0, {});
+    RunFor(3);
+    EXPECT_NEAR(car->Position().x, -3.2f, 0.7f);
+
+    PlayerBehaviour::Get()->GetNode()->SetPosition({0, 0, 13});
+    van->SetPose({4, 0, 8.3f}, FromYaw(90));
+    RunFor(3);
+    EXPECT_NEAR(car->Position().x, 0.8f, 0.7f);
+
+    van->SetPose({4, 0, 9.7f}, FromYaw(-90));
+    RunFor(3);
+    EXPECT_GT(car->Position().x, 8);
+}
+
+} // namespace
+} // namespace testing_support
