@@ -104,6 +104,12 @@ TEST_P(Stations, TakeThePlayerToTheNextStageEvenThroughAPause) {
     EXPECT_FALSE(station);
 }
 
+TEST_P(Stations, CanBeWalkedToAndLeftFromByTouchAlone) {
+    StartWith("departure");
+    At<Terminus>("World/Station")->Upgrade();
+    EXPECT_NO_THROW(Run("autoplay stage 2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, Stations,
                          testing::Values(Line{"railway", "Line/Train", "Door", 2},
                                          Line{"river", "Quay/Ship", "Quay/Landing", 3},

@@ -2,6 +2,7 @@
 
 #include "framework/registry/DiNodeExternal.h"
 #include "framework/user/User.h"
+#include "game/buildings/stations/Terminus.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/events/buildings/BuildingEventsController.h"
 #include "game/resources/MoneyResourceData.h"
@@ -75,8 +76,8 @@ Planner::Planner() : _holder(PlayerBehaviour::Get()->host->resourceHolder()) {
 std::optional<Errand> Planner::Choose() {
     const Planner planner;
     for (const auto consider :
-         {&Planner::Rescue, &Planner::PayWhatIsWorthTheWalk, &Planner::GatherForRuins,
-          &Planner::Unload, &Planner::PayAnything}) {
+         {&Planner::Depart, &Planner::Rescue, &Planner::PayWhatIsWorthTheWalk,
+          &Planner::GatherForRuins, &Planner::Unload, &Planner::PayAnything}) {
         if (Choice errand = (planner.*consider)()) {
             return errand;
         }
@@ -101,6 +102,20 @@ bool Planner::IsWanted(Kind kind) const {
         return std::ranges::any_of(
             OpenLines(*ruin), [kind](const auto& line) { return line->resourcesDataType == kind; });
     });
+}
+
+/// Leaves the stage once there is nothing left to build.
+Planner::Choice Planner::Depart() const {
+    if (!_ruins.empty()) {
+        return std::nullopt;
+    }
+
+    for (const Ref<Terminus>& station : Scenes::FindAll<Terminus>()) {
+        if (const Ref<Node> zone = station->OpenDepartureZone()) {
+            return Errand{"leave from " + station->Name(), zone->Position()};
+        }
+    }
+    return std::nullopt;
 }
 
 Planner::Choice Planner::Rescue() const {

@@ -31,6 +31,7 @@ private:
 
     Planner();
 
+    Choice Depart() const;
     Choice Rescue() const;
     Choice PayWhatIsWorthTheWalk() const;
     Choice GatherForRuins() const;
