@@ -14,6 +14,8 @@ grass="180 150"
 refill_button="110 415"
 bar_start="242 327"
 bar_end="285 327"
+widgets_tab="268 623"
+name_field="300 197"
 
 folder=$(mktemp -d)
 display_pid=
@@ -65,6 +67,17 @@ shows_gallery() { [[ $(pixel $grass) == 8ad24c && $(pixel $bar_start) != 8ad24c 
 hides_gallery() { ! shows_gallery; }
 bar_is_full() { [[ $(pixel $bar_end) == $(pixel $bar_start) ]]; }
 
+# Looks along a few pixels beyond the placeholder, which only a long name reaches.
+name_is_long() {
+    local x y step
+    read -r x y <<<"$name_field"
+    for step in {0..7}; do
+        [[ $(pixel $((x + step)) "$y") == ffffff ]] || return 0
+    done
+    return 1
+}
+name_is_short() { ! name_is_long; }
+
 start_game() {
     ALSOFT_DRIVERS=null "$program" --scene gallery/ui --size "${width}x${height}" \
         --data-dir "$folder/data" &
@@ -87,6 +100,21 @@ AButtonReactsToTheMouse() {
 
     xdotool mousemove $refill_button click 1
     await "the button has filled the bar" bar_is_full
+    quit_game TERM
+}
+
+KeysTypeAndRubOut() {
+    start_display
+    start_game
+    xdotool mousemove $widgets_tab click 1
+    await "the empty field shows" name_is_short
+
+    xdotool windowfocus --sync "$window" mousemove $name_field click 1 sleep 0.5 type mmmmmmmmmm
+    await "the letters show" name_is_long
+
+    xdotool keydown BackSpace
+    await "the held key has rubbed them out" name_is_short
+    xdotool keyup BackSpace
     quit_game TERM
 }
 

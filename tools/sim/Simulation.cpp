@@ -52,7 +52,7 @@ void Simulation::RunFor(double realSeconds) {
 
 bool Simulation::RunUntil(const std::function<bool()>& condition, double mostRealSeconds) {
     for (int frame = RoundToInt(mostRealSeconds / _frameSeconds); !condition(); --frame) {
-        if (frame == 0) {
+        if (frame <= 0) {
             return false;
         }
         Step();

@@ -32,6 +32,12 @@ constexpr auto keyRuns = std::to_array<KeyRun>({
 
 void FeedKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode code = event.keysym.sym;
+
+    // A key that is held is pressed once. Only rubbing out text repeats.
+    if (event.repeat != 0 && code != SDLK_BACKSPACE) {
+        return;
+    }
+
     for (const KeyRun& run : keyRuns) {
         if (code >= run.first && code <= run.last) {
             const auto key = static_cast<Key>(static_cast<int>(run.key) + code - run.first);

@@ -30,6 +30,7 @@ struct MeshStyle {
     const MaterialProperties* block = nullptr;
     bool castsShadows = false;
     int order = 0;
+    std::optional<Rect> scissor; ///< In the view's pixels.
 
     /// For a skinned mesh: from the mesh's space into the instance's, for each bone.
     std::span<const Matrix4> bones;
@@ -57,8 +58,9 @@ struct TriangleBatch {
     Ref<Texture> texture; ///< Takes the place of the material's. Plain white when neither has one.
     Ref<Material> material; ///< Optional: for its blend, colour, texture and offset.
     const MaterialProperties* block = nullptr;
-    std::optional<Rect> clip; ///< In the vertices' own x and y, before the transform.
-    bool testsDepth = true;   ///< Whether what is nearer hides it.
+    std::optional<Rect> clip;    ///< In the vertices' own x and y, before the transform.
+    std::optional<Rect> scissor; ///< In the view's pixels. Unlike `clip`, it costs a draw call.
+    bool testsDepth = true;      ///< Whether what is nearer hides it.
     DrawOrder order;
 };
 

@@ -57,6 +57,7 @@ struct Surface {
     Ref<Texture> alphaMask;
     Ref<Texture> decalMap;
     WaterLook water;
+    std::optional<Rect> scissor; ///< In the view's pixels. Nothing is drawn outside it.
 
     bool operator==(const Surface&) const = default;
 };

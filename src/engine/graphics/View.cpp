@@ -55,6 +55,11 @@ float View::PixelsPerUnit(Vector3 point) const {
     return static_cast<float>(pixelSize.y) / (2 * halfHeight * distance);
 }
 
+Vector2 View::ToPixel(Vector3 point) const {
+    const Vector4 projected = viewProjection * Vector4(point, 1);
+    return (Vector2(projected) / projected.w + 1.0f) / 2.0f * Vector2(pixelSize);
+}
+
 Vector3 View::ToEye(Vector3 point) const {
     return isOrthographic ? rotation * -axis::forward : Normalized(position - point);
 }

@@ -18,6 +18,9 @@ struct View {
     /// Pixels to one world unit, for something at this point.
     float PixelsPerUnit(Vector3 point) const;
 
+    /// The pixel, from the bottom left, at which a point in front of the eye is seen.
+    Vector2 ToPixel(Vector3 point) const;
+
     /// The direction from a point toward the eye.
     Vector3 ToEye(Vector3 point) const;
 

@@ -36,7 +36,7 @@ void CheckYamlFile(std::string_view file) {
         LoadTemplate(path);
     } else if (HoldsAssets(folder)) {
         for (const std::string& asset : AssetStore::PathsIn(file)) {
-            Service<AssetStore>().Load(asset, TypeOf<Asset>());
+            Service<AssetStore>().Load(asset, TypeOf<Asset>()).Check();
         }
     } else {
         Content::ReadYaml(file);

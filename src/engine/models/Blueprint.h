@@ -24,6 +24,8 @@ public:
     /// has no parameter for.
     void Draw(const Brush& brush, const Arguments& arguments, const Occurrence& occurrence) const;
 
+    void Check() override { Bake(); }
+
     /// Whether it is a person, a vehicle or an item, as opposed to something that stands.
     bool IsMovable() const { return _isMovable; }
 

@@ -11,6 +11,7 @@ public:
     static void Describe(Type<ModelSprite>& type);
 
     SpriteRegion Region(float scale) override;
+    void Check() override { _blueprint->Bake(_colors); }
 
 private:
     Ref<Blueprint> _blueprint;

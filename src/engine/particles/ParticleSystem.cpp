@@ -138,6 +138,11 @@ void ParticleSystem::OnEnable() {
     if (playOnEnable) {
         Begin();
     }
+
+    // Particles that it was given while inactive.
+    if (!_particles.empty()) {
+        Wake();
+    }
 }
 
 void ParticleSystem::OnDisable() {
@@ -263,7 +268,7 @@ float ParticleSystem::TakeDistanceTravelled() {
     return distance < longestStride ? distance : 0;
 }
 
-Particle ParticleSystem::MakeParticle(float aroundCircle) {
+Particle ParticleSystem::LeaveEmitter(float aroundCircle) {
     Particle particle;
     switch (emitter) {
     case EmitterShape::Cone:
@@ -287,7 +292,11 @@ Particle ParticleSystem::MakeParticle(float aroundCircle) {
         particle.velocity = UpWithinSpread();
         break;
     }
+    return particle;
+}
 
+Particle ParticleSystem::MakeParticle(float aroundCircle) {
+    Particle particle = LeaveEmitter(aroundCircle);
     particle.velocity *= speed.Draw(_random);
     particle.size = stretch * size.Draw(_random);
     particle.lifetime = std::max(lifetime.Draw(_random), shortestLifetime);

@@ -82,6 +82,9 @@ private:
     void RunEmitter(float seconds);
     float TakeDistanceTravelled();
     Particle MakeParticle(float aroundCircle);
+
+    /// A particle with only its place on the emitter, and its direction as its velocity.
+    Particle LeaveEmitter(float aroundCircle);
     Vector3 UpWithinSpread();
     void PlayAll() { Play(); }
     void StopAll() { Stop(); }

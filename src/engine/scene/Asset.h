@@ -20,6 +20,9 @@ public:
     const TypeInfo& GetType() const { return *_type; }
     std::string Label() const override;
 
+    /// Does now whatever it puts off until its first use and could fail at. Throws `DataError`.
+    virtual void Check() {}
+
 private:
     friend class AssetStore;
 

@@ -38,6 +38,23 @@ Matrix4 ScalingAbout(Vector3 point, float scale) {
     return glm::translate(ComposeMatrix(point, {}, Vector3(scale)), -point);
 }
 
+/// What is left of a box of pixels, or of the whole view, within the box round a mask's window.
+Rect Narrowed(const std::optional<Rect>& pixels, const Mask& mask, const View& view) {
+    const Rect window = mask.Window();
+    Vector2 min(infinity);
+    Vector2 max(-infinity);
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        const Vector2 point = window.position + window.size * corner;
+        const Vector2 pixel = view.ToPixel(mask.GetNode()->TransformPoint({point, 0}));
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+
+    const Rect outer = pixels.value_or(Rect{{}, view.pixelSize});
+    return Rect::FromCorners(glm::clamp(min, outer.Min(), outer.Max()),
+                             glm::clamp(max, outer.Min(), outer.Max()));
+}
+
 } // namespace
 
 void CanvasWalk::Paint(const CanvasLayer& layer, Painter& painter) {
@@ -85,6 +102,11 @@ void CanvasWalk::Visit(const Node& node, Heritage heritage) {
             heritage.press = heritage.press.value_or(Matrix4()) * dip;
         }
         PaintWidgets(node, rect, heritage);
+
+        if (const Ref<Mask> mask = node.Find<Mask>(); mask && mask->IsEnabled()) {
+            _painter.PushClip(mask->Window(), mask->radius);
+            heritage.scissor = Narrowed(heritage.scissor, *mask, _view);
+        }
     }
 
     for (const std::unique_ptr<Node>& child : node.ChildList()) {
@@ -102,17 +124,14 @@ void CanvasWalk::PaintWidgets(const Node& node, const Rect& rect, const Heritage
             graphic->Paint(_painter, rect);
         }
     }
-
-    if (const Ref<Mask> mask = node.Find<Mask>(); mask && mask->IsEnabled()) {
-        _painter.PushClip(mask->Window(), mask->radius);
-    }
 }
 
 Painter::Frame CanvasWalk::FrameOf(const Node& node, const Heritage& heritage) const {
     const Matrix4& world = node.WorldMatrix();
     const Vector3 origin(world[3]);
-    Painter::Frame frame{heritage.press ? *heritage.press * world : world,
-                         Color::white.WithAlpha(heritage.alpha)};
+    Painter::Frame frame{.toWorld = heritage.press ? *heritage.press * world : world,
+                         .tint = Color::white.WithAlpha(heritage.alpha),
+                         .scissor = heritage.scissor};
 
     if (_layer.IsInWorld()) {
         const float unit = glm::length(Vector3(world[1]));

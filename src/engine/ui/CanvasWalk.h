@@ -20,6 +20,7 @@ private:
     struct Heritage {
         float alpha = 1;
         std::optional<Matrix4> press; ///< In the world: the dip of the pressed controls above.
+        std::optional<Rect> scissor;
     };
 
     CanvasWalk(const CanvasLayer& layer, Painter& painter);

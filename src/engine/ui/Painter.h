@@ -19,6 +19,9 @@ public:
 
         /// Where its origin is on the screen, if it is upright and shown at exactly that density.
         std::optional<Vector2> pixelOrigin;
+
+        /// The box of pixels round what the masks leave, for things that cannot be cut here.
+        std::optional<Rect> scissor;
     };
 
     void Begin(DrawList& list, int order);
@@ -34,6 +37,7 @@ public:
     void SetFrame(const Frame& frame) { _frame = frame; }
     float Density() const { return _frame.density; }
     Color Tint() const { return _frame.tint; }
+    const std::optional<Rect>& Scissor() const { return _frame.scissor; }
 
     /// The nearest point that lies on the corner of a pixel, where the frame allows that.
     Vector2 Snap(Vector2 point) const;

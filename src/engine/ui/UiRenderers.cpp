@@ -9,11 +9,15 @@ namespace {
 /// A canvas may face away from the world's sun, and what is on it should be bright all the same.
 constexpr float hostedSunBend = 1;
 
-/// Passes on what renderers draw, at one order and under one tint.
+/// Passes on what renderers draw, at one order, under one tint and within the masks.
 class HostedDrawList final : public DrawList {
 public:
-    HostedDrawList(DrawList& list, int order, Color tint, std::vector<MeshInstance>& scratch)
-        : _list(list), _order(order), _tint(tint), _instances(scratch) {}
+    HostedDrawList(Painter& painter, Color tint, std::vector<MeshInstance>& scratch)
+        : _list(painter.List()),
+          _order(painter.ReserveOrder()),
+          _tint(painter.Tint() * tint),
+          _scissor(painter.Scissor()),
+          _instances(scratch) {}
 
     const View& GetView() const override { return _list.GetView(); }
 
@@ -27,6 +31,7 @@ public:
 
         MeshStyle hosted = style;
         hosted.order = _order;
+        hosted.scissor = _scissor;
         hosted.castsShadows = false;
         _list.AddMesh(mesh, hosted, _instances);
     }
@@ -41,12 +46,14 @@ private:
     TriangleBatch Hosted(TriangleBatch batch) const {
         batch.order.order = _order;
         batch.tint = batch.tint * _tint;
+        batch.scissor = _scissor;
         return batch;
     }
 
     DrawList& _list;
     int _order = 0;
     Color _tint;
+    std::optional<Rect> _scissor;
     std::vector<MeshInstance>& _instances;
 };
 
@@ -78,7 +85,7 @@ Vector2 UiRenderers::PreferredSize(float) const {
 }
 
 void UiRenderers::Paint(Painter& painter, const Rect&) const {
-    HostedDrawList list(painter.List(), painter.ReserveOrder(), painter.Tint() * color, _instances);
+    HostedDrawList list(painter, color, _instances);
     ForEachRenderer(*GetNode(), [&](Renderer& renderer) { renderer.Draw(list); });
 }
 

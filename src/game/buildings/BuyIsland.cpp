@@ -26,7 +26,12 @@ void BuyIsland::EnableCollectors(bool isLoaded) {
         .From(0.0f)
         .SetDelay(signDelay)
         .SetEase(tween::Ease::OutBack);
-    connectedIsland->Open();
+
+    if (isLoaded) {
+        connectedIsland->Open();
+    } else {
+        connectedIsland->Reveal();
+    }
 }
 
 void BuyIsland::Upgrade(bool isLoaded) {

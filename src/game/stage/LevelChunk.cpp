@@ -6,6 +6,7 @@
 #include "framework/functions/Utilities.h"
 #include "framework/registry/DiNodeExternal.h"
 #include "game/buildings/Bridge.h"
+#include "game/stage/IslandMist.h"
 
 #include <algorithm>
 
@@ -35,6 +36,7 @@ void LevelChunk::Describe(Type<LevelChunk>& type) {
     type.Field("charactersSpawnsHolder", &LevelChunk::charactersSpawnsHolder).Required();
     type.Field("bridges", &LevelChunk::bridges);
     type.Field("additionalGroups", &LevelChunk::additionalGroups);
+    type.Field("mist", &LevelChunk::_mist);
     type.Operation("Open", &LevelChunk::Open);
     type.Operation("Unlock", &LevelChunk::Unlock);
 }
@@ -61,6 +63,13 @@ void LevelChunk::Open() {
         isOpened = true;
         islandGroup->SetActive(true);
     }
+}
+
+void LevelChunk::Reveal() {
+    if (!isOpened && !isUnlocked && _mist) {
+        _mist->CoverAndClear();
+    }
+    Open();
 }
 
 void LevelChunk::Unlock(bool isLoaded) {

@@ -8,6 +8,7 @@
 namespace game {
 
 class Bridge;
+class IslandMist;
 
 /// An island: locked and hidden, then shown for sale, then unlocked with its bridges built.
 class LevelChunk final : public Component, public ISaveComponent {
@@ -20,6 +21,10 @@ public:
     static Ref<Node> GetFarestPoint(Vector3 position);
 
     void Open();
+
+    /// Opens it before the player's eyes: it comes out of its mist.
+    void Reveal();
+
     void Unlock(bool isLoaded);
     void FillSpawns();
 
@@ -41,6 +46,7 @@ private:
     Ref<Node> islandGroup;
     Ref<Node> charactersSpawnsHolder;
     std::vector<Ref<Bridge>> bridges;
+    Ref<IslandMist> _mist;
 
     /// Shown only once it is unlocked.
     std::vector<Ref<Node>> additionalGroups;

@@ -128,5 +128,15 @@ TEST_F(Loading, WrongContentIsAnErrorWithItsFileAndLine) {
     EXPECT_THAT(errors, Contains(HasSubstr("loop.yaml:2: the template 'loop' contains itself")));
 }
 
+TEST_F(Loading, TheCheckFindsWrongColoursInModelsThatNoSceneShows) {
+    Provide("models/unused.yaml", "shapes:\n  - box nocolour 1 1 1");
+    Provide("sprites/unused.yaml", "{type: ModelSprite, model: items/log, colors: {fur: red}}");
+
+    using namespace testing;
+    EXPECT_THAT(CheckContent(),
+                IsSupersetOf({HasSubstr("models/unused.yaml:2: unknown colour 'nocolour'"),
+                              HasSubstr("has no colour 'fur'")}));
+}
+
 } // namespace
 } // namespace testing_support

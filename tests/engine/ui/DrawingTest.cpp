@@ -58,6 +58,31 @@ TEST_F(UiDrawingTest, MasksFillsAndFadesShowInThePicture) {
     }
 }
 
+TEST_F(UiDrawingTest, NestedMasksCutAModelAndLeaveWhatFollowsWhole) {
+    Provide("models/slab.yaml", "shapes: [block white 600 600 1]");
+    StartCanvas(R"(
+    - {name: Ground, components: {UiImage: {color: "#000000"}}}
+    - name: Wide
+      components: {RectTransform: {size: [400, 100]}, Mask: }
+      children:
+        - name: Tall
+          components: {RectTransform: {size: [100, 400]}, Mask: }
+          children: [{name: Slab, components: {UiRenderers: , Model: slab}}]
+    - {name: Later, components: {RectTransform: {size: 50, at: [0, -500]}, UiImage: }})");
+    Step();
+    const Image picture = Graphics::Capture();
+
+    const std::pair<Vector2Int, bool> cases[]{{{48, 48}, true},
+                                              {{-48, -48}, true},
+                                              {{52, 0}, false},
+                                              {{0, 52}, false},
+                                              {{0, -500}, true}};
+    for (const auto& [point, isLit] : cases) {
+        EXPECT_EQ(picture.At(360 + point.x, 640 + point.y).r > 0, isLit)
+            << point.x << " " << point.y;
+    }
+}
+
 TEST_F(UiDrawingTest, AWholeHudAndDozensOfBubblesTakeAHandfulOfDrawCalls) {
     GetApp().Start("gallery/ui");
     for (int copy = 0; copy < 60; ++copy) {

@@ -108,6 +108,9 @@ TEST_F(UserTest, AutoSaveWaitsOutAPause) {
     EXPECT_EQ(saves, 1);
     RunFor(2);
     EXPECT_EQ(saves, 2);
+
+    // Quitting saves once more, when the counter is gone.
+    User::GetData()->onDataSaved.Clear();
 }
 
 TEST_F(UserTest, ABadStoredValueCostsOnlyItself) {

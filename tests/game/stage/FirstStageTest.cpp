@@ -1,4 +1,5 @@
 #include "engine/base/Json.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Preferences.h"
 #include "fixtures/Journal.h"
 #include "fixtures/StageTest.h"
@@ -88,6 +89,18 @@ TEST_F(FirstStage, ABridgeKeepsItsLevelAndALoadReportsNothing) {
     RestartGame();
     EXPECT_EQ(At<Building>("$Island_2/Bridge")->buildingLevel(), 0);
     EXPECT_EQ(TrackedEvents("level_completed").size(), reported);
+}
+
+TEST_F(FirstStage, AnIslandComesOutOfItsMistOnlyOnce) {
+    const auto isMisty = [] { return At<ParticleSystem>("$Island_2/Mist")->HasLife(); };
+    StartGame();
+    EXPECT_FALSE(isMisty());
+
+    Run("call $Sign_2 Building.EnableCollectors false");
+    EXPECT_TRUE(isMisty());
+    RunFor(3);
+    Run("call $Sign_2 Building.EnableCollectors false");
+    EXPECT_FALSE(isMisty());
 }
 
 TEST_F(FirstStage, ADamagedEntryFailsAlone) {

@@ -42,6 +42,15 @@ void SetBlend(Blend blend) {
     }
 }
 
+void SetScissor(const std::optional<Rect>& area) {
+    SetEnabled(GL_SCISSOR_TEST, area.has_value());
+    if (area) {
+        const Vector2Int min = glm::round(area->Min());
+        const Vector2Int size = glm::max(Vector2Int(glm::round(area->Max())) - min, 0);
+        glScissor(min.x, min.y, size.x, size.y);
+    }
+}
+
 ProgramKind KindFor(const Surface& surface, const DrawCommand& command) {
     if (command.mesh == nullptr) {
         return ProgramKind::Flat;
@@ -145,6 +154,7 @@ void Device::Draw(const DrawPlan& plan) {
             DrawFlat(command);
         }
     }
+    SetScissor(std::nullopt);
 }
 
 void Device::ClearColor(Color color) {
@@ -253,6 +263,7 @@ Program& Device::UseSurface(const Surface& surface, const DrawCommand& command) 
     const bool isOpaque = surface.blend == Blend::Opaque;
 
     SetBlend(surface.blend);
+    SetScissor(surface.scissor);
     SetEnabled(GL_DEPTH_TEST, surface.testsDepth);
     glDepthMask(isOpaque);
     SetEnabled(GL_CULL_FACE, !surface.isDoubleSided && kind != ProgramKind::Projector);

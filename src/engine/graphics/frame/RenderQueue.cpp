@@ -13,6 +13,18 @@ Surface SurfaceOf(const Material& material, const MaterialProperties* block) {
     return block != nullptr ? material.GetSurface(*block) : material.GetSurface();
 }
 
+Surface SurfaceOf(const TriangleBatch& batch) {
+    Surface surface =
+        SurfaceOf(batch.material ? *batch.material : *Material::DefaultUnlit(), batch.block);
+    surface.testsDepth = surface.testsDepth && batch.testsDepth;
+    surface.isDoubleSided = true;
+    surface.scissor = batch.scissor;
+    if (batch.texture) {
+        surface.texture = batch.texture;
+    }
+    return surface;
+}
+
 /// Commands with equal states can be one draw call.
 auto StateOf(const DrawCommand& command) {
     const std::uint32_t mesh = command.mesh != nullptr ? command.mesh->Id().index : 0;
@@ -80,15 +92,9 @@ void RenderQueue::AddTriangles(const TriangleBatch& batch) {
         throw std::out_of_range("a triangle has a corner that is not among the vertices");
     }
 
-    Surface surface =
-        SurfaceOf(batch.material ? *batch.material : *Material::DefaultUnlit(), batch.block);
+    Surface surface = SurfaceOf(batch);
     const Color tint = surface.color * batch.tint;
     const Vector4 uvTransform = std::exchange(surface.textureTransform, {1, 1, 0, 0});
-    surface.testsDepth = surface.testsDepth && batch.testsDepth;
-    surface.isDoubleSided = true;
-    if (batch.texture) {
-        surface.texture = batch.texture;
-    }
 
     AddSorted({.surface = Intern(surface),
                .first = static_cast<int>(_indices.size()),
@@ -165,7 +171,8 @@ RenderQueue::Visibility RenderQueue::Cull(const Mesh& mesh, const MeshStyle& sty
 
 void RenderQueue::AddInstance(DrawCommand command, const MeshStyle& style,
                               const MeshInstance& instance, Visibility visibility) {
-    const Surface surface = SurfaceOf(*style.MaterialFor(command.subMesh), style.block);
+    Surface surface = SurfaceOf(*style.MaterialFor(command.subMesh), style.block);
+    surface.scissor = style.scissor;
     const bool isOpaque = surface.blend == Blend::Opaque;
     command.first = PackInstance(instance, surface.color);
 
@@ -189,7 +196,7 @@ void RenderQueue::AddInstance(DrawCommand command, const MeshStyle& style,
 
     if (style.outlineWidth > 0) {
         command.isOutline = true;
-        command.surface = Intern({});
+        command.surface = Intern({.scissor = style.scissor});
         command.first = PackInstance({instance.world}, style.outlineColor, style.outlineWidth);
         add();
     }

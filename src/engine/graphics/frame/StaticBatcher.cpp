@@ -12,6 +12,11 @@ Vector2Int CellOf(Vector3 point) {
             FloorToInt(point.z / StaticBatcher::chunkSide)};
 }
 
+Vector3 MiddleOf(const MeshData& mesh, const std::array<std::uint32_t, 3>& corners) {
+    const auto [a, b, c] = corners;
+    return (mesh.positions[a] + mesh.positions[b] + mesh.positions[c]) / 3.0f;
+}
+
 } // namespace
 
 std::span<const Ref<Renderer>> StaticBatcher::Update(std::span<const Ref<Renderer>> renderers) {
@@ -106,11 +111,8 @@ void StaticBatcher::Merge(Member& member) {
                 std::swap(corners[1], corners[2]);
             }
 
-            const Vector3 middle = (data.positions[corners[0]] + data.positions[corners[1]] +
-                                    data.positions[corners[2]]) /
-                                   3.0f;
-            const Vector2Int cell =
-                CellOf(isLarge ? TransformPoint(look.world, middle) : bounds.center);
+            const Vector2Int cell = CellOf(
+                isLarge ? TransformPoint(look.world, MiddleOf(data, corners)) : bounds.center);
             if (piece == nullptr || cell != pieceCell) {
                 piece = &PieceFor(member, cell, material);
                 pieceCell = cell;
