@@ -45,7 +45,8 @@ Arguments Arguments::Split(std::string_view line) {
             --depth;
         }
 
-        if (letter != ' ' || isQuoted || depth > 0) {
+        const bool isBlank = letter == ' ' || letter == '\t';
+        if (!isBlank || isQuoted || depth > 0) {
             word += letter;
         } else if (!word.empty()) {
             arguments._words.push_back(std::exchange(word, {}));
