@@ -14,6 +14,8 @@ public:
     using Building::Upgrade;
     void Upgrade(bool isLoaded) override;
 
+    Ref<ResourceExchanger> SellingPoint() const { return exchanger; }
+
     /// It trades on through a fire.
     void SetFunctionalState(bool) override {}
 

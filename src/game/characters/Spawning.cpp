@@ -18,6 +18,30 @@ void PopIn(Ref<Node> node) {
     Database::PlayEffect("Character_show", node->Position());
 }
 
+void Vanish(Ref<Character> character, Ref<IArtificialBehavior> brain) {
+    brain->DisableAI();
+
+    tween::Kill(character->graphic);
+    tween::Scale(character->graphic, popInScale, characterPopSeconds)
+        .OnComplete({character, [character] { character->GetNode()->SetActive(false); }});
+    Database::PlayEffect("Character_show", character->Position());
+}
+
+void Reappear(Ref<Character> character, Ref<IArtificialBehavior> brain) {
+    character->GetNode()->SetActive(true);
+
+    tween::Kill(character->graphic);
+    tween::Scale(character->graphic, 1, characterPopSeconds).OnComplete({character, [brain] {
+                                                                             brain->EnableAI();
+                                                                         }});
+    Database::PlayEffect("Character_show", character->Position());
+}
+
+Vector3 RandomGroundOffset() {
+    const Vector2 offset = Random::Shared().InsideUnitCircle();
+    return {offset.x, 0, offset.y};
+}
+
 bool IsAnyoneAt(Vector3 point) {
     return !Physics::OverlapSphere(point, standingRoom, LayerMask::Of({"NPC", "NPC2", "Player"}))
                 .empty();

@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// The body of someone who comes to a building's rescue. An upgrade makes them faster, and they
+/// The body of someone who is always on call. An upgrade makes them faster, and they
 /// stay on duty while the player is idle.
 class ServiceWorker : public Character, public IAssistant {
 public:
@@ -20,10 +20,11 @@ public:
     void ResumeAssistant() override {}
 
 protected:
+    void OnFirstFrame() override;
+
     Ref<Upgrade> _speedUpgrade;
 
 private:
-    void OnFirstFrame() override;
     void OnPhysicsStep() override { UpdateAnimation(); }
 
     float _addSpeedFactor = 0;
