@@ -1,5 +1,7 @@
 #include "game/buildings/Building.h"
 
+#include "game/progression/levels/UpgradesLevelService.h"
+#include "game/resources/UIResourcesCanvas.h"
 #include "engine/platform/Haptics.h"
 #include "engine/types/Record.h"
 #include "framework/audio/AudioHandler.h"
@@ -84,13 +86,19 @@ void Building::OnFirstFrame() {
     }
 }
 
-void Building::OnRepairProceed(bool isPlayer, [[maybe_unused]] const ResourcePtr& resource) {
+void Building::OnRepairProceed(bool isPlayer, const ResourcePtr& resource) {
     view->ChangeRepairState(buildingCollector->GetRequirmentsProgress());
     if (!isPlayer) {
         return;
     }
 
-    // TODO(levels): a share of the build experience for an item that is not "Money".
+    if (resource && resource->GetName() != "Money") {
+        const Ref<UIResourcesCanvas> price = buildingCollector->resourcesCanvas;
+        const int items = buildingCollector->GetRequirmentsTotalCount("Money");
+        UpgradesLevelService::Get()->AddExp(InteractionType::Build,
+                                            price ? price->Position() : Position(),
+                                            static_cast<float>(items));
+    }
     if (!IsBuilt()) {
         CameraGuideHelper::PointArrowAt(this);
     } else if (_buildingLevel == 0) {
@@ -117,7 +125,9 @@ void Building::Upgrade(bool isLoaded) {
 
     if (_buildingLevel == 0) {
         Complete(isLoaded);
-        // TODO(levels): the whole build experience, when this is the player's work.
+        if (IsPlayersWork(isLoaded)) {
+            UpgradesLevelService::Get()->AddExp(InteractionType::Build, Position());
+        }
     }
 
     onUpgrade(_buildingLevel);

@@ -1,5 +1,6 @@
 #include "game/guidance/CameraGuideHelper.h"
 
+#include "game/progression/levels/UpgradesLevelService.h"
 #include "engine/graphics/Camera.h"
 #include "framework/camera/CameraHandler.h"
 #include "framework/camera/TransformFollower.h"
@@ -59,8 +60,7 @@ void ReturnAfter(float delay) {
 } // namespace
 
 bool CameraGuideHelper::isCameraLocked() {
-    // TODO(levels): also while the level-up sequence runs.
-    return OpenBuildingsSequenceController::IsGuideCameraRunning();
+    return OpenBuildingsSequenceController::IsGuideCameraRunning() || *UpgradesLevelService::levelupSequenceRunning;
 }
 
 void CameraGuideHelper::PointArrowAt(Ref<Building> building) {

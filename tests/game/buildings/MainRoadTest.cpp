@@ -3,6 +3,7 @@
 #include "fixtures/GameTest.h"
 #include "framework/camera/CameraHandler.h"
 #include "framework/user/User.h"
+#include "framework/config/Settings.h"
 #include "game/buildings/Building.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/guidance/CameraGuideHelper.h"
@@ -30,6 +31,9 @@ protected:
 
     void AwaitStage() {
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(PlayerBehaviour::Get()); }, 30));
+
+        // Nobody is there to pick a card.
+        Settings::GetSettings()->disableLvlup = true;
     }
 
     void Reload() {

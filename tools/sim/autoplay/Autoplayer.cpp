@@ -57,7 +57,11 @@ void Autoplayer::PlayUntil(const std::function<bool()>& isDone) {
 }
 
 void Autoplayer::PlayFrame() {
-    if (Walker::HasControl()) {
+    if (Walker::HasControl() && !_errand && _shopper.WantsToShop()) {
+        _walker.LiftFinger();
+        _simulation.Step();
+        _shopper.Shop(_simulation);
+    } else if (Walker::HasControl()) {
         RunErrand();
     } else {
         _errand.reset();

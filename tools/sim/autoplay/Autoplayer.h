@@ -2,6 +2,7 @@
 
 #include "sim/Simulation.h"
 #include "sim/autoplay/Planner.h"
+#include "sim/autoplay/Shopper.h"
 #include "sim/autoplay/Walker.h"
 
 namespace sim {
@@ -24,6 +25,7 @@ private:
 
     Simulation& _simulation;
     Walker _walker;
+    Shopper _shopper;
 
     std::optional<Errand> _errand;
     float _nextPlanTime = 0;

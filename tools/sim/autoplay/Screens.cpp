@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRaycast.h"
 #include "framework/adverts/UiRewardAdButton.h"
+#include "game/screens/upgrades/UIUpgradeSlot.h"
 #include "sim/Hand.h"
 #include "sim/autoplay/Walker.h"
 
@@ -19,7 +20,9 @@ bool CanBeTapped(const Button& button) {
 }
 
 bool OffersAdvert(const Button& button) {
-    return button.FindInParents<UiRewardAdButton>() || button.FindInChildren<UiRewardAdButton>();
+    const Ref<UIUpgradeSlot> slot = button.FindInParents<UIUpgradeSlot>();
+    return (slot && slot->AdvertButton()->GetNode() == button.GetNode()) ||
+           button.FindInParents<UiRewardAdButton>() || button.FindInChildren<UiRewardAdButton>();
 }
 
 } // namespace

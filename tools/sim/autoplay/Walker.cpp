@@ -16,7 +16,7 @@ using namespace game;
 namespace {
 
 /// As shares of the screen.
-constexpr Vector2 thumbPlace{0.5f, 0.3f};
+constexpr std::array<Vector2, 3> thumbPlaces{{{0.5f, 0.3f}, {0.2f, 0.2f}, {0.8f, 0.4f}}};
 constexpr float thumbTravel = 0.06f;
 
 constexpr float pathLifetime = 0.4f;
@@ -25,7 +25,13 @@ constexpr float cornerReach = 0.35f;
 } // namespace
 
 Vector2 Walker::ThumbRest() {
-    return Vector2(Screen::Size()) * thumbPlace;
+    const Vector2 screen(Screen::Size());
+    for (const Vector2& place : thumbPlaces) {
+        if (!UiRaycast::Top(screen * place)) {
+            return screen * place;
+        }
+    }
+    return screen * thumbPlaces.front();
 }
 
 bool Walker::HasControl() {
@@ -80,14 +86,15 @@ Vector3 Walker::NextCorner(Vector3 goal) {
 
 void Walker::PushJoystick(Vector3 direction) {
     if (!std::exchange(_fingerIsDown, true)) {
-        Input::Press(ThumbRest());
+        _touchOrigin = ThumbRest();
+        Input::Press(_touchOrigin);
         return;
     }
 
     const float cameraYaw = CameraHandler::MainCamera()->GetNode()->EulerAngles().y;
     const Vector3 onScreen = FromYaw(-cameraYaw) * Normalized(Horizontal(direction));
     const float travel = static_cast<float>(Screen::Height()) * thumbTravel;
-    Input::Move(ThumbRest() + Vector2(onScreen.x, onScreen.z) * travel);
+    Input::Move(_touchOrigin + Vector2(onScreen.x, onScreen.z) * travel);
 }
 
 void Walker::LiftFinger() {

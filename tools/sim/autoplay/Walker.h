@@ -9,7 +9,7 @@ namespace sim {
 /// Walks the player somewhere as a person would: with a finger on the joystick.
 class Walker {
 public:
-    /// Where the finger comes down.
+    /// Where the finger comes down: clear of buttons that stand in the world.
     static engine::Vector2 ThumbRest();
 
     /// Whether the player is on the stage, and touches would move them.
@@ -34,6 +34,7 @@ private:
     std::size_t _corner = 0;
     engine::Vector3 _pathGoal;
     float _pathTime = -engine::infinity;
+    engine::Vector2 _touchOrigin;
     bool _fingerIsDown = false;
 };
 

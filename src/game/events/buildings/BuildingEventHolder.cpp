@@ -1,5 +1,6 @@
 #include "game/events/buildings/BuildingEventHolder.h"
 
+#include "game/progression/levels/UpgradesLevelService.h"
 #include "engine/platform/Haptics.h"
 #include "framework/config/Database.h"
 #include "game/buildings/Building.h"
@@ -136,7 +137,9 @@ void BuildingEventHolder::EndCurrentState() {
 }
 
 void BuildingEventHolder::GrantExperience() const {
-    // TODO(levels): AddExp with FireFix or VirusFix, by the current state, at _stateUI's position.
+    const InteractionType deed =
+        IsIn(BuildingEventEnum::Fire) ? InteractionType::FireFix : InteractionType::VirusFix;
+    UpgradesLevelService::Get()->AddExp(deed, _stateUI->Position());
 }
 
 void BuildingEventHolder::Celebrate() const {

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "framework/registry/DiNodeExternal.h"
+#include "game/progression/levels/CardsSequence.h"
+#include "game/progression/levels/UpgradesLevelInteraction.h"
+
+#include <optional>
+
+namespace game {
+
+class UIUpgradesCards;
+class UIUpgradesLevelBar;
+
+struct UpgradesLevelsXP {
+    static void Describe(Type<UpgradesLevelsXP>& type);
+
+    float maxXP = 0;
+};
+
+/// The player's level and experience on this stage, and the level-up with its choice of cards.
+class UpgradesLevelService final : public Component, public IStageService {
+public:
+    static void Describe(Type<UpgradesLevelService>& type);
+
+    static Ref<UpgradesLevelService> Get() { return DiNodeExternal::Get<UpgradesLevelService>(); }
+
+    /// For a deed, or with `dividedValue` above 0 for one of so many parts of it. A level that it
+    /// completes is reached once the bar has filled.
+    void AddExp(InteractionType type, std::optional<Vector3> sourcePos, float dividedValue = 0);
+
+    /// These two ignore the bonuses, and the second also the bar and the level.
+    void AddExp(float xp, std::optional<Vector3> sourcePos);
+    void AddExp(float value) { _exp += value; }
+
+    /// From 0. The player sees one more.
+    int level() const { return _level; }
+    float exp() const { return _exp; }
+    float GetCurrentMaxXP() const;
+
+    /// It can stay true until the next gain, since each gain gives at most one level.
+    bool NeedToLevelUp() const { return _exp >= GetCurrentMaxXP(); }
+
+    /// Whether a level-up has the screen, or will take it with no further gain.
+    bool IsLevelUpPending() const;
+
+    void LevelUp();
+    void SetLevel(int level) { _level = level; }
+
+    /// A picked card leaves the bag.
+    void UnlockUpgradeCard(Ref<Upgrade> upgrade) { _seqeunce.RemoveFromBag(upgrade); }
+
+    void SetSequence(std::vector<CardsSequence::CardsPool> pools);
+
+    /// An empty table changes nothing.
+    void SetLevelsMaxXP(std::vector<UpgradesLevelsXP> levels);
+    void SetInteractionsXP(std::vector<UpgradesLevelInteraction> interactions);
+    void SetMultiplier(float multiplier) { _expMultiplier = multiplier; }
+
+    void Save() const;
+    void Load();
+
+    /// A level-up has the screen.
+    inline static Resettable<bool> levelupSequenceRunning;
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnTeardown() override;
+
+    void AnimateGain(int icons, std::optional<Vector3> sourcePos);
+    void CheckLevel();
+
+    Routine PlayLevelUp(int newLevel);
+    void ClearScreenForCards();
+    void OnCardsClosed();
+    void EndLevelUp();
+
+    CardsSequence _seqeunce;
+    std::vector<UpgradesLevelInteraction> _interactionTypes;
+    std::vector<UpgradesLevelsXP> _levelsCollectionMaxXP;
+    Ref<Upgrade> _expUpgrade;
+
+    int _level = 0;
+    float _exp = 0;
+    float _expMultiplier = 1;
+    int _levelUpsWaiting = 0;
+    Ref<UIUpgradesLevelBar> _upgradeLevelBar;
+    Ref<UIUpgradesCards> _upgradesCards;
+    bool _upgradesScreenOpened = false;
+    bool _isLoaded = false;
+};
+
+} // namespace game

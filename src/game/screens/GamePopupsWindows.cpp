@@ -1,0 +1,7 @@
+#include "game/screens/GamePopupsWindows.h"
+
+namespace game {
+
+SKERRY_REGISTER(GamePopupsWindows);
+
+} // namespace game

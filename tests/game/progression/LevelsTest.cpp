@@ -1,0 +1,194 @@
+#include "engine/base/Json.h"
+#include "engine/platform/Preferences.h"
+#include "fixtures/StageTest.h"
+#include "framework/screens/UIManager.h"
+#include "game/guidance/CameraGuideHelper.h"
+#include "game/progression/levels/UpgradesLevelService.h"
+#include "game/progression/levels/UpgradesRemoteLoader.h"
+#include "game/progression/upgrades/UpgradeCollection.h"
+#include "game/screens/upgrades/UIUpgrades.h"
+#include "game/screens/upgrades/UIUpgradesCards.h"
+#include "sim/autoplay/Autoplayer.h"
+#include "sim/autoplay/Walker.h"
+
+namespace testing_support {
+namespace {
+
+using namespace game;
+
+/// The real game, from its start.
+class Levels : public StageTest {
+protected:
+    Levels() { StartGame(); }
+
+    static Ref<UpgradesLevelService> Service() { return UpgradesLevelService::Get(); }
+    static Ref<UpgradesRemoteLoader> Loader() { return Service()->Find<UpgradesRemoteLoader>(); }
+    static Ref<UIUpgrades> List() { return UIManager::GetModule<UIUpgrades>(); }
+    static bool AreCardsShown() { return UIManager::GetModule<UIUpgradesCards>()->IsShown(); }
+    static Ref<Upgrade> Named(std::string_view name) { return List()->GetUpgrade(name); }
+
+    static void SetPools(std::string_view json) { Loader()->LoadCardsSequence(ParseJson(json)); }
+
+    void LevelUpToCards() {
+        Service()->LevelUp();
+        RunFor(1.8);
+        ASSERT_TRUE(AreCardsShown());
+    }
+
+    void ExpectControl() {
+        EXPECT_TRUE(RunUntil(sim::Walker::HasControl, 3));
+        EXPECT_FALSE(Service()->IsLevelUpPending());
+        EXPECT_TRUE(Carried()->pickupItems);
+    }
+};
+
+TEST_F(Levels, TheAutoplayerEarnsALevelPicksACardAndBuysAnUpgrade) {
+    const int capacity = Carried()->maxResourcesCapacity();
+    sim::Autoplayer(Sim()).PlayUntil([] { return Named("Capacity")->GetLevel() == 1; });
+    EXPECT_EQ(Service()->level(), 1);
+    const int withCard = Carried()->maxResourcesCapacity();
+    EXPECT_GT(withCard, capacity);
+
+    SetCoins(5000);
+    Run("autoplay seconds 10");
+    EXPECT_GE(Named("Capacity")->GetLevel(), 2);
+    EXPECT_GT(Carried()->maxResourcesCapacity(), withCard);
+}
+
+TEST_F(Levels, EachGainGivesOneLevelAndAllOfItSurvivesARestart) {
+    SetPools(R"({"1": ["Speed", "Capacity", "Experience"]})");
+    Loader()->LoadUpgradeLevelsXP(ParseJson(R"({"1": [100]})"));
+    Service()->AddExp(250, std::nullopt);
+    Run("wait 2.5\ntap $Card_1/Face\nwait 0.4");
+
+    // It is still shrinking away.
+    At<Button>("$Card_1/Face")->Click();
+    Run("wait 0.6\ntap $UIUpgradesCards/Panel/Close");
+    ExpectControl();
+
+    RestartGame();
+    EXPECT_EQ(Service()->level(), 1);
+    EXPECT_EQ(Service()->exp(), 150);
+    EXPECT_EQ(Named("Speed")->GetLevel(), 1);
+    Service()->Save();
+    EXPECT_EQ(Preferences::GetString("upgrades_bag"), "Capacity,Experience,");
+}
+
+TEST_F(Levels, AnAdvertBuysASecondCard) {
+    SetPools(R"({"1": ["Speed", "Capacity"]})");
+    LevelUpToCards();
+    Run("tap $Card_1/Face\nwait 1\ntap $Card_2/Face\nwait 5");
+    EXPECT_EQ(Named("Speed")->GetLevel(), 1);
+    EXPECT_EQ(Named("Capacity")->GetLevel(), 1);
+    ExpectControl();
+}
+
+TEST_F(Levels, OffersFillTheirGapsFromTheBag) {
+    const auto speed = Named("Speed");
+    const auto capacity = Named("Capacity");
+    const auto learning = Named("Experience");
+    const auto pump = Named("WaterPump");
+    ASSERT_FALSE(pump->IsAvailable());
+
+    CardsSequence cards;
+    cards.SetSequencePool({{{speed, pump, capacity}}});
+    cards.SetBag({{speed, capacity, learning}});
+    EXPECT_EQ(cards.GetCardUpgrades(0, 3), (UpgradeList{speed, learning, capacity}));
+    EXPECT_EQ(cards.GetBag().GetUpgrades(), "Speed,Capacity,WaterPump,Speed,Experience,Capacity,");
+
+    cards.SetBag({{pump}});
+    EXPECT_FALSE(cards.HasCards(1));
+}
+
+TEST_F(Levels, ControlComesBackWithNoCardsAndWithAnEmptyOffer) {
+    SetPools(R"({"1": [], "2": ["WaterPump", "WaterPump", "WaterPump", "Speed"]})");
+    for (int level = 0; level < 2; ++level) {
+        Service()->LevelUp();
+        RunFor(2.1);
+        ExpectControl();
+    }
+}
+
+TEST_F(Levels, LevelUpsWaitForTheCameraAndEachOtherAndBorrowTheScreenFromTheList) {
+    SetPools(R"({"1": ["Speed"], "2": ["Capacity"]})");
+    Run("tap $UIGame/Upgrades");
+    CameraGuideHelper::FocusOnTarget(NodeAt("$Sawmill"), true, 1);
+    Service()->LevelUp();
+    Service()->LevelUp();
+    RunFor(1.5);
+    EXPECT_FALSE(AreCardsShown());
+
+    for (int level = 0; level < 2; ++level) {
+        ASSERT_TRUE(RunUntil(AreCardsShown, 4));
+        EXPECT_FALSE(List()->IsOpen());
+        EXPECT_FALSE(Carried()->pickupItems);
+        Run("wait 1\ntap $Card_1/Face\nwait 0.8");
+    }
+
+    EXPECT_TRUE(List()->IsOpen());
+    Run("wait 0.5\ntap $UIUpgrades/Panel/Close");
+    ExpectControl();
+}
+
+TEST_F(Levels, TheListSellsOwnedUpgradesAndReopensWhileItIsClosing) {
+    const Ref<Upgrade> speed = Named("Speed");
+    speed->LevelUp();
+    SetCoins(speed->GetCurrentUpgradePrice() - 1);
+
+    List()->Show();
+    List()->Hide();
+    RunFor(0.2);
+    List()->Show();
+    RunFor(1);
+    EXPECT_FALSE(NodeAt("$CapacitySlot")->IsActive());
+    const Ref<Button> buy = List()->GetUpgradeSlot("Speed")->BuyButton();
+    EXPECT_FALSE(buy->CanBeUsed());
+
+    SetCoins(Coins() + 1);
+    Run("tap $SpeedSlot/Open/Buy");
+    EXPECT_EQ(speed->GetLevel(), 2);
+    EXPECT_EQ(Coins(), 0);
+
+    SetCoins(5000);
+    Run("tap $SpeedSlot/Open/Watch\nwait 5");
+    EXPECT_EQ(speed->GetLevel(), 3);
+    EXPECT_EQ(Coins(), 5000);
+    EXPECT_TRUE(buy->CanBeUsed());
+}
+
+TEST_F(Levels, ARewardsRestSurvivesACrash) {
+    const auto button = [] { return At<Button>("$UIUpgrades/Panel/XP Reward"); };
+    List()->Show();
+    button()->Click();
+    RunFor(5);
+    EXPECT_EQ(Service()->exp(), Service()->GetCurrentMaxXP() / 2);
+
+    CrashAndRestart();
+    AwaitStage();
+    List()->Show();
+    EXPECT_FALSE(button()->CanBeUsed());
+    RunFor(60);
+    EXPECT_TRUE(button()->CanBeUsed());
+}
+
+TEST_F(Levels, SheetsGiveGradesInOrderAndMayLackRows) {
+    Loader()->LoadUpgradesValues(ParseJson(R"({
+        "speed_value_1": {"1": 0.5, "0": 0}, "Speed_money": {"1": "70"}, "Speed_value_2": {"0": 1, "1": 2}})"));
+    EXPECT_EQ(Named("Speed")->GetLevelsCount(), 1);
+    EXPECT_EQ(Named("Speed")->GetCurrentUpgradePrice(), 70);
+    EXPECT_EQ(Named("Speed")->GetUpgradeValue(1, 1), 2);
+    EXPECT_THROW(Loader()->LoadUpgradesValues(ParseJson(R"({"Speed": {}})")), DataError);
+
+    Loader()->LoadUpgradeLevelsXP(ParseJson("{}"));
+    Loader()->LoadUpgradesInteractionXP(
+        ParseJson(R"({"Level 1": [4], "Level 2": {"a": 8}, "Fire Fix": [3]})"));
+    Service()->AddExp(InteractionType::Build, std::nullopt, 4);
+    Service()->AddExp(InteractionType::FireFix, std::nullopt);
+    Service()->AddExp(InteractionType::Fishing, std::nullopt);
+    EXPECT_EQ(Service()->exp(), 5);
+    EXPECT_GT(Service()->GetCurrentMaxXP(), 0);
+}
+
+
+} // namespace
+} // namespace testing_support
