@@ -1,7 +1,5 @@
 #include "game/buildings/Building.h"
 
-#include "game/progression/levels/UpgradesLevelService.h"
-#include "game/resources/UIResourcesCanvas.h"
 #include "engine/platform/Haptics.h"
 #include "engine/types/Record.h"
 #include "framework/audio/AudioHandler.h"
@@ -9,6 +7,8 @@
 #include "game/buildings/props/CharacterEnter.h"
 #include "game/events/buildings/BuildingEventHolder.h"
 #include "game/guidance/CameraGuideHelper.h"
+#include "game/progression/levels/UpgradesLevelService.h"
+#include "game/resources/UIResourcesCanvas.h"
 #include "game/resources/intakes/ResourcesCollector.h"
 #include "game/stage/BuildingsProgressTracker.h"
 #include "game/stage/World.h"

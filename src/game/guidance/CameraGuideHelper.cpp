@@ -1,6 +1,5 @@
 #include "game/guidance/CameraGuideHelper.h"
 
-#include "game/progression/levels/UpgradesLevelService.h"
 #include "engine/graphics/Camera.h"
 #include "framework/camera/CameraHandler.h"
 #include "framework/camera/TransformFollower.h"
@@ -9,6 +8,7 @@
 #include "framework/user/User.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/characters/player/Player_Guide.h"
+#include "game/progression/levels/UpgradesLevelService.h"
 #include "game/stage/OpenBuildingsSequenceController.h"
 
 namespace game {
@@ -60,7 +60,8 @@ void ReturnAfter(float delay) {
 } // namespace
 
 bool CameraGuideHelper::isCameraLocked() {
-    return OpenBuildingsSequenceController::IsGuideCameraRunning() || *UpgradesLevelService::levelupSequenceRunning;
+    return OpenBuildingsSequenceController::IsGuideCameraRunning() ||
+           *UpgradesLevelService::levelupSequenceRunning;
 }
 
 void CameraGuideHelper::PointArrowAt(Ref<Building> building) {

@@ -189,6 +189,5 @@ TEST_F(Levels, SheetsGiveGradesInOrderAndMayLackRows) {
     EXPECT_GT(Service()->GetCurrentMaxXP(), 0);
 }
 
-
 } // namespace
 } // namespace testing_support

@@ -51,13 +51,15 @@ void Shopper::Shop(Simulation& simulation) {
     // A copy, since the stage may end while it is in there.
     const std::vector<Ref<Upgrade>> onSale = AllUpgrades();
     const Ref<UIUpgrades> screen = UIManager::GetModule<UIUpgrades>();
-    if (!TapIfInReach(simulation, UIManager::GetModule<UIGame>()->GetNode()->FindChild("Upgrades"))) {
+    if (!TapIfInReach(simulation,
+                      UIManager::GetModule<UIGame>()->GetNode()->FindChild("Upgrades"))) {
         return;
     }
 
     for (const Ref<Upgrade>& upgrade : onSale) {
         if (screen && IsWorthBuying(upgrade) &&
-            TapIfInReach(simulation, screen->GetUpgradeData(upgrade)->slot->BuyButton()->GetNode())) {
+            TapIfInReach(simulation,
+                         screen->GetUpgradeData(upgrade)->slot->BuyButton()->GetNode())) {
             Log::Info("autoplay {:.0f} s: bought {}", Time::SinceSceneLoad(), upgrade->Name());
         }
     }

@@ -10,7 +10,8 @@ public:
     /// Whether it is time for a visit, and there is something to buy.
     bool WantsToShop() const;
 
-    /// Opens the screen by the HUD's button and buys. The screen is left to be closed like any other.
+    /// Opens the screen by the HUD's button and buys. The screen is left to be closed like any
+    /// other.
     void Shop(Simulation& simulation);
 
 private:

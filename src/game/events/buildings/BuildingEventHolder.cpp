@@ -1,11 +1,11 @@
 #include "game/events/buildings/BuildingEventHolder.h"
 
-#include "game/progression/levels/UpgradesLevelService.h"
 #include "engine/platform/Haptics.h"
 #include "framework/config/Database.h"
 #include "game/buildings/Building.h"
 #include "game/events/buildings/BuildingEventsController.h"
 #include "game/events/buildings/BuildingStateUI.h"
+#include "game/progression/levels/UpgradesLevelService.h"
 
 namespace game {
 namespace {

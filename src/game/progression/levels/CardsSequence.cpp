@@ -40,7 +40,8 @@ void CardsSequence::Bag::LoadUpgrades(std::string_view names, const UpgradeColle
 }
 
 void CardsSequence::Bag::RemoveCompleteFromBag() {
-    std::erase_if(upgrades, [](const Ref<Upgrade>& upgrade) { return upgrade->IsMaxLevelReached(); });
+    std::erase_if(upgrades,
+                  [](const Ref<Upgrade>& upgrade) { return upgrade->IsMaxLevelReached(); });
 }
 
 void CardsSequence::Bag::RemoveFromBag(Ref<Upgrade> upgrade) {

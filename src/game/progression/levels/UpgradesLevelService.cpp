@@ -161,7 +161,8 @@ Routine UpgradesLevelService::PlayLevelUp(int newLevel) {
 
     co_await GameSeconds(fanfareDelay);
     _upgradeLevelBar->PlayLevelUpFX();
-    _upgradeLevelBar->SetExp(_exp, GetCurrentMaxXP(), newLevel + 1, UIUpgradesLevelBar::fillSeconds);
+    _upgradeLevelBar->SetExp(_exp, GetCurrentMaxXP(), newLevel + 1,
+                             UIUpgradesLevelBar::fillSeconds);
 
     if (hasCards) {
         _upgradesCards->Show(_seqeunce.GetCardUpgrades(newLevel - 1, cardsOnOffer));

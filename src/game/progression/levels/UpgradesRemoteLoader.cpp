@@ -129,7 +129,8 @@ void UpgradesRemoteLoader::OnTeardown() {
 }
 
 void UpgradesRemoteLoader::LoadSheets() const {
-    const Value upgrades = ChooseSheet(ZorvanKit::gameConfig().upgradesJson, _defaultUpgradesConfig);
+    const Value upgrades =
+        ChooseSheet(ZorvanKit::gameConfig().upgradesJson, _defaultUpgradesConfig);
     for (const auto& [key, section] : upgrades.Members()) {
         if (key == "Upgrades Values") {
             LoadUpgradesValues(section);
@@ -216,7 +217,8 @@ void UpgradesRemoteLoader::LoadCardsSequence(const Value& section) const {
 
         UpgradeList& cards = pools.emplace_back().upgradeCards;
         for (const Value& name : ElementsOfRow(row)) {
-            if (const Ref<Upgrade> card = _upgradesCollection->GetUpgrade(name.ToText().value_or(""))) {
+            if (const Ref<Upgrade> card =
+                    _upgradesCollection->GetUpgrade(name.ToText().value_or(""))) {
                 cards.push_back(card);
             }
         }

@@ -45,8 +45,8 @@ void AddRewardResourceButton::OnFirstFrame() {
     _resourcesCargo->onCapacityChanged.Add(this, &AddRewardResourceButton::UpdateResourceCount);
     _building->onUpgrade.Add(this, &AddRewardResourceButton::ActiveCheck);
     if (const Ref<BuildingEventHolder> troubles = _building->stateController()) {
-        troubles->onEventFired.Add(this,
-                                   [this](BuildingEventEnum, bool started) { SetOffered(!started); });
+        troubles->onEventFired.Add(
+            this, [this](BuildingEventEnum, bool started) { SetOffered(!started); });
     }
 
     ActiveCheck(_building->buildingLevel());

@@ -68,8 +68,8 @@ void AddValueRvButton::OnDisable() {
 void AddValueRvButton::WorkOutReward() {
     std::string amount;
     if (_valueType == ValueType::XP) {
-        _valueToGive =
-            _levelService->GetCurrentMaxXP() * ZorvanKit::gameConfig().upgrades_add_xp_multiplicator;
+        _valueToGive = _levelService->GetCurrentMaxXP() *
+                       ZorvanKit::gameConfig().upgrades_add_xp_multiplicator;
         amount = text::Fixed(_valueToGive, 0) + " XP";
     } else {
         _valueToGive = static_cast<float>(ProductionMoneyCollector::GetProductionMoneys());

@@ -170,8 +170,8 @@ void UICard::HideCard() {
     _hidden = true;
     tween::Kill(GetNode());
     tween::Scale(GetNode(), 0, cardShrinkSeconds).OnComplete({this, [this] {
-        GetNode()->SetActive(false);
-    }});
+                                                                  GetNode()->SetActive(false);
+                                                              }});
 }
 
 } // namespace game

@@ -61,8 +61,8 @@ void UIUpgradeSlot::OnCreate() {
 void UIUpgradeSlot::SetCurrentUpgrade(Ref<Upgrade> upgrade) {
     _upgrade = upgrade;
     icon->sprite = upgrade->icon;
-    upgradeName->SetText(
-        LocalizationUtilities::GetValue(upgrade->localizationNameKey, text::ToUpper(upgrade->Name())));
+    upgradeName->SetText(LocalizationUtilities::GetValue(upgrade->localizationNameKey,
+                                                         text::ToUpper(upgrade->Name())));
 
     const auto colors = std::ranges::find(_slotsColors, upgrade->cardColor, &SlotColor::color);
     if (colors != _slotsColors.end()) {

@@ -212,8 +212,8 @@ void UIUpgrades::ShowNotificationIfNeeded() {
     tween::Kill(badge);
     if (!isWanted) {
         tween::Scale(badge, 0, noticeShrinkSeconds).OnComplete({badge, [badge] {
-            badge->SetActive(false);
-        }});
+                                                                    badge->SetActive(false);
+                                                                }});
         return;
     }
 

@@ -107,9 +107,10 @@ void UIUpgradesCards::Hide() {
 
 void UIUpgradesCards::FadeOut() {
     if (IsShown()) {
-        tween::Fade(canvas, 0, fadeSeconds).From(1.0f).SetRealTime().OnComplete({this, [this] {
-            GetNode()->SetActive(false);
-        }});
+        tween::Fade(canvas, 0, fadeSeconds)
+            .From(1.0f)
+            .SetRealTime()
+            .OnComplete({this, [this] { GetNode()->SetActive(false); }});
     }
     onScreenClose();
     tween::Scale(_mainPanel, 0, choicePanelSeconds);

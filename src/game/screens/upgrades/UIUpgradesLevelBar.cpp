@@ -126,7 +126,9 @@ void UIUpgradesLevelBar::PlayLevelUpFX() {
 void UIUpgradesLevelBar::FlashLevelUpText() const {
     const Ref<Node> node = _levelUP_TextPopup->GetNode();
     node->SetActive(true);
-    tween::Scale(node, 1, fanfarePopSeconds).From(0).SetEase(tween::Ease::OutBack, fanfareOvershoot);
+    tween::Scale(node, 1, fanfarePopSeconds)
+        .From(0)
+        .SetEase(tween::Ease::OutBack, fanfareOvershoot);
 
     tween::Kill(_levelUP_TextPopup);
     tween::Fade(_levelUP_TextPopup, 1, barTextFadeSeconds).From(0.0f);
