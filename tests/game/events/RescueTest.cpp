@@ -3,6 +3,7 @@
 #include "game/characters/player/PlayerInteract_BuildingEvent.h"
 #include "game/characters/services/Character_EventService.h"
 #include "game/characters/services/WaterEventAnimation.h"
+#include "game/progression/levels/UpgradesLevelService.h"
 #include "game/resources/ResourcesCargo.h"
 
 namespace testing_support {
@@ -27,13 +28,17 @@ protected:
     }
 };
 
-TEST_F(Rescue, AFireBreaksOutAndThePlayerPutsItOut) {
+TEST_F(Rescue, AFireBreaksOutStopsTheHouseAndThePlayerPutsItOut) {
     home->SetCooldown(0);
     schedule->AddEvent(Trouble::Fire, 1, 1, 100, 0, 0);
     RunFor(2);
     ASSERT_TRUE(home->IsIn(Trouble::Fire));
     EXPECT_TRUE(IsShown("$Player/Guide/ToTrouble"));
     EXPECT_TRUE(IsShown("$Player/Guide/Badges/Fire"));
+
+    const Ref<ResourcesCargo> rent = At<ResourcesCargo>("$Home/Rent");
+    RunFor(5);
+    EXPECT_EQ(rent->GetOccupiedSlotsCount(), 0) << "it earns nothing while it burns";
 
     StandInZone();
     RunFor(1);
@@ -49,6 +54,8 @@ TEST_F(Rescue, AFireBreaksOutAndThePlayerPutsItOut) {
     EXPECT_TRUE(IsShown("$Player/Stack"));
     EXPECT_FALSE(IsShown("$Player/Guide/Badges/Fire"));
     EXPECT_FALSE(IsShown("$Home/Troubles/Zone"));
+    EXPECT_GT(UpgradesLevelService::Get()->exp(), 0);
+    EXPECT_TRUE(RunUntil([&] { return rent->GetOccupiedSlotsCount() > 0; }, 5));
 }
 
 TEST_F(Rescue, TheAutoplayerWalksToAFireAndPutsItOut) {

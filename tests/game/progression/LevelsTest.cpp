@@ -2,6 +2,7 @@
 #include "engine/platform/Preferences.h"
 #include "fixtures/StageTest.h"
 #include "framework/screens/UIManager.h"
+#include "game/events/buildings/BuildingEventHolder.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/progression/levels/UpgradesLevelService.h"
 #include "game/progression/levels/UpgradesRemoteLoader.h"
@@ -169,6 +170,23 @@ TEST_F(Levels, ARewardsRestSurvivesACrash) {
     EXPECT_FALSE(button()->CanBeUsed());
     RunFor(60);
     EXPECT_TRUE(button()->CanBeUsed());
+}
+
+TEST_F(Levels, ABuildingOffersTwoPilesToAPlayerWhoIsNearUnlessItBurns) {
+    const Ref<Building> house = At<Building>("$Lumberjacks");
+    const Ref<Node> button = NodeAt("$Lumberjacks/Offer/Button");
+    house->Upgrade();
+    RunFor(8);
+    PlayerBehaviour::Get()->host->movementModule->SetPosition(house->Position() +
+                                                              Vector3(-1, 0, 5));
+    RunFor(1);
+
+    Run("tap $Lumberjacks/Offer/Button\nwait 5");
+    EXPECT_EQ(CountCarried("Log"), 2 * At<ResourcesCargo>("$Lumberjacks/Logs")->capacity());
+
+    house->stateController()->SetBuildingState(BuildingEventEnum::Fire, true);
+    Step();
+    EXPECT_FALSE(button->FindInParents<Canvas>()->raycasts);
 }
 
 TEST_F(Levels, SheetsGiveGradesInOrderAndMayLackRows) {
