@@ -84,6 +84,14 @@ TEST_F(Levels, AnAdvertBuysASecondCard) {
     ExpectControl();
 }
 
+TEST_F(Levels, HiringUpgradesBringWorkers) {
+    Named("Assistant")->LevelUp();
+    Named("Detective")->LevelUp();
+    RunFor(3);
+    EXPECT_TRUE(Scenes::FindNode("Assistant"));
+    EXPECT_TRUE(Scenes::FindNode("Detective"));
+}
+
 TEST_F(Levels, OffersFillTheirGapsFromTheBag) {
     const auto speed = Named("Speed");
     const auto capacity = Named("Capacity");
