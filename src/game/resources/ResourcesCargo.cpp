@@ -291,7 +291,7 @@ void ResourcesCargo::CheckSlots() {
 }
 
 void ResourcesCargo::CheckEmpty() {
-    if (destoyIfBecameEmpty && _occupied == 0) {
+    if (destoyIfBecameEmpty && _occupied == 0 && !_isBeingFilled) {
         Destroy();
     }
 }
@@ -317,11 +317,15 @@ Routine ResourcesCargo::GenerateOverFrames(Ref<ResourceData> resource, int count
                                            float startDelay) {
     constexpr int itemsPerFrame = 2;
 
+    _isBeingFilled = true;
     co_await GameSeconds(startDelay);
     for (int frame = 0; frame < count; ++frame) {
         GenerateResources(resource, itemsPerFrame);
         co_await NextFrame();
     }
+
+    _isBeingFilled = false;
+    CheckEmpty();
 }
 
 Routine ResourcesCargo::CompactWhileSeen() {

@@ -153,6 +153,7 @@ private:
     std::optional<Array3D<ResourcePtr>> resourcesObjects;
     int _occupied = 0;
     bool _isFull = false;
+    bool _isBeingFilled = false;
     bool _onStartGenerated = false;
 };
 

@@ -1,5 +1,7 @@
 #include "game/stage/World.h"
 
+#include "framework/screens/UIManager.h"
+#include "game/offers/popups/UITaxesPopup.h"
 #include "framework/camera/CameraHandler.h"
 #include "framework/camera/TransformFollower.h"
 #include "framework/movement/Player.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr int startMoneys = 15;
 constexpr float startMoneysCountSeconds = 0.5f;
 constexpr float cameraHandoverSeconds = 0.3f;
+constexpr float taxesOfferDelay = 2.5f;
 constexpr float navigationRebuildDelay = 0.5f;
 
 } // namespace
@@ -35,6 +38,7 @@ void World::Describe(Type<World>& type) {
     type.Field("spawnPoint", &World::spawnPoint).Required();
     type.Field("villagersWalkLayer", &World::villagersWalkLayer);
     type.Field("charactersPackName", &World::charactersPackName).Required();
+    type.Operation("EnableTaxes", &World::EnableTaxes);
     type.Operation("UpdateNavmesh", &World::UpdateNavmesh);
     type.Operation("UnlockAllBuldings", &World::UnlockAllBuldings);
     type.Operation("UnlockAllSequence", &World::UnlockAllSequence);
@@ -120,6 +124,14 @@ void World::UpdateNavmesh() {
 
     _pendingRebuild.Kill();
     _pendingRebuild = tween::AfterRealTime(navigationRebuildDelay, {this, rebuild});
+}
+
+void World::EnableTaxes(bool isLoaded) {
+    const Ref<UITaxesPopup> taxes = UIManager::GetModule<UITaxesPopup>();
+    taxes->EnableTaxesButton();
+    if (!isLoaded) {
+        tween::AfterRealTime(taxesOfferDelay, {taxes, &UITaxesPopup::Show});
+    }
 }
 
 void World::UnlockAllBuldings() {

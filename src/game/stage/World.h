@@ -40,7 +40,8 @@ public:
     void UnlockAllBuldings();
     void UnlockAllSequence();
 
-    // TODO(offers): EnableTaxes, as a described operation.
+    /// For a step of the unlock sequence to call. In play it also opens the offer, a little later.
+    void EnableTaxes(bool isLoaded);
 
     inline static Ref<World> actualWorld;
 

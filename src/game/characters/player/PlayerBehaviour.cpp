@@ -1,5 +1,6 @@
 #include "game/characters/player/PlayerBehaviour.h"
 
+#include "game/buffs/BuffCollection.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Preferences.h"
 #include "framework/camera/CameraHandler.h"
@@ -40,6 +41,7 @@ SKERRY_REGISTER(PlayerBehaviour);
 
 void PlayerBehaviour::Describe(Type<PlayerBehaviour>& type) {
     type.Field("host", &PlayerBehaviour::host).Required();
+    type.Field("_buffCollection", &PlayerBehaviour::_buffCollection).Required();
     type.Field("_playerGuide", &PlayerBehaviour::_playerGuide).Required();
     type.Field("_capacityUpgrade", &PlayerBehaviour::_capacityUpgrade).Required();
     type.Field("_moveSpeedUpgrade", &PlayerBehaviour::_moveSpeedUpgrade).Required();

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class BuffCollection;
 class Player_Guide;
 class Upgrade;
 
@@ -21,7 +22,7 @@ public:
     float PlayerProgress() const override;
 
     Ref<Player_Guide> playerGuide() const { return _playerGuide; }
-    // TODO(buffs): `_buffCollection`, read as `buffCollection`.
+    Ref<BuffCollection> buffCollection() const { return _buffCollection; }
 
     Ref<PlayerBuilder> host;
 
@@ -44,6 +45,7 @@ private:
     Ref<Upgrade> _capacityUpgrade;
     Ref<Upgrade> _moveSpeedUpgrade;
     Ref<Player_Guide> _playerGuide;
+    Ref<BuffCollection> _buffCollection;
 
     bool isAfk = false;
     float afkTime = 0; ///< Seconds since the player last ran.

@@ -1,5 +1,6 @@
 #include "game/characters/player/PlayerBuilder.h"
 
+#include "game/buffs/BikeViewEffect.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Contacts.h"
 #include "engine/types/Record.h"
@@ -105,7 +106,10 @@ void PlayerBuilder::PickUp(Ref<Collider> other) const {
 void PlayerBuilder::SetCharacterView(Ref<CharacterView> skin) {
     _view = skin;
     anim = skin->animator;
-    // TODO(buffs): give the bike's view the animator and the move-sound handler.
+    if (const auto bike = FindInChildren<BikeViewEffect>(Search::IncludeInactive)) {
+        bike->SetAnimator(anim);
+        bike->SetMoveSoundHandler(skin->moveSoundHandler);
+    }
 }
 
 Routine PlayerBuilder::EnableRandomIdle(Vector2 delay, int idlesCount) {

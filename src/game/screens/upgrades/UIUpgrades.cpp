@@ -4,6 +4,7 @@
 #include "framework/adverts/AdvertisingAdapter.h"
 #include "framework/audio/AudioHandler.h"
 #include "framework/screens/UIManager.h"
+#include "game/offers/popups/UITaxesPopup.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/progression/upgrades/UpgradeCollection.h"
 #include "game/screens/UIGame.h"
@@ -74,7 +75,7 @@ void UIUpgrades::Show() {
     UIScreen::Show();
     AudioHandler::PlayClip("shop_pop", listOpenVolume);
     UIManager::GetModule<UIGame>()->HideUpgrades();
-    // TODO(offers): hide the taxes button.
+    UIManager::GetModule<UITaxesPopup>()->HideTaxesButton();
     PlayerBehaviour::Get()->host->resourceHolder()->SetResourcesLocked(true);
 
     if (upgradeNotification && upgradeNotification->IsActiveSelf()) {
@@ -121,7 +122,7 @@ void UIUpgrades::Hide() {
 
 void UIUpgrades::FinishClosing() {
     UIManager::GetModule<UIGame>()->ShowUpgrades();
-    // TODO(offers): show the taxes button.
+    UIManager::GetModule<UITaxesPopup>()->ShowTaxesButton();
     GetNode()->SetActive(false);
 }
 

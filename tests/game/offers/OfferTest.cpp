@@ -1,0 +1,192 @@
+#include "engine/base/Json.h"
+#include "sim/Hand.h"
+#include "fixtures/GameTest.h"
+#include "framework/screens/UIManager.h"
+#include "framework/user/User.h"
+#include "game/buffs/BuffCollection.h"
+#include "game/characters/player/PlayerBehaviour.h"
+#include "game/offers/pickups/BuffView.h"
+#include "game/offers/pickups/StarSpawnController.h"
+#include "game/offers/resources/BonusResource.h"
+#include "game/stage/World.h"
+
+namespace testing_support {
+namespace {
+
+using namespace game;
+
+constexpr double advertSeconds = 4;
+
+class Offers : public GameTest {
+protected:
+    void Begin(std::string_view buffsSheet = "{}") {
+        Value settingsSheet = Value::Map();
+        settingsSheet.Set("buffsJson", std::string(buffsSheet));
+        Provide("device/remote-config.json",
+                fmt::format(R"({{"game_settings": {}}})", WriteJson(settingsSheet)));
+
+        // The gallery as the only stage, since the sheets arrive while the game is loading.
+        Provide("settings/scenes.yaml", "[loading, gallery/offers]");
+        Provide("assets/Stages.yaml",
+                "{type: StagesDatabase, stagesPacks: [{name: Offers, stageData: [gallery/offers]}]}");
+        Start();
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(PlayerBehaviour::Get()); }, 10));
+        RunFor(2);
+    }
+
+    static PlayerBuilder& Body() { return *PlayerBehaviour::Get()->host; }
+    static float Speed() { return Body().movementModule->SpeedFactor(); }
+    static int Capacity() { return Body().resourceHolder()->maxResourcesCapacity(); }
+    static bool IsOpen(const std::string& popup) { return NodeAt("World/Screens/" + popup)->IsActive(); }
+
+    void StandAt(Vector3 place) {
+        Body().GetNode()->SetPosition(place);
+        RunFor(0.6);
+    }
+
+    void StandOn(std::string_view path) { StandAt(NodeAt(path)->Position()); }
+    void Tap(std::string_view path) { Run(fmt::format("tap World/Screens/{}\nwait 0.5", path)); }
+    void CloseAdvert() { Run("tap PlaceholderAdvert/Close\nwait 0.5"); }
+};
+
+TEST_F(Offers, ABikeIsEarnedOnlyByAWholeAdvertAndTakesAllBackWhenItEnds) {
+    Begin(R"({"any": {"Bike": {"duration": 5, "cooldown": 8, "value_1": 1.2, "value_2": 1.25}}})");
+    const int capacity = Capacity();
+    StandOn("World/Bike");
+    Tap("BuffPopup/Panel/Claim");
+    CloseAdvert();
+    EXPECT_TRUE(IsOpen("BuffPopup"));
+    EXPECT_EQ(Speed(), 1);
+
+    Tap("BuffPopup/Panel/Claim");
+    RunFor(advertSeconds);
+    EXPECT_FALSE(IsOpen("BuffPopup"));
+    EXPECT_FLOAT_EQ(Speed(), 1.2f);
+    EXPECT_EQ(Capacity(), capacity + RoundToInt(capacity * 0.25));
+    EXPECT_TRUE(NodeAt("World/Screens/UIBuffs/Row/Counter_1")->IsActive());
+    EXPECT_FALSE(NodeAt("World/OtherBike")->IsActive());
+
+    StandAt({});
+    RunFor(8);
+    EXPECT_FLOAT_EQ(Speed(), 1);
+    EXPECT_EQ(Capacity(), capacity);
+    EXPECT_FALSE(NodeAt("World/Screens/UIBuffs/Row/Counter_1")->IsActive());
+    EXPECT_TRUE(NodeAt("World/OtherBike")->IsActive());
+}
+
+TEST_F(Offers, ADeclinedOfferWaitsForTheNextStopAndATicketNeedsNoAdvert) {
+    Begin();
+    const int capacity = Capacity();
+    User::GetData()->AddMoneys(1, false, MoneyType::HardCurrency);
+    StandOn("World/Backpack");
+    Tap("BuffPopup/Panel/Close");
+    RunFor(1);
+    EXPECT_FALSE(IsOpen("BuffPopup"));
+
+    StandAt({});
+    StandOn("World/Backpack");
+    Tap("BuffPopup/Panel/Claim");
+    EXPECT_EQ(Capacity(), capacity + 100);
+    EXPECT_EQ(User::GetData()->GetMoneys(MoneyType::HardCurrency), 0);
+}
+
+TEST_F(Offers, ABadSheetKeepsWhatCameBeforeAndNeverStopsThePlayer) {
+    Begin(R"({"any": {"Bike": {"duration": 1}, "Unknown": {}, "Experience": {"duration": 7}}})");
+    EXPECT_TRUE(Logged("Loading upgrades from remote failed, wrong format"));
+    EXPECT_NE(Assets::Load<BuffBase>("buffs/Experience")->duration(), 7);
+
+    // More of them than there are counters, all ending in the same frame.
+    const Ref<BuffCollection> buffs = PlayerBehaviour::Get()->buffCollection();
+    const int capacity = Capacity();
+    for (int copy = 0; copy < 7; ++copy) {
+        buffs->AddBuff(Assets::Copy(Assets::Load<BuffBase>("buffs/Bike"), buffs));
+    }
+    EXPECT_EQ(Speed(), 1);
+
+    RunFor(1.1);
+    EXPECT_EQ(Speed(), 1);
+    EXPECT_EQ(Capacity(), capacity);
+}
+
+TEST_F(Offers, AStarThatRunsOutUnderItsPopupIsStillHonoured) {
+    Begin();
+    const Ref<Node> star = NodeAt("World/Star");
+    StandOn("World/Star");
+    ASSERT_TRUE(RunUntil([&] { return !star; }, 30));
+
+    Tap("BuffPopup/Panel/Claim");
+    RunFor(advertSeconds);
+    EXPECT_TRUE(Logged("Exp Buff"));
+}
+
+TEST_F(Offers, StarsFallNearThePlayerWhenTheirClockSaysSo) {
+    Begin();
+    const Ref<StarSpawnController> stars = Scenes::Find<StarSpawnController>();
+    stars->SetEventSettings({1000, 1000}, 100, {});
+    stars->SetEventState(true);
+
+    const auto fallen = [] {
+        const auto pickups = Scenes::FindAll<BuffView>();
+        return pickups.back()->GetNode()->Parent() ? nullptr : pickups.back();
+    };
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(fallen()); }, 110));
+    EXPECT_NEAR(glm::distance(fallen()->Position(), Body().Position()), 4, 2);
+    EXPECT_NEAR(fallen()->Position().y, 0, 0.2f);
+}
+
+TEST_F(Offers, APileGoesWhenDeclinedAndPaysInFullEvenToOneWhoStandsOnThePallet) {
+    Begin();
+    const Ref<BonusResource> declined = Scenes::Find<BonusResource>();
+    const Vector3 place = declined->Position();
+    StandAt(place);
+    Tap("BonusResourcePopup/Panel/Claim");
+    CloseAdvert();
+    EXPECT_FALSE(declined);
+
+    RunFor(2);
+    Body().resourceHolder()->SetDynamicCapacity(true);
+    Tap("BonusResourcePopup/Panel/Claim");
+    ASSERT_TRUE(RunUntil([] { return !Scenes::Find<BonusResource>(); }, advertSeconds));
+    StandAt(place + Vector3(0, 0, 3));
+    RunFor(3);
+    EXPECT_GE(Body().resourceHolder()->GetResourceCount(false), 50);
+}
+
+TEST_F(Offers, RefillsFillThePileAndThenRest) {
+    Begin();
+    StandOn("World/RefillPad");
+    Tap("RefillPopup/Panel/Claim");
+    RunFor(advertSeconds);
+    const Ref<ResourcesCargo> planks = At<ResourcesCargo>("World/Planks");
+    EXPECT_FALSE(planks->HasEmptySlot());
+
+    StandOn("World/Logs");
+    Run("tap World/Logs/Refill/Zone/Notif/Canvas/Bubble");
+    At<ResourceOffer>("World/Logs/Refill")->OnNotifClick();
+    EXPECT_TRUE(NodeAt("World/Logs/Refill/Zone")->IsActive()) << "a second tap is no refusal";
+    RunFor(advertSeconds);
+    EXPECT_FALSE(At<ResourcesCargo>("World/Logs")->HasEmptySlot());
+
+    planks->RemoveAllResources();
+    RunFor(50);
+    EXPECT_FALSE(NodeAt("World/RefillPad/Zone")->IsActive());
+    RunFor(10);
+    EXPECT_TRUE(NodeAt("World/RefillPad/Zone")->IsActive());
+}
+
+TEST_F(Offers, TaxesOpenByThemselvesOnceAndPayTheProductionFigure) {
+    Begin();
+    const int money = User::GetData()->GetMoneys();
+    World::actualWorld->EnableTaxes(false);
+    RunFor(3);
+    Tap("UITaxesPopup/Panel/Close");
+
+    Tap("UIGame/Taxes");
+    sim::Hand([&] { Step(); }).Tap(NodeAt("World/Screens/UITaxesPopup/Panel/Taxes Reward"));
+    RunFor(advertSeconds + 4);
+    EXPECT_EQ(User::GetData()->GetMoneys(), money + 60);
+    EXPECT_FALSE(IsOpen("UITaxesPopup"));
+}
+
+} // namespace
+} // namespace testing_support
