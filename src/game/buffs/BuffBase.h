@@ -45,7 +45,8 @@ public:
     /// Throws `DataError` for a kind that cannot be tuned.
     virtual void SetRemoteValues(float value1, float value2, float value3);
 
-    /// Its values as gains in percent. The first is labelled by `firstKey`, and has a line to itself.
+    /// Its values as gains in percent. The first is labelled by `firstKey`, and has a line to
+    /// itself.
     std::string ValuesText(const std::string& firstKey, const std::string& otherKey) const;
 
     Ref<Sprite> icon;

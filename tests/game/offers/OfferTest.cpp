@@ -1,5 +1,4 @@
 #include "engine/base/Json.h"
-#include "sim/Hand.h"
 #include "fixtures/GameTest.h"
 #include "framework/screens/UIManager.h"
 #include "framework/user/User.h"
@@ -9,6 +8,7 @@
 #include "game/offers/pickups/StarSpawnController.h"
 #include "game/offers/resources/BonusResource.h"
 #include "game/stage/World.h"
+#include "sim/Hand.h"
 
 namespace testing_support {
 namespace {
@@ -27,8 +27,9 @@ protected:
 
         // The gallery as the only stage, since the sheets arrive while the game is loading.
         Provide("settings/scenes.yaml", "[loading, gallery/offers]");
-        Provide("assets/Stages.yaml",
-                "{type: StagesDatabase, stagesPacks: [{name: Offers, stageData: [gallery/offers]}]}");
+        Provide(
+            "assets/Stages.yaml",
+            "{type: StagesDatabase, stagesPacks: [{name: Offers, stageData: [gallery/offers]}]}");
         Start();
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(PlayerBehaviour::Get()); }, 10));
         RunFor(2);
@@ -37,7 +38,9 @@ protected:
     static PlayerBuilder& Body() { return *PlayerBehaviour::Get()->host; }
     static float Speed() { return Body().movementModule->SpeedFactor(); }
     static int Capacity() { return Body().resourceHolder()->maxResourcesCapacity(); }
-    static bool IsOpen(const std::string& popup) { return NodeAt("World/Screens/" + popup)->IsActive(); }
+    static bool IsOpen(const std::string& popup) {
+        return NodeAt("World/Screens/" + popup)->IsActive();
+    }
 
     void StandAt(Vector3 place) {
         Body().GetNode()->SetPosition(place);

@@ -1,6 +1,5 @@
 #include "game/characters/player/PlayerBehaviour.h"
 
-#include "game/buffs/BuffCollection.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Preferences.h"
 #include "framework/camera/CameraHandler.h"
@@ -11,6 +10,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/stages/ILevelLoader.h"
 #include "framework/user/User.h"
+#include "game/buffs/BuffCollection.h"
 #include "game/buildings/Building.h"
 #include "game/characters/player/Player_Guide.h"
 #include "game/progression/upgrades/Upgrade.h"

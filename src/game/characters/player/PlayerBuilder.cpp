@@ -1,12 +1,12 @@
 #include "game/characters/player/PlayerBuilder.h"
 
-#include "game/buffs/BikeViewEffect.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Contacts.h"
 #include "engine/types/Record.h"
 #include "framework/camera/CameraHandler.h"
 #include "framework/functions/Smoothing.h"
 #include "framework/user/User.h"
+#include "game/buffs/BikeViewEffect.h"
 #include "game/characters/player/CharacterView.h"
 #include "game/characters/player/PlayerInteract_BuildingEvent.h"
 #include "game/characters/player/Player_BuffViewsController.h"

@@ -29,7 +29,9 @@ void BonusResourceNotif::PlayShow() {
 
 void BonusResourceNotif::PlayHide() {
     tween::Kill(GetNode());
-    tween::Scale(GetNode(), 0, notifSeconds).OnComplete({this, [this] { GetNode()->SetActive(false); }});
+    tween::Scale(GetNode(), 0, notifSeconds).OnComplete({this, [this] {
+                                                             GetNode()->SetActive(false);
+                                                         }});
 }
 
 } // namespace game

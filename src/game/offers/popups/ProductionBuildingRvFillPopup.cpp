@@ -19,7 +19,8 @@ void ProductionBuildingRvFillPopup::Show(Ref<Sprite> resourceSprite) {
 }
 
 void ProductionBuildingRvFillPopup::OnRvClick() {
-    RequestAdvert("production-building-rv-fill-popup", {this, &ProductionBuildingRvFillPopup::Close});
+    RequestAdvert("production-building-rv-fill-popup",
+                  {this, &ProductionBuildingRvFillPopup::Close});
 }
 
 void ProductionBuildingRvFillPopup::Close(bool earned) {

@@ -45,7 +45,8 @@ void UITaxesPopup::Show() {
 
     UpdateMoneys();
     _refreshing.Stop();
-    _refreshing = CallEvery(taxesRefreshSeconds, taxesRefreshSeconds, {this, &UITaxesPopup::UpdateMoneys});
+    _refreshing =
+        CallEvery(taxesRefreshSeconds, taxesRefreshSeconds, {this, &UITaxesPopup::UpdateMoneys});
     _taxesButton->StopAnimation();
 }
 
@@ -86,8 +87,9 @@ void UITaxesPopup::HideTaxesButton() {
     const Ref<Node> button = _taxesButton->GetNode();
     _taxesButton->StopAnimation();
     tween::Kill(button);
-    tween::Scale(button, 0, taxesButtonSeconds)
-        .OnComplete({button, [button] { button->SetActive(false); }});
+    tween::Scale(button, 0, taxesButtonSeconds).OnComplete({button, [button] {
+                                                                button->SetActive(false);
+                                                            }});
 }
 
 void UITaxesPopup::CheckTaxesProgress() {
