@@ -22,8 +22,8 @@ protected:
     void Begin(std::string_view buffsSheet = "{}") {
         Value settingsSheet = Value::Map();
         settingsSheet.Set("buffsJson", std::string(buffsSheet));
-        Provide("device/remote-config.json",
-                fmt::format(R"({{"game_settings": {}}})", WriteJson(settingsSheet)));
+        settings.options.remoteConfig = WriteFile(
+            "remote.json", fmt::format(R"({{"game_settings": {}}})", WriteJson(settingsSheet)));
 
         // The gallery as the only stage, since the sheets arrive while the game is loading.
         Provide("settings/scenes.yaml", "[loading, gallery/offers]");
