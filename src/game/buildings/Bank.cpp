@@ -68,20 +68,14 @@ void Bank::AddToCoefficients(float change) const {
 
 void Bank::SpawnMoneyman() {
     if (spawnMoneyman) {
-        _moneymans.push_back(SendOut(moneymanPrefab)->Find<Character>());
+        _moneymans.push_back(SendOut(moneymanPrefab, spawnPoint)->Find<Character>());
     }
 }
 
 void Bank::SpawMoneycar() {
     if (spawnMoneycar) {
-        _moneycars.push_back(SendOut(moneyCarPrefab)->Find<CarBase>());
+        _moneycars.push_back(SendOut(moneyCarPrefab, spawnPoint)->Find<CarBase>());
     }
-}
-
-Ref<Node> Bank::SendOut(Ref<Node> prefab) const {
-    const Ref<Node> sent = Instantiate(prefab, spawnPoint->Position(), spawnPoint->Rotation());
-    PopIn(sent);
-    return sent;
 }
 
 } // namespace game

@@ -30,7 +30,6 @@ private:
     void OnCreate() override;
 
     void AddToCoefficients(float change) const;
-    Ref<Node> SendOut(Ref<Node> prefab) const;
 
     Ref<Node> moneymanPrefab;
     Ref<Node> moneyCarPrefab;

@@ -42,6 +42,12 @@ Vector3 RandomGroundOffset() {
     return {offset.x, 0, offset.y};
 }
 
+Ref<Node> SendOut(Ref<Node> prefab, Ref<Node> door) {
+    const Ref<Node> sent = Instantiate(prefab, door->Position(), door->Rotation());
+    PopIn(sent);
+    return sent;
+}
+
 bool IsAnyoneAt(Vector3 point) {
     return !Physics::OverlapSphere(point, standingRoom, LayerMask::Of({"NPC", "NPC2", "Player"}))
                 .empty();

@@ -17,6 +17,9 @@ void Reappear(Ref<Character> character, Ref<IArtificialBehavior> brain);
 /// A random offset on the ground, of at most one unit.
 Vector3 RandomGroundOffset();
 
+/// Makes a copy of a template at a door, facing as that does, and pops it in.
+Ref<Node> SendOut(Ref<Node> prefab, Ref<Node> door);
+
 /// Whether a walker stands so close to this point that another cannot appear there.
 bool IsAnyoneAt(Vector3 point);
 

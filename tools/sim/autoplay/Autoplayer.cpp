@@ -89,6 +89,10 @@ void Autoplayer::RunErrand() {
         return;
     }
 
+    if (_errand->quarry) {
+        _errand->place = _errand->quarry->Position();
+    }
+
     const bool hasArrived = _walker.SteerToward(_errand->place, _errand->reach);
     if (!hasArrived || std::exchange(_belongings, Belongings()) != Belongings()) {
         _lastExchangeTime = Time::Now();

@@ -5,6 +5,10 @@
 #include "game/buildings/stations/Terminus.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/events/buildings/BuildingEventsController.h"
+#include "game/events/deliveries/DeliverEventController.h"
+#include "game/events/deliveries/DeliverPoint.h"
+#include "game/events/thieves/Raccoon.h"
+#include "game/events/thieves/RaccoonEventController.h"
 #include "game/resources/MoneyResourceData.h"
 #include "game/resources/intakes/ResourceExchanger.h"
 #include "game/resources/intakes/ResourcesCollector.h"
@@ -76,7 +80,7 @@ Planner::Planner() : _holder(PlayerBehaviour::Get()->host->resourceHolder()) {
 std::optional<Errand> Planner::Choose() {
     const Planner planner;
     for (const auto consider :
-         {&Planner::Depart, &Planner::Rescue, &Planner::PayWhatIsWorthTheWalk,
+         {&Planner::Depart, &Planner::Rescue, &Planner::CatchThief, &Planner::PayWhatIsWorthTheWalk, &Planner::Deliver,
           &Planner::GatherForRuins, &Planner::Unload, &Planner::PayAnything}) {
         if (Choice errand = (planner.*consider)()) {
             return errand;
@@ -139,6 +143,33 @@ Planner::Choice Planner::Rescue() const {
         }
     }
     return nearest;
+}
+
+Planner::Choice Planner::CatchThief() const {
+    for (const Ref<Node>& thief : DiNodeExternal::Get<RaccoonEventController>()->raccoons) {
+        if (Walker::WayLength(thief->Position()) < infinity) {
+            const Ref<Raccoon> raccoon = thief->Find<Raccoon>();
+            return Errand{.purpose = "catch a raccoon",
+                          .place = thief->Position(),
+                          .lastsWhile = [raccoon] { return raccoon && !raccoon->isDead(); },
+                          .quarry = thief};
+        }
+    }
+    return std::nullopt;
+}
+
+Planner::Choice Planner::Deliver() const {
+    for (const auto& point :
+         DiNodeExternal::Get<DeliverEventController>()->GetEnabledDeliverPoints()) {
+        const Kind goods = point->GetRequirments().front()->resourcesDataType;
+        if (Owned(goods) > 0 && Walker::WayLength(point->Position()) < infinity) {
+            return Errand{"deliver " + goods->Name(), point->Position()};
+        }
+        if (Choice errand = Owned(goods) == 0 ? Fetch(goods, 1) : std::nullopt) {
+            return errand;
+        }
+    }
+    return std::nullopt;
 }
 
 Planner::Choice Planner::PayWhatIsWorthTheWalk() const {

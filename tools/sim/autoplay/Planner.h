@@ -17,6 +17,9 @@ struct Errand {
 
     /// When set, the errand goes on while this holds, whether or not anything changes hands.
     std::function<bool()> lastsWhile;
+
+    /// When set, the place moves with it.
+    engine::Ref<engine::Node> quarry;
 };
 
 /// Decides what a player would do next, from the prices and stocks that are on the stage now.
@@ -33,6 +36,8 @@ private:
 
     Choice Depart() const;
     Choice Rescue() const;
+    Choice CatchThief() const;
+    Choice Deliver() const;
     Choice PayWhatIsWorthTheWalk() const;
     Choice GatherForRuins() const;
     Choice PayAnything() const;

@@ -1,6 +1,7 @@
 #include "game/buildings/entertainment/EntertainmentBuilding.h"
 
 #include "framework/config/Database.h"
+#include "game/events/deliveries/DeliverEventController.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/resources/ResourceView.h"
 #include "game/resources/intakes/ResourcesContainer.h"
@@ -65,6 +66,7 @@ void EntertainmentBuilding::Upgrade(bool isLoaded) {
     if (!HasDeliveries()) {
         _resourcesGenerator->SetResourceType(ResourceData::Named("Money"));
     }
+    _resourcesGenerator->GetResourceCargo()->cargoResourceType = _resourcesGenerator->resourceType();
     _resourcesGenerator->EnableGeneration(!HasDeliveries());
 
     if (!isLoaded) {
@@ -80,14 +82,13 @@ void EntertainmentBuilding::SetFunctionalState(bool pause) {
 }
 
 bool EntertainmentBuilding::HasDeliveries() const {
-    // TODO(deliveries): the registry's DeliverEventController's IsEventActive.
-    return false;
+    return DiNodeExternal::Get<DeliverEventController>()->IsEventActive();
 }
 
 Routine EntertainmentBuilding::StartFirstMission() {
     co_await GameSeconds(firstMissionDelay);
     co_await Until([] { return !CameraGuideHelper::isCameraLocked(); });
-    // TODO(deliveries): its StartDeliverMission, for this building.
+    DiNodeExternal::Get<DeliverEventController>()->StartDeliverMission(this);
 }
 
 void EntertainmentBuilding::ShakeBuildingOnEnter() {

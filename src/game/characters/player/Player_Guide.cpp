@@ -3,6 +3,8 @@
 #include "framework/functions/Extensions.h"
 #include "game/characters/player/EventsStatusBar.h"
 #include "game/characters/player/PlayerInteract_BuildingEvent.h"
+#include "game/events/deliveries/DeliverEventController.h"
+#include "game/events/deliveries/DeliverPoint.h"
 #include "game/resources/carrying/CharacterResourceHolder.h"
 
 namespace game {
@@ -34,6 +36,7 @@ void Player_Guide::Describe(Type<Player_Guide>& type) {
 }
 
 void Player_Guide::OnFirstFrame() {
+    _deliverEventController = DiNodeExternal::Get<DeliverEventController>();
     _gameEventsCollection = DiNodeExternal::Get<GameEventsCollection>();
     _gameEventsCollection->OnEventTypeStarted.Add(
         this, [this](GameEventType type) { SetPlayerActiveEvent(type, true); });
@@ -112,8 +115,16 @@ void Player_Guide::UpdateDeliveryArrow() {
 
 void Player_Guide::MatchDeliverPoints() {
     _filteredDeliverEvents.clear();
-    // TODO(services): add each of `_deliverEventController`'s enabled points that has an unfinished
-    // requirement of a kind that `_resourceHolder` carries.
+
+    const auto canHelp = [this](const std::shared_ptr<ResourcesRequirement>& line) {
+        return !line->requirementComplete() &&
+               _resourceHolder->HasResourceOfType(line->resourcesDataType);
+    };
+    for (const Ref<DeliverPoint>& point : _deliverEventController->deliverPoints()) {
+        if (point->IsAvailable() && std::ranges::any_of(point->GetRequirments(), canHelp)) {
+            _filteredDeliverEvents.emplace_back(point);
+        }
+    }
 }
 
 } // namespace game

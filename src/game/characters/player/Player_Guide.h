@@ -6,6 +6,7 @@
 namespace game {
 
 class CharacterResourceHolder;
+class DeliverEventController;
 class EventsStatusBar;
 class PlayerInteract_BuildingEvent;
 
@@ -46,6 +47,7 @@ private:
     Ref<CharacterResourceHolder> _resourceHolder;
 
     Ref<GameEventsCollection> _gameEventsCollection;
+    Ref<DeliverEventController> _deliverEventController;
     bool _eventCompassLock = false;
     bool _inEventZone = false;
     float _checkDeliverInfoTime = 0; ///< The game time of the next look at the deliveries.

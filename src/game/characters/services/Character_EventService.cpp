@@ -1,12 +1,12 @@
 #include "game/characters/services/Character_EventService.h"
 
-#include "framework/functions/Utilities.h"
 #include "game/buildings/Building.h"
 #include "game/buildings/props/CharacterEnter.h"
 #include "game/characters/services/WaterEventAnimation.h"
 #include "game/events/buildings/BuildingEventsController.h"
 #include "game/events/buildings/InteractiveCharacterController.h"
-#include "game/stage/LevelChunk.h"
+#include "game/vehicles/services/BuildingEventServiceCar.h"
+#include "game/characters/services/Strolling.h"
 
 namespace game {
 namespace {
@@ -19,10 +19,6 @@ constexpr float lookAgainSeconds = 0.15f;
 constexpr float entranceSampleDistance = 2;
 
 constexpr float offDutySpeed = 3;
-constexpr float leastStrollRadius = 2;
-constexpr float strollSampleDistance = 1;
-constexpr Vector2 strollLingerSeconds{3, 5};
-constexpr float strollGiveUpSeconds = 90;
 
 } // namespace
 
@@ -152,34 +148,21 @@ Routine Character_EventService::Fix() {
 Routine Character_EventService::Wander() {
     _characterState = CharacterState::Move;
     SetOnCall(false);
-
-    while (true) {
-        if (const std::optional<Vector3> point = PickStrollPoint()) {
-            co_await StrollTo(*point);
-        }
-        co_await GameSeconds(lookAgainSeconds);
-    }
+    co_await StrollAbout(_navigator, maxWalkRadius);
 }
 
-std::optional<Vector3> Character_EventService::PickStrollPoint() const {
-    const Ref<Node> spawn = LevelChunk::GetRandomPoint(false);
-    if (!spawn) {
-        return std::nullopt;
-    }
-    const float radius = Random::Shared().Range(leastStrollRadius, maxWalkRadius);
-    return spawn->Position() + Utilities::GetRandomCircleXZ() * radius;
+void Character_EventService::EnterServiceCar(Ref<BuildingEventServiceCar> car) {
+    StopAllRoutines();
+    Start(Board(car));
 }
 
-Routine Character_EventService::StrollTo(Vector3 point) {
-    float linger = Random::Shared().Range(strollLingerSeconds.x, strollLingerSeconds.y);
-    float patience = strollGiveUpSeconds;
-
-    while (linger > 0 && patience > 0 && _navigator->SetDestination(point, strollSampleDistance)) {
-        co_await NextPhysicsStep();
-        patience -= Time::PhysicsStep();
-        if (_navigator->destinationReached) {
-            linger -= Time::PhysicsStep();
-        }
+Routine Character_EventService::Board(Ref<BuildingEventServiceCar> car) {
+    const Vector3 door = car->GetClosestExit(Position())->Position();
+    if (_navigator->SetDestination(door, entranceSampleDistance)) {
+        co_await Until([this] { return !_navigator->pathIsRunning; });
+    }
+    if (car) {
+        car->EnterConnectedCharacter(this);
     }
 }
 

@@ -8,6 +8,7 @@
 namespace game {
 
 class BuildingEventsController;
+class BuildingEventServiceCar;
 class InteractiveCharacterController;
 class WaterEventAnimation;
 
@@ -24,7 +25,8 @@ public:
     Ref<Character> character() const { return _character; }
     CharacterState characterState() const { return _characterState; }
 
-    // TODO(services): EnterServiceCar(car), which walks to the car's closest exit and gets in.
+    /// Drops everything, walks to the car's nearest door and gets in.
+    void EnterServiceCar(Ref<BuildingEventServiceCar> car);
 
     /// Drops everything, walks to the building's door and goes in.
     void EnterEventBuilding(Ref<Building> building);
@@ -52,9 +54,8 @@ private:
     Routine Approach();
     Routine Fix();
     Routine Wander();
-    Routine StrollTo(Vector3 point);
+    Routine Board(Ref<BuildingEventServiceCar> car);
     Routine WalkIn(Ref<Building> building);
-    std::optional<Vector3> PickStrollPoint() const;
 
     Ref<Character> _character;
     Ref<NavmeshNavigator> _navigator;

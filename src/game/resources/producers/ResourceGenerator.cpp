@@ -55,8 +55,13 @@ Routine ResourceGenerator::Produce() {
 }
 
 void ResourceGenerator::PauseProductionAndStartRemoving(bool state) {
-    pauseCraft = state;
+    PauseProduction(state);
     _resourcesCargo->SetDraining(state);
+}
+
+void ResourceGenerator::Interrupt(float realSeconds) {
+    pauseCraft = true;
+    tween::AfterRealTime(realSeconds, {this, [this] { pauseCraft = _isPausedByEvent; }});
 }
 
 } // namespace game

@@ -15,8 +15,12 @@ public:
     /// Shows the pile, and with `autoGenerate` starts making.
     void EnableGeneration(bool autoGenerate);
 
-    /// While it is paused it makes nothing, and loses an item a second.
+    /// While it is paused it makes nothing; with the second it also loses an item a second.
+    void PauseProduction(bool state) { pauseCraft = _isPausedByEvent = state; }
     void PauseProductionAndStartRemoving(bool state);
+
+    /// Makes nothing for a while. The end of that does not end one of the pauses above.
+    void Interrupt(float realSeconds);
 
     void SetCraftPerSecond(float value) { _craftValue.baseValue = value; }
     float GetCraftPerSecond() const { return _craftValue.craftPerSecond(); }
@@ -49,6 +53,7 @@ private:
     bool _addResourceToPool = false;
 
     bool pauseCraft = false;
+    bool _isPausedByEvent = false;
     bool _generationEnabled = false;
 };
 

@@ -1,0 +1,153 @@
+#include "game/events/deliveries/DeliverEventController.h"
+
+#include "engine/input/Input.h"
+#include "framework/functions/Extensions.h"
+#include "game/buildings/entertainment/EntertainmentBuilding.h"
+#include "game/characters/player/PlayerBehaviour.h"
+#include "game/events/deliveries/DeliverPoint.h"
+#include "game/resources/carrying/CharacterResourceHolder.h"
+
+namespace game {
+namespace {
+
+constexpr int mostMissions = 4;
+constexpr int smallestOrder = 3;
+constexpr Vector2 orderShareOfStack{0.7f, 1};
+
+int DrawOrderSize() {
+    const int capacity = PlayerBehaviour::Get()->host->resourceHolder()->maxResourcesCapacity();
+    const float share = Random::Shared().Range(orderShareOfStack.x, orderShareOfStack.y);
+    return static_cast<int>(static_cast<float>(capacity) * share);
+}
+
+} // namespace
+
+SKERRY_REGISTER(DeliverEventController);
+
+void DeliverEventController::Describe(Type<DeliverEventController>& type) {
+    type.Field("_deliverEvent", &DeliverEventController::_deliverEvent);
+    type.Operation("StartDeliverMission", &DeliverEventController::StartAnyMission);
+}
+
+std::vector<Ref<EntertainmentBuilding>>
+DeliverEventController::GetAvailableEntertainmentBuildings() {
+    std::vector<Ref<EntertainmentBuilding>> venues;
+    for (const Ref<Building>& building : DiNodeExternal::GetList<Building>()) {
+        if (const auto venue = building.As<EntertainmentBuilding>(); venue && venue->IsBuilt()) {
+            venues.push_back(venue);
+        }
+    }
+    return venues;
+}
+
+void DeliverEventController::OnFirstFrame() {
+    _eventsCollection = DiNodeExternal::Get<GameEventsCollection>();
+    _deliverEvent.ResetEvent();
+}
+
+void DeliverEventController::SetEventSettings(Vector2 tick, float chance,
+                                              std::span<const Value> /*parameters*/) {
+    _deliverEvent.eventTick = tick;
+    _deliverEvent.baseChance = chance;
+}
+
+void DeliverEventController::OnFrame() {
+    if (Input::WasKeyPressed(Key::F3)) {
+        StartAnyMission();
+    }
+    if (IsEventActive() && _deliverEvent.Tick() && GameEventBase::Roll(_deliverEvent.baseChance)) {
+        StartAnyMission();
+    }
+}
+
+void DeliverEventController::StartAnyMission() {
+    StartDeliverMission({});
+}
+
+void DeliverEventController::StartDeliverMission(Ref<EntertainmentBuilding> building) {
+    const Points idle = GetAvailableDeliverPoints();
+    const bool areEnough = !building && std::ssize(GetEnabledDeliverPoints()) >= mostMissions;
+    if (!IsEventActive() || areEnough || idle.empty()) {
+        return;
+    }
+
+    const Ref<DeliverPoint> point = idle[Random::Shared().Range(0, static_cast<int>(idle.size()))];
+    const int wanted = DrawOrderSize();
+    const Ref<EntertainmentBuilding> source = building ? building : GetProductBuilding();
+    if (!source) {
+        return;
+    }
+
+    const Ref<ResourceGenerator> generator = source->resourceGenerator();
+    const int count =
+        wanted < smallestOrder ? smallestOrder : std::min(wanted, generator->GetFreeSpaceCount());
+    generator->Generate(count);
+
+    if (generator->resourceType()) {
+        point->StartDeliverMission(generator->resourceType(), count);
+        _eventsCollection->AddEvent(point);
+    }
+}
+
+void DeliverEventController::EndDeliverMission(Ref<DeliverPoint> point) {
+    _eventsCollection->RemoveEvent(point);
+}
+
+void DeliverEventController::AddDeliverPoint(Ref<DeliverPoint> point) {
+    if (std::ranges::find(_deliverPoints, point) == _deliverPoints.end()) {
+        _deliverPoints.push_back(point);
+    }
+}
+
+DeliverEventController::Points DeliverEventController::AvailablePoints(bool withMission) const {
+    Points points = _deliverPoints;
+    std::erase_if(points, [withMission](const Ref<DeliverPoint>& point) {
+        return !point->IsAvailable() || point->DeliverMissionEnabled() != withMission;
+    });
+    return points;
+}
+
+Ref<EntertainmentBuilding> DeliverEventController::GetProductBuilding() {
+    if (_deliverBuidingsBag.empty()) {
+        _deliverBuidingsBag = GetAvailableEntertainmentBuildings();
+        Extensions::Shuffle(_deliverBuidingsBag);
+    }
+
+    const auto next = std::ranges::find_if(_deliverBuidingsBag, [](const auto& venue) {
+        return venue->resourceGenerator()->GetFreeSpaceCount() >= smallestOrder;
+    });
+    if (next == _deliverBuidingsBag.end()) {
+        return {};
+    }
+
+    const Ref<EntertainmentBuilding> drawn = *next;
+    _deliverBuidingsBag.erase(next);
+    return drawn;
+}
+
+void DeliverEventController::UpdateDeliverInfo() {
+    for (DeliverInfo& info : _deliverInfo) {
+        info.totalRemainingCount = 0;
+    }
+    for (const Ref<DeliverPoint>& point : _deliverPoints) {
+        for (const auto& line : point->GetRequirments()) {
+            if (!line->requirementComplete()) {
+                InfoFor(line->resourcesDataType).totalRemainingCount += line->remainigCount();
+            }
+        }
+    }
+
+    ShowDeliverInfo();
+    std::erase_if(_deliverInfo, [](const auto& info) { return info.totalRemainingCount == 0; });
+}
+
+DeliverEventController::DeliverInfo& DeliverEventController::InfoFor(Ref<ResourceData> kind) {
+    const auto found = std::ranges::find(_deliverInfo, kind, &DeliverInfo::data);
+    return found != _deliverInfo.end() ? *found : _deliverInfo.emplace_back(kind);
+}
+
+void DeliverEventController::ShowDeliverInfo() const {
+    // TODO(levels): give DeliverStatusBar each total, last first, and whether their sum is not 0.
+}
+
+} // namespace game

@@ -1,0 +1,78 @@
+#include "TownTest.h"
+#include "effects/water/WaterStream.h"
+#include "game/characters/services/ServiceWorker.h"
+#include "game/events/thieves/Policeman.h"
+#include "game/vehicles/services/BuildingEventServiceCar.h"
+#include "game/vehicles/services/PatrolCar.h"
+
+namespace testing_support {
+namespace {
+
+using namespace game;
+using CarState = BuildingEventServiceCar::ServiceCarState;
+
+class ServicesTest : public TownTest {
+protected:
+    static Ref<BuildingEventServiceCar> Car() { return Scenes::Find<BuildingEventServiceCar>(); }
+};
+
+TEST_F(ServicesTest, TheEngineAlonePutsOutAFireAndGoesHome) {
+    Run("set $FireStation FireStation.spawnFireman false");
+    home->SetBuildingState(BuildingEventEnum::Fire, true);
+    Build("$FireStation");
+    ASSERT_TRUE(Car());
+
+    At<Building>("$Shop")->stateController()->SetBuildingState(BuildingEventEnum::Fire, true);
+    EXPECT_EQ(CountOf<BuildingEventServiceCar>(), 1);
+
+    ASSERT_TRUE(RunUntil([] { return Car()->FindInChildren<WaterStream>() != nullptr; }, 30));
+    ASSERT_TRUE(RunUntil([this] { return running->GetEvents().empty(); }, 60));
+    Step(2);
+    EXPECT_FALSE(Car()->FindInChildren<WaterStream>());
+    EXPECT_TRUE(RunUntil([] { return !Car(); }, 40));
+    EXPECT_EQ(CountOf<Fireman>(), 0);
+}
+
+TEST_F(ServicesTest, EachServiceAnswersOnlyItsOwnTrouble) {
+    Build("$FireStation");
+    home->SetBuildingState(BuildingEventEnum::Virus, true);
+    EXPECT_FALSE(Car());
+
+    Build("$Hospital");
+    EXPECT_TRUE(Car());
+    EXPECT_TRUE(RunUntil([this] { return home->currentState() == nullptr; }, 40));
+    EXPECT_EQ(CountOf<Fireman>(), 2);
+    EXPECT_EQ(CountOf<Doctor>(), 2);
+}
+
+TEST_F(ServicesTest, ACallInTheFrameThatTheCrewWouldGoHomeIsAnswered) {
+    Run("set $FireStation FireStation.spawnFireman false");
+    Build("$FireStation");
+    home->SetBuildingState(BuildingEventEnum::Fire, true);
+    ASSERT_TRUE(RunUntil([] { return Car()->carState() == CarState::ReturnToStation; }, 60));
+
+    // Back to waiting, and up to the last frame before its patience ends.
+    Car()->FinishBuildingEvent();
+    for (float idle = 0; idle + Time::Delta() <= 5; idle += Time::Delta()) {
+        Step();
+    }
+    ASSERT_EQ(Car()->carState(), CarState::Idle);
+
+    home->SetBuildingState(BuildingEventEnum::Fire, true);
+    Step();
+    EXPECT_EQ(Car()->carState(), CarState::FixingIncident);
+}
+
+TEST_F(ServicesTest, ThePoliceTurnOutOneByOneAndPatrol) {
+    Build("$Police");
+    RunFor(1);
+    EXPECT_EQ(CountOf<Policeman>(), 2);
+    ASSERT_EQ(CountOf<PoliceTruck>(), 1);
+
+    const Ref<PoliceTruck> car = Scenes::Find<PoliceTruck>();
+    EXPECT_TRUE(RunUntil([car] { return car->Position().z > 5; }, 60));
+    EXPECT_EQ(CountOf<PoliceTruck>(), 2);
+}
+
+} // namespace
+} // namespace testing_support
