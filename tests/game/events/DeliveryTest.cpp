@@ -11,9 +11,9 @@ using namespace game;
 class DeliveryTest : public TownTest {
 protected:
     DeliveryTest() {
-        if (deliveries->GetEnabledDeliverPoints().empty()) {
-            deliveries->StartDeliverMission({});
-        }
+        PutPlayerAt({5, 0, 7});
+        Build("$Cafe");
+        RunFor(1);
     }
 
     int Remaining() const { return deliveries->GetCurrentDeliverInfo().at(0).totalRemainingCount; }

@@ -1,7 +1,9 @@
 #include "TownTest.h"
 #include "effects/water/WaterStream.h"
+#include "framework/screens/UIManager.h"
 #include "game/characters/services/ServiceWorker.h"
 #include "game/events/thieves/Policeman.h"
+#include "game/screens/upgrades/UIUpgrades.h"
 #include "game/vehicles/services/BuildingEventServiceCar.h"
 #include "game/vehicles/services/PatrolCar.h"
 
@@ -72,6 +74,22 @@ TEST_F(ServicesTest, ThePoliceTurnOutOneByOneAndPatrol) {
     const Ref<PoliceTruck> car = Scenes::Find<PoliceTruck>();
     EXPECT_TRUE(RunUntil([car] { return car->Position().z > 5; }, 60));
     EXPECT_EQ(CountOf<PoliceTruck>(), 2);
+}
+
+TEST_F(ServicesTest, TheShopOpensOnceForEachVisit) {
+    const Ref<UIUpgrades> screen = UIManager::GetModule<UIUpgrades>();
+    for (int visit = 0; visit < 2; ++visit) {
+        PutPlayerAt(NodeAt("$Shop/Entrance")->Position());
+        RunFor(0.5);
+        ASSERT_TRUE(screen->IsOpen());
+
+        screen->Hide();
+        RunFor(1);
+        EXPECT_FALSE(screen->IsOpen());
+
+        PutPlayerAt({-8, 0, 12});
+        RunFor(0.5);
+    }
 }
 
 } // namespace

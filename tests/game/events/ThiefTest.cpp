@@ -1,6 +1,7 @@
 #include "TownTest.h"
 #include "game/events/thieves/Policeman.h"
 #include "game/events/thieves/Raccoon.h"
+#include "game/progression/levels/UpgradesLevelService.h"
 
 namespace testing_support {
 namespace {
@@ -39,6 +40,7 @@ TEST_F(ThiefTest, OneThatAPolicemanCaughtVanishesEvenWithThePlayerBesideIt) {
 
     PutPlayerAt(raccoon->Position() + Vector3(0, 0, 2));
     EXPECT_TRUE(RunUntil([raccoon] { return !raccoon; }, 6));
+    EXPECT_GT(UpgradesLevelService::Get()->exp(), 0);
 }
 
 TEST_F(ThiefTest, MoneyInTheAirOutlivesARaccoonThatIsCaughtUnseen) {

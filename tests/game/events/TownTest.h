@@ -9,15 +9,15 @@
 
 namespace testing_support {
 
-/// A town inside a ring road, in which nothing happens unless the test starts it. Home, the shop and
-/// the café stand; the three services are ruins until the test builds them.
+/// A town inside a ring road, in which nothing happens unless the test starts it. Home and the shop
+/// stand; the café and the three services are hidden until the test builds them.
 class TownTest : public StageTest {
 protected:
     TownTest() {
         StartScene(R"(
 - template: stage/common
   set:
-    Spawn/Node.at: [-20, 0, 13]
+    Spawn/Node.at: [-22, 0, -19]
     Events/GameEventsRemoteLoader._loadPriceAtAwake: false
     Events/Deliveries/DeliverEventController._deliverEvent: {enabled: true, eventTick: [999, 999]}
   children:
@@ -29,10 +29,10 @@ protected:
         Land/Island.shapes: ["road -18,-9 18,-9 18,9 -18,9 -18,-9"]
       children:
         - {name: East, under: Spawns, at: [21, 0, 12]}
-        - {name: West, under: Spawns, at: [-21, 0, -12]}
+        - {name: West, under: Spawns, at: [-21, 0, -16]}
     - {name: Home, template: buildings/house, at: [0, 0, 1], set: {Building.startLevel: 0}}
     - {name: Shop, template: buildings/shop, at: [-8, 0, 1], set: {Building.startLevel: 0}}
-    - {name: Cafe, template: buildings/cafe, at: [9, 0, 1], set: {Building.startLevel: 0}}
+    - {name: Cafe, template: buildings/cafe, at: [9, 0, 1]}
     - {name: FireStation, template: buildings/fire_station, at: [-10, 0, -16]}
     - {name: Hospital, template: buildings/hospital, at: [0, 0, -16]}
     - {name: Police, template: buildings/police_station, at: [10, 0, -16]}

@@ -80,8 +80,8 @@ Planner::Planner() : _holder(PlayerBehaviour::Get()->host->resourceHolder()) {
 std::optional<Errand> Planner::Choose() {
     const Planner planner;
     for (const auto consider :
-         {&Planner::Depart, &Planner::Rescue, &Planner::CatchThief, &Planner::PayWhatIsWorthTheWalk, &Planner::Deliver,
-          &Planner::GatherForRuins, &Planner::Unload, &Planner::PayAnything}) {
+         {&Planner::Depart, &Planner::Rescue, &Planner::CatchThief, &Planner::PayWhatIsWorthTheWalk,
+          &Planner::Deliver, &Planner::GatherForRuins, &Planner::Unload, &Planner::PayAnything}) {
         if (Choice errand = (planner.*consider)()) {
             return errand;
         }

@@ -66,7 +66,8 @@ void EntertainmentBuilding::Upgrade(bool isLoaded) {
     if (!HasDeliveries()) {
         _resourcesGenerator->SetResourceType(ResourceData::Named("Money"));
     }
-    _resourcesGenerator->GetResourceCargo()->cargoResourceType = _resourcesGenerator->resourceType();
+    _resourcesGenerator->GetResourceCargo()->cargoResourceType =
+        _resourcesGenerator->resourceType();
     _resourcesGenerator->EnableGeneration(!HasDeliveries());
 
     if (!isLoaded) {

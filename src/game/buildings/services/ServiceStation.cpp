@@ -51,7 +51,8 @@ void ServiceStation::Upgrade(bool isLoaded) {
 
 void ServiceStation::OnGetEvent(BuildingEventEnum state, Ref<BuildingEventHolder> /*holder*/) {
     if (state == _trouble && !_instancedTruck) {
-        _instancedTruck = Instantiate(_truckPrefab, _truckSpawn->Position(), _truckSpawn->Rotation());
+        _instancedTruck =
+            Instantiate(_truckPrefab, _truckSpawn->Position(), _truckSpawn->Rotation());
         _instancedTruck->ConnectToStation(this);
     }
 }

@@ -9,8 +9,8 @@ namespace game {
 
 class BuildingEventServiceCar;
 
-/// A building that answers one kind of trouble: it employs two people, and sends out a car, one at a
-/// time. It also earns money, through fire and virus alike.
+/// A building that answers one kind of trouble: it employs two people, and sends out a car, one at
+/// a time. It also earns money, through fire and virus alike.
 class ServiceStation : public Building, public IProductionSetter, public IBuilding_ServiceStation {
 public:
     static void Describe(Type<ServiceStation>& type);

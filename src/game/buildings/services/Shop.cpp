@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "framework/movement/IMoveable.h"
+#include "framework/screens/UIManager.h"
+#include "game/screens/upgrades/UIUpgrades.h"
 
 namespace game {
 namespace {
@@ -73,14 +75,14 @@ void Shop::OpenUpgradesPopup(Ref<Collider> coll) {
 
     upgradesInteractable = false;
     if (Time::Now() - _buildCompleteTimestamp >= openingGraceSeconds) {
-        // TODO(levels): show UIUpgrades.
+        UIManager::GetModule<UIUpgrades>()->Show();
     }
 }
 
 Routine Shop::CheckUpgrades() {
     while (true) {
         co_await GameSeconds(arrowCheckSeconds);
-        // TODO(levels): SetArrowState, by UIUpgrades' GetAvailableUpgradesCount.
+        SetArrowState(UIManager::GetModule<UIUpgrades>()->GetAvailableUpgradesCount() > 0);
     }
 }
 

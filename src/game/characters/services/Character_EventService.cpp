@@ -2,11 +2,11 @@
 
 #include "game/buildings/Building.h"
 #include "game/buildings/props/CharacterEnter.h"
+#include "game/characters/services/Strolling.h"
 #include "game/characters/services/WaterEventAnimation.h"
 #include "game/events/buildings/BuildingEventsController.h"
 #include "game/events/buildings/InteractiveCharacterController.h"
 #include "game/vehicles/services/BuildingEventServiceCar.h"
-#include "game/characters/services/Strolling.h"
 
 namespace game {
 namespace {

@@ -31,7 +31,8 @@ Routine StrollAbout(Ref<NavmeshNavigator> navigator, float maxWalkRadius) {
     while (true) {
         if (const Ref<Node> spawn = LevelChunk::GetRandomPoint(false)) {
             const float radius = Random::Shared().Range(leastStrollRadius, maxWalkRadius);
-            co_await StrollTo(navigator, spawn->Position() + Utilities::GetRandomCircleXZ() * radius);
+            co_await StrollTo(navigator,
+                              spawn->Position() + Utilities::GetRandomCircleXZ() * radius);
         }
         co_await GameSeconds(secondsBetweenStrolls);
     }

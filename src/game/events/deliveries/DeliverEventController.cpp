@@ -2,10 +2,12 @@
 
 #include "engine/input/Input.h"
 #include "framework/functions/Extensions.h"
+#include "framework/screens/UIManager.h"
 #include "game/buildings/entertainment/EntertainmentBuilding.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/events/deliveries/DeliverPoint.h"
 #include "game/resources/carrying/CharacterResourceHolder.h"
+#include "game/screens/DeliverStatusBar.h"
 
 namespace game {
 namespace {
@@ -42,6 +44,7 @@ DeliverEventController::GetAvailableEntertainmentBuildings() {
 
 void DeliverEventController::OnFirstFrame() {
     _eventsCollection = DiNodeExternal::Get<GameEventsCollection>();
+    _deliverBar = UIManager::GetModule<DeliverStatusBar>();
     _deliverEvent.ResetEvent();
 }
 
@@ -147,7 +150,12 @@ DeliverEventController::DeliverInfo& DeliverEventController::InfoFor(Ref<Resourc
 }
 
 void DeliverEventController::ShowDeliverInfo() const {
-    // TODO(levels): give DeliverStatusBar each total, last first, and whether their sum is not 0.
+    int remaining = 0;
+    for (auto info = _deliverInfo.rbegin(); info != _deliverInfo.rend(); ++info) {
+        _deliverBar->SetResourceCount(info->data, info->totalRemainingCount);
+        remaining += info->totalRemainingCount;
+        _deliverBar->SetBarState(remaining != 0);
+    }
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 namespace game {
 
 class DeliverPoint;
+class DeliverStatusBar;
 class EntertainmentBuilding;
 
 /// Hands out deliveries: goods appear at a place of entertainment, and some other building wants
@@ -68,6 +69,7 @@ private:
     Points _deliverPoints;
     std::vector<DeliverInfo> _deliverInfo;
     std::vector<Ref<EntertainmentBuilding>> _deliverBuidingsBag;
+    Ref<DeliverStatusBar> _deliverBar;
     Ref<GameEventsCollection> _eventsCollection;
 };
 

@@ -9,6 +9,7 @@
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/events/buildings/BuildingEventHolder.h"
 #include "game/events/deliveries/DeliverEventController.h"
+#include "game/progression/levels/UpgradesLevelService.h"
 #include "game/resources/ResourceView.h"
 #include "game/resources/carrying/CharacterResourceHolder.h"
 
@@ -97,7 +98,8 @@ void DeliverPoint::EndDeliverMission() {
 }
 
 void DeliverPoint::GrantExperience() const {
-    // TODO(levels): AddExp with Deliver, at the intake's GetResourceCanvasPosition.
+    UpgradesLevelService::Get()->AddExp(InteractionType::Deliver,
+                                        _collector->GetResourceCanvasPosition());
 }
 
 Routine DeliverPoint::Reward() {

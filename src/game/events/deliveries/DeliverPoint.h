@@ -38,7 +38,7 @@ private:
     void GrantExperience() const;
 
     Ref<ResourcesCollector> _collector;
-    Ref<Building> _building; ///< By default the one above it.
+    Ref<Building> _building;         ///< By default the one above it.
     Ref<ResourceData> _resourceData; ///< The reward.
     int _resourceCount = 0;
 

@@ -12,8 +12,8 @@ namespace game {
 
 class RaccoonEventController;
 
-/// A thief with a vacuum cleaner. It runs from one pile of money to the next, flees from the player,
-/// and when it is caught tumbles through the air.
+/// A thief with a vacuum cleaner. It runs from one pile of money to the next, flees from the
+/// player, and when it is caught tumbles through the air.
 class Raccoon final : public Character, public IGameEvent {
 public:
     static void Describe(Type<Raccoon>& type);

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "game/events/thieves/Raccoon.h"
 #include "game/events/thieves/RaccoonEventController.h"
+#include "game/progression/levels/UpgradesLevelService.h"
 
 namespace game {
 namespace {
@@ -80,7 +81,7 @@ Routine Raccoon::VanishOnLanding() {
     });
     co_await GameSeconds(ragdollTimeDestroy);
 
-    // TODO(levels): AddExp with RaccoonCatch, at the hip's position.
+    UpgradesLevelService::Get()->AddExp(InteractionType::RaccoonCatch, hip->Position());
     Puff(fxRagdollDisable, hip->Position());
     if (!cleanerParts.empty()) {
         Puff(fxRagdollDisable, cleanerParts.front()->Position());

@@ -85,7 +85,8 @@ Ref<Raccoon> RaccoonEventController::SpawnRaccoonOnPosition(Vector3 position) {
 }
 
 Ref<Raccoon> RaccoonEventController::Spawn(Vector3 position) {
-    const Ref<Raccoon> raccoon = Instantiate(racoonPrefab, position, {}, GetNode())->Find<Raccoon>();
+    const Ref<Raccoon> raccoon =
+        Instantiate(racoonPrefab, position, {}, GetNode())->Find<Raccoon>();
     raccoon->StartRun();
     _eventsCollection->AddEvent(raccoon);
     onEventStart();

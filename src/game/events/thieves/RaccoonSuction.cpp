@@ -98,7 +98,8 @@ void Raccoon::UpdateSuction() {
     }
 
     _triggerIdle = false;
-    if (glm::distance(generator->GetResourceCargo()->Position(), Position()) < suctionShowDistance) {
+    if (glm::distance(generator->GetResourceCargo()->Position(), Position()) <
+        suctionShowDistance) {
         _onEnableTheftAnim = true;
     } else if (_moneys.empty() || _instanceMoneyAnim) {
         _onEnableTheftAnim = false;

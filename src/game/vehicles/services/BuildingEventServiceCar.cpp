@@ -37,7 +37,8 @@ void BuildingEventServiceCar::OnFrame() {
         return;
     }
 
-    const bool isWaiting = _carState == ServiceCarState::Idle && _instancedServiceCharacters.empty();
+    const bool isWaiting =
+        _carState == ServiceCarState::Idle && _instancedServiceCharacters.empty();
     if (!isWaiting || AnswerNearestCall()) {
         return;
     }

@@ -51,9 +51,10 @@ Routine FireTruck::Spray(Vector3 target) {
     _water->GetNode()->SetRotation(LookRotation(level));
 
     _hydrantSkinnedTween.Kill();
-    _hydrantSkinnedTween = tween::Number(0, 1, pumpStrokeSeconds, {this, &FireTruck::ShowPumpStroke})
-                               .SetEase(tween::Ease::InOutSine)
-                               .SetLoops(tween::endless, tween::LoopType::Yoyo);
+    _hydrantSkinnedTween =
+        tween::Number(0, 1, pumpStrokeSeconds, {this, &FireTruck::ShowPumpStroke})
+            .SetEase(tween::Ease::InOutSine)
+            .SetLoops(tween::endless, tween::LoopType::Yoyo);
 }
 
 void FireTruck::ShowPumpStroke(float weight) const {
