@@ -4,6 +4,7 @@
 #include "framework/audio/AudioHandler.h"
 #include "framework/camera/CameraHandler.h"
 #include "framework/camera/TransformFollower.h"
+#include "framework/config/Settings.h"
 #include "framework/counters/UIMoneys.h"
 #include "framework/input/UserInput.h"
 #include "framework/registry/DiNodeExternal.h"
@@ -16,6 +17,7 @@
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
 #include "framework/user/UserSession.h"
+#include "game/debug/UIDebug.h"
 #include "game/screens/UIGame.h"
 #include "sdk/core/ZorvanKit.h"
 
@@ -71,7 +73,9 @@ void AppInit::InitializeGame() {
 
     UIManager::GetModule<UITransition>()->FadeOut(revealSeconds, revealDelay, false,
                                                   {this, &AppInit::OnFadeComplete});
-    // TODO(debug-panel): show it when the settings say `isDebug`.
+    if (Settings::GetSettings()->isDebug) {
+        UIManager::GetModule<UIDebug>()->Show();
+    }
     tween::AfterRealTime(ZorvanKit::gameConfig().showRateUsDelay, {rateUs, &UIRateUs::Show});
     User::GetSession()->RunGame();
 }

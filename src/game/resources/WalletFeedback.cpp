@@ -8,6 +8,7 @@
 #include "framework/functions/Utilities.h"
 #include "framework/screens/UIManager.h"
 #include "framework/toasts/UIPopups.h"
+#include "game/debug/UIDebug.h"
 
 namespace game {
 namespace {
@@ -18,8 +19,8 @@ constexpr float gainToastSeconds = 1;
 } // namespace
 
 bool WalletFeedback::IsHidden() {
-    // TODO(debug-panel): answer with the panel's switch.
-    return false;
+    const Ref<UIDebug> panel = UIManager::GetModule<UIDebug>();
+    return panel && panel->UIHiden;
 }
 
 void WalletFeedback::FlyToCounter(Ref<Sprite> sprite, Vector3 from, MoneyType currency) {
