@@ -105,6 +105,7 @@ void UIDebug::Describe(Type<UIDebug>& type) {
     type.Operation("UnlockClosestBuilding", &UIDebug::UnlockClosestBuilding);
     type.Operation("FireClosestBuilding", &UIDebug::FireClosestBuilding);
     type.Operation("VirusClosestBuilding", &UIDebug::VirusClosestBuilding);
+    type.Operation("SpawnRaccoon", &UIDebug::SpawnRaccoon);
     type.Operation("AddVillager", &UIDebug::AddVillager);
     type.Operation("UnlockAll", &UIDebug::UnlockAll);
     type.Operation("OpenSequence", &UIDebug::OpenSequence);

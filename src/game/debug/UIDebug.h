@@ -54,7 +54,7 @@ public:
     void UnlockClosestBuilding();
     void FireClosestBuilding();
     void VirusClosestBuilding();
-    // TODO(services): SpawnRaccoon, by the stage's raccoon spawner, and its button.
+    void SpawnRaccoon();
     void AddVillager();
 
     void UnlockAll();

@@ -8,6 +8,7 @@
 #include "game/characters/villagers/VillagerAI.h"
 #include "game/debug/UIDebug.h"
 #include "game/events/buildings/BuildingEventHolder.h"
+#include "game/events/thieves/RaccoonEventController.h"
 #include "game/progression/upgrades/UpgradeCollection.h"
 #include "game/resources/ResourceData.h"
 #include "game/screens/upgrades/UIUpgrades.h"
@@ -136,6 +137,10 @@ void UIDebug::FireClosestBuilding() {
 
 void UIDebug::VirusClosestBuilding() {
     StrikeClosestBuilding(BuildingEventEnum::Virus);
+}
+
+void UIDebug::SpawnRaccoon() {
+    DiNodeExternal::Get<RaccoonEventController>()->SpawnRaccoon();
 }
 
 void UIDebug::AddVillager() {

@@ -41,7 +41,7 @@ TEST_F(DebugPanel, ItsCheatsAndSwitchesWork) {
     EXPECT_EQ(CountCarried("Log"), 0);
 
     for (const char* button : {"AddGems", "AddTickets", "UnlockUpgrade", "SwitchMoneyStacks",
-                               "AddVillager", "ChangePlayerSkin", "SwitchOutline",
+                               "AddVillager", "SpawnRaccoon", "ChangePlayerSkin", "SwitchOutline",
                                "SwitchGrayscale", "SwitchCamera", "DisableAD", "ShowConsole"}) {
         Press(button);
     }
