@@ -1,0 +1,7 @@
+#include "effects/lines/CurvedLinePoint.h"
+
+namespace effects {
+
+SKERRY_REGISTER(CurvedLinePoint);
+
+} // namespace effects
