@@ -7,13 +7,16 @@ centroid in vec4 tint;
 
 uniform float skipsBackFaces;
 
+// A surface that lies right on a side of the box is inside it, however it was rounded.
+const float slack = 0.001;
+
 void main() {
     vec4 projected = viewProjection * vec4(worldPosition, 1.0);
     vec3 inBox = projected.xyz / projected.w;
     result = texture(mainTexture, inBox.xy * 0.5 + 0.5) * Premultiplied(tint);
 
     bool facesAway = (viewProjection * vec4(worldNormal, 0.0)).z > 0.0;
-    if (any(greaterThan(abs(inBox), vec3(1.0))) || (facesAway && skipsBackFaces > 0.0)) {
+    if (any(greaterThan(abs(inBox), vec3(1.0 + slack))) || (facesAway && skipsBackFaces > 0.0)) {
         discard;
     }
 }

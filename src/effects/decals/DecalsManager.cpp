@@ -79,11 +79,11 @@ Ref<RenderTexture> DecalsManager::RenderDecal(Ref<MeshRenderer> r, Ref<Texture> 
     projector.SetColor("_BaseColor", color);
     projector.SetKeyword("_BACKFACECULLING", cullBack);
 
-    SubMeshPaint paint{
-        .mesh = PosedMesh(r, packed->texture),
-        .world = r->GetNode()->WorldMatrix(),
-        .surface = projector.GetSurface(),
-        .viewProjection = View::Orthographic(position, rotation, size, 0, depth).viewProjection};
+    SubMeshPaint paint{.mesh = PosedMesh(r, packed->texture),
+                       .world = r->GetNode()->WorldMatrix(),
+                       .surface = projector.GetSurface(),
+                       .viewProjection =
+                           View::Orthographic(position, rotation, size, 0, depth).viewProjection};
 
     const int subMeshes = paint.mesh ? paint.mesh->SubMeshCount() : 0;
     for (; paint.subMesh < subMeshes; ++paint.subMesh) {

@@ -54,8 +54,9 @@ Ref<DeformFiller> PlaneDeformer::PlaceFiller(Vector3 point, Ref<Node> deformFill
         return {};
     }
 
-    const Ref<Node> wall = Instantiate(deformFiller, point - axis::up * fillerDrop,
-                                       LookRotation(deformAnchor->Forward()), meshFilter->GetNode());
+    const Ref<Node> wall =
+        Instantiate(deformFiller, point - axis::up * fillerDrop,
+                    LookRotation(deformAnchor->Forward()), meshFilter->GetNode());
     wall->SetLocalScale(radius);
 
     const Ref<DeformFiller> filler = wall->FindInChildren<DeformFiller>();

@@ -197,7 +197,8 @@ void CurvedMeshBuilder::InterpolateSpan(int span) {
     const Node& from = *segments[span];
     const Node& to = *segments[span + 1];
     const bool isLast = span + 2 == std::ssize(segments);
-    const Vector3 before = span == 0 ? from.Position() + firstPoint : segments[span - 1]->Position();
+    const Vector3 before =
+        span == 0 ? from.Position() + firstPoint : segments[span - 1]->Position();
     const Vector3 after = isLast ? to.Position() + lastPoint : segments[span + 2]->Position();
 
     for (int ring = 0; ring < interpolateResolution; ++ring) {

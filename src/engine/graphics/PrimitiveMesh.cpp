@@ -58,6 +58,7 @@ SKERRY_REGISTER(PrimitiveMesh);
 void PrimitiveMesh::Describe(Type<PrimitiveMesh>& type) {
     type.Base<Mesh>();
     type.Field("shape", &PrimitiveMesh::_shape);
+    type.Field("size", &PrimitiveMesh::_size);
 }
 
 Ref<Mesh> PrimitiveMesh::Shared(Shape shape) {
@@ -72,6 +73,9 @@ Ref<Mesh> PrimitiveMesh::Shared(Shape shape) {
 
 void PrimitiveMesh::OnEnable() {
     Edit() = BuildPrimitive(_shape);
+    for (Vector3& position : Edit().positions) {
+        position *= _size;
+    }
 }
 
 } // namespace engine

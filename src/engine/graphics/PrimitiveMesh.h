@@ -23,6 +23,7 @@ private:
     void OnEnable() override;
 
     Shape _shape = Shape::Quad;
+    float _size = 1; ///< The length of a side, for when its node may not be scaled.
 };
 
 } // namespace engine
