@@ -22,6 +22,9 @@ public:
     bool InEventZone() const { return _inEventZone; }
     bool InteractionAnimRunning() const { return _interactionAnimRunning; }
 
+    /// Puts down, or takes up, the stack and whatever else is in the way of working.
+    void SetLoadShown(bool shown) const;
+
 private:
     void OnFrame() override;
 
@@ -33,7 +36,6 @@ private:
     float GetRepairValue(BuildingEventEnum state) const;
 
     void SetInteractableAnim(bool enable);
-    void SetLoadShown(bool shown) const;
     void SetExtinguishing(bool on) const;
     void SetHealing(bool on) const;
     Ref<Node> Stack() const;

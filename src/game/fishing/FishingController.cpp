@@ -1,0 +1,7 @@
+#include "game/fishing/FishingController.h"
+
+namespace game {
+
+SKERRY_REGISTER(FishingController);
+
+} // namespace game
