@@ -10,8 +10,8 @@ namespace game {
 class FishPlace;
 class ResourceData;
 
-/// The angler's screen: the gauge whose handle has to reach the fish, the hints to pull and to rest,
-/// and the spot's attempts.
+/// The angler's screen: the gauge whose handle has to reach the fish, the hints to pull and to
+/// rest, and the spot's attempts.
 class UIFishing final : public UIScreen {
 public:
     static void Describe(Type<UIFishing>& type);

@@ -9,6 +9,7 @@
 #include "framework/toasts/UIPopups.h"
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
+#include "game/tutorials/screens/FingerPathTutor.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,7 @@ void ScreensGallery::Describe(Type<ScreensGallery>& type) {
     type.Field("_stageOfTab", &ScreensGallery::_stageOfTab).Required();
     type.Operation("StartOver", &ScreensGallery::StartOver);
     type.Operation("ShowLogo", &ScreensGallery::ShowLogo);
+    type.Operation("ShowFingerPath", &ScreensGallery::ShowFingerPath);
     type.Operation("ShowCountToast", &ScreensGallery::ShowCountToast);
     type.Operation("ShowOtherToasts", &ScreensGallery::ShowOtherToasts);
     type.Operation("FlyMoney", &ScreensGallery::FlyMoney);
@@ -59,6 +61,11 @@ void ScreensGallery::OnFirstFrame() {
 
 void ScreensGallery::StartOver() {
     tween::After(startOverDelay, {this, [] { Scenes::Load("gallery/screens"); }});
+}
+
+void ScreensGallery::ShowFingerPath() {
+    std::vector<Vector3> roundTheGreen{{3, 0, -1}, {0, 0, -4}, {-3, 0, -1}};
+    UIManager::GetModule<FingerPathTutor>()->ShowFingerPath(roundTheGreen, {}, {});
 }
 
 void ScreensGallery::ShowLogo() {

@@ -17,6 +17,7 @@ public:
     /// Opens the gallery anew in a moment: the screens at the end of a run have no way back.
     void StartOver();
     void ShowLogo();
+    void ShowFingerPath();
 
     void ShowCountToast();
     void ShowOtherToasts();

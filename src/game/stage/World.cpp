@@ -15,6 +15,9 @@
 #include "game/resources/producers/ResourceGenerator.h"
 #include "game/stage/LevelChunk.h"
 #include "game/stage/OpenBuildingsSequenceController.h"
+#include "game/tutorials/FireEventTutorial.h"
+#include "game/tutorials/RaccoonEventTutorial.h"
+#include "game/tutorials/UpgradesTutor.h"
 
 namespace game {
 namespace {
@@ -24,6 +27,13 @@ constexpr float startMoneysCountSeconds = 0.5f;
 constexpr float cameraHandoverSeconds = 0.3f;
 constexpr float taxesOfferDelay = 2.5f;
 constexpr float navigationRebuildDelay = 0.5f;
+
+template <class Tutorial>
+void SkipAll() {
+    for (const Ref<Tutorial>& tutorial : Scenes::FindAll<Tutorial>(Search::IncludeInactive)) {
+        tutorial->SkipTutor();
+    }
+}
 
 } // namespace
 
@@ -135,7 +145,10 @@ void World::EnableTaxes(bool isLoaded) {
 }
 
 void World::UnlockAllBuldings() {
-    // TODO(tutorials): first skip those of the upgrades, the fire and the raccoons.
+    SkipAll<UpgradesTutor>();
+    SkipAll<FireEventTutorial>();
+    SkipAll<RaccoonEventTutorial>();
+
     UnlockIslands();
     for (const auto& sequence :
          FindAllInChildren<OpenBuildingsSequenceController>(Search::IncludeInactive)) {

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Leads a new player with arrows: to the first thing to pick up, and then from building to building.
+/// Leads a new player with arrows: to the first thing to pick up, and then from building to
+/// building.
 class TutorSequence final : public Component {
 public:
     static void Describe(Type<TutorSequence>& type);

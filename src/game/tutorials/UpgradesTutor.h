@@ -15,7 +15,9 @@ public:
     static void Describe(Type<UpgradesTutor>& type);
 
     struct TutorData {
-        static void Describe(Type<TutorData>& type) { type.Field("isPassed", &TutorData::isPassed); }
+        static void Describe(Type<TutorData>& type) {
+            type.Field("isPassed", &TutorData::isPassed);
+        }
 
         bool isPassed = false;
     };

@@ -26,7 +26,9 @@ protected:
         return PlayerBehaviour::Get()->Find<PlayerFishingInteract>();
     }
 
-    void AwaitCast() { ASSERT_TRUE(RunUntil([] { return Angler()->IsPulling(); }, 5)); }
+    void AwaitCast() {
+        ASSERT_TRUE(RunUntil([] { return Angler()->IsPulling(); }, 5));
+    }
 
     void WalkOutAndCast() {
         Run("walk $Fishing/Place");

@@ -18,6 +18,7 @@ public:
     /// While it is paused it makes nothing; with the second it also loses an item a second.
     void PauseProduction(bool state) { pauseCraft = _isPausedByEvent = state; }
     void PauseProductionAndStartRemoving(bool state);
+    bool IsPaused() const { return pauseCraft; }
 
     /// Makes nothing for a while. The end of that does not end one of the pauses above.
     void Interrupt(float realSeconds);

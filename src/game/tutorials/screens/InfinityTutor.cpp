@@ -1,6 +1,5 @@
 #include "game/tutorials/screens/InfinityTutor.h"
 
-
 namespace game {
 
 SKERRY_REGISTER(InfinityTutor);
@@ -13,7 +12,8 @@ void InfinityTutor::Describe(Type<InfinityTutor>& type) {
 
 void InfinityTutor::InfinityCursor() {
     constexpr float unitsPerSecond = 2;
-    constexpr Vector2 figure[]{{0.35f, 0.35f}, {0, 0.6f}, {-0.9f, 0}, {-1.25f, 0.35f}, {-0.9f, 0.6f}, {0, 0}};
+    constexpr Vector2 figure[]{{0.35f, 0.35f},  {0, 0.6f},     {-0.9f, 0},
+                               {-1.25f, 0.35f}, {-0.9f, 0.6f}, {0, 0}};
     Show();
 
     std::vector<Vector3> points;

@@ -30,7 +30,8 @@ void SwipeTutor::SwipeAnimation(bool transparent) {
 
     ShowHand();
     if (!transparent) {
-        tween::AnchoredMoveX(cursorSwipe, cursorSwipe->AnchoredPosition().x + toAndFro, strokeSeconds)
+        tween::AnchoredMoveX(cursorSwipe, cursorSwipe->AnchoredPosition().x + toAndFro,
+                             strokeSeconds)
             .SetEase(tween::Ease::InOutSine)
             .SetLoops(tween::endless, tween::LoopType::Yoyo);
         return;
@@ -42,7 +43,8 @@ void SwipeTutor::SwipeAnimation(bool transparent) {
     swipeSeque = tween::MakeSequence(cursorSwipe);
     for (const auto& [time, direction] : {std::pair(0.0f, -1.0f), std::pair(secondStroke, 1.0f)}) {
         const float unseen = time + strokeSeconds + handFadeSeconds;
-        InsertStroke(time, tween::AnchoredMoveX(cursorSwipe, direction * reach, strokeSeconds), direction);
+        InsertStroke(time, tween::AnchoredMoveX(cursorSwipe, direction * reach, strokeSeconds),
+                     direction);
         swipeSeque.InsertCallback(unseen, {this, centre});
         InsertFadeIn(unseen + pauseUnseen);
     }
@@ -80,7 +82,8 @@ void SwipeTutor::SwipeOneDirection(bool right, const std::string& text) {
 
     swipeSeque = tween::MakeSequence(cursorSwipe);
     swipeSeque.InsertCallback(0, {this, beginTrail});
-    swipeSeque.Insert(0, tween::AnchoredMoveX(trail, direction * reach, strokeSeconds).SetEase(tween::Ease::OutSine));
+    swipeSeque.Insert(0, tween::AnchoredMoveX(trail, direction * reach, strokeSeconds)
+                             .SetEase(tween::Ease::OutSine));
     InsertStroke(0, tween::AnchoredMoveX(cursorSwipe, direction * reach, strokeSeconds), direction);
     swipeSeque.InsertCallback(trailEnds, {this, [this] { swipeLine->emitting = false; }});
     swipeSeque.InsertCallback(handReturns, {this, rewind});

@@ -1,6 +1,5 @@
 #include "game/tutorials/screens/TextTutor.h"
 
-
 namespace game {
 
 SKERRY_REGISTER(TextTutor);

@@ -1,0 +1,123 @@
+#include "fixtures/StageTest.h"
+#include "framework/config/Settings.h"
+#include "framework/input/UserInput.h"
+#include "framework/screens/UIManager.h"
+#include "game/events/buildings/BuildingEventHolder.h"
+#include "game/events/buildings/BuildingEventsController.h"
+#include "game/events/thieves/Raccoon.h"
+#include "game/events/thieves/RaccoonEventController.h"
+#include "game/screens/upgrades/UIUpgrades.h"
+#include "game/tutorials/EventTutorial.h"
+#include "game/tutorials/UpgradesTutor.h"
+#include "sim/Hand.h"
+
+namespace testing_support {
+namespace {
+
+using namespace game;
+
+/// Plays a stage that has fires and thieves, two houses, and the given lesson.
+class Tutorials : public StageTest {
+protected:
+    void StartLesson(std::string_view components) {
+        Provide("scenes/stages/pinewood-shoals.yaml", fmt::format(R"(
+- template: stage/common
+  components: {{World: {{levelID: 2}}}}
+  children:
+    - name: Island
+      template: stage/island
+      components: {{LevelChunk: {{isUnlocked: true}}}}
+      set: {{Land/Island.outline: circle 20}}
+      children: [{{name: Far, under: Spawns, at: [16, 0, 0]}}]
+    - {{name: Home, template: buildings/house, at: [0, 0, -8], set: {{Building.startLevel: 0}}}}
+    - {{name: Trigger, template: buildings/house, at: [8, 0, -8], set: {{Building.repairLocked: true}}}}
+    - name: Lesson
+      at: [-9, 0, 4]
+      components: {{{}}}
+      children: [{{template: tutorials/zone}}, {{template: tutorials/arrow}}]
+)",
+                                                                  components));
+        StartGame();
+    }
+
+    static std::string Stored() { return At<ISaveComponent>("$Lesson")->Save(); }
+    static bool IsBurning() {
+        return At<Building>("$Home")->stateController()->IsIn(BuildingEventEnum::Fire);
+    }
+};
+
+TEST_F(Tutorials, TheFireLessonSurvivesQuittingAndEndsWhenThePlayerSetsToWork) {
+    const auto schedule = [] { return DiNodeExternal::Get<BuildingEventsController>(); };
+    StartLesson("FireEventTutorial: {_startWhenComplete: $Trigger, _targetBuilding: $Home, "
+                "_tutorZone: TutorZone}");
+    EXPECT_FALSE(schedule()->IsEnabled());
+
+    Run("call $Trigger Building.Upgrade\nwait 5.5");
+    EXPECT_TRUE(IsBurning());
+    RestartGame();
+    ASSERT_TRUE(RunUntil(IsBurning, 6));
+
+    Run("wait 4\nwalk $Home/Door\nwait 1");
+    EXPECT_EQ(Stored(), "1");
+    EXPECT_TRUE(schedule()->IsEnabled());
+    EXPECT_FALSE(NodeAt("$Lesson/TutorZone")->IsActive());
+}
+
+TEST_F(Tutorials, TheRaccoonLessonEndsThoughTheRaccoonIsGoneEarly) {
+    StartLesson(
+        "RaccoonEventTutorial: {_startWhenComplete: $Trigger, _targetBuilding: $Trigger, "
+        "_spawnBuilding: $Home, _spawnPointRaccoon: ., fxSpawn: 'template:effects/white_poof'}");
+    const auto thieves = DiNodeExternal::Get<RaccoonEventController>();
+    EXPECT_FALSE(thieves->IsEnabled());
+
+    Run("call $Trigger Building.Upgrade\nwait 5.5");
+    ASSERT_EQ(thieves->raccoons.size(), 1U);
+    thieves->raccoons.front()->Find<Raccoon>()->Dead(NodeAt("$Home"), true);
+    RunFor(6);
+    EXPECT_EQ(Stored(), "1");
+    EXPECT_TRUE(thieves->IsEnabled());
+    EXPECT_TRUE(User::GetInput()->inputEnabled);
+}
+
+TEST_F(Tutorials, TheUpgradesLessonPaysForTheOneThingThatCanBeTapped) {
+    StartLesson("UpgradesTutor: {shopToBuild: $Trigger, _targetUpgrade: upgrades/Capacity}");
+    const Ref<Upgrade> upgrade = Assets::Load<Upgrade>("upgrades/Capacity");
+    upgrade->SetLevel(1);
+    SetCoins(0);
+    Run("call $Trigger Building.Upgrade\nwait 4");
+
+    const Ref<UIUpgrades> list = UIManager::GetModule<UIUpgrades>();
+    const Ref<Node> close = list->GetNode()->FindDescendant("Close");
+    EXPECT_NE(sim::Hand::ObstacleToTap(close), "");
+
+    const sim::Hand hand([this] { Step(); });
+    hand.TapAt(sim::Hand::PointOf(NodeAt("$ClickHandTutor/Group")));
+    RunFor(1);
+    EXPECT_EQ(upgrade->GetLevel(), 2);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Stored(), R"({"isPassed":true})");
+    hand.Tap(close);
+}
+
+TEST_F(Tutorials, TheUpgradesLessonPassesOverAnUpgradeThatIsNotOwned) {
+    StartLesson("UpgradesTutor: {shopToBuild: $Trigger, _targetUpgrade: upgrades/WaterPump}");
+    Run("call $Trigger Building.Upgrade\nwait 4");
+    EXPECT_FALSE(NodeAt("$FocusFadeTutor")->IsActive());
+    EXPECT_EQ(Stored(), R"({"isPassed":true})");
+}
+
+TEST_F(Tutorials, ArrowsLeadANewPlayerOnly) {
+    StartLesson("TutorSequence: {helpArrows: [TutorZone, Arrow], buildingsSequence: [$Trigger]}");
+    EXPECT_TRUE(NodeAt("$Lesson/TutorZone")->IsActive());
+
+    Give("Log", 1);
+    Step(2);
+    EXPECT_FALSE(NodeAt("$Lesson/TutorZone")->IsActive());
+    EXPECT_TRUE(NodeAt("$Lesson/Arrow")->IsActive());
+
+    RestartGame();
+    EXPECT_FALSE(NodeAt("$Lesson/Arrow")->IsActive());
+}
+
+} // namespace
+} // namespace testing_support
