@@ -4,6 +4,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/Boot.h"
+#include "desktop/phone/DesktopSignIn.h"
 
 namespace desktop {
 
@@ -19,6 +20,7 @@ Session::Session(Options options, std::uint64_t seed, std::optional<Time::Utc> v
 
     Service<Device>().settings = DeviceSettings::Read(_options.device);
     DesktopSdk::Connect(_options.remoteConfig);
+    DesktopSignIn::Connect();
     game::Boot(_app);
 }
 

@@ -1,11 +1,11 @@
-// The half of DesktopSdk that shows adverts.
+// The part of DesktopSdk that shows adverts.
 #include "desktop/phone/DesktopSdk.h"
 #include "desktop/phone/PlaceholderAdvert.h"
 
 namespace desktop {
 
 bool DesktopSdk::CanShow(const AdvertSettings& advert) const {
-    return advert.available && !_advertIsUp && Time::PreciseRealNow() >= _readyTime;
+    return advert.available && !_advertIsUp && !_owesClosingReport && Time::PreciseRealNow() >= _readyTime;
 }
 
 bool DesktopSdk::CanShowInterstitial(int countdown) const {
@@ -24,10 +24,11 @@ bool DesktopSdk::IsRewardedAvailable(const std::string& place) {
 
 bool DesktopSdk::ShowInterstitial(const std::string& place) {
     const bool accepted = CanShowInterstitial(0) && !_settings.interstitial.refuses;
-    if (accepted) {
-        PlaceholderAdvert::Show(_settings.interstitial.seconds,
-                                {this, &DesktopSdk::OnInterstitialEnded});
-        _advertIsUp = true;
+    if (accepted && _settings.rewardFlow.replacesInterstitials) {
+        _offerIsAnInterstitial = true;
+        BeginAskedOffer(true);
+    } else if (accepted) {
+        PutUpAdvert(_settings.interstitial, {this, &DesktopSdk::OnInterstitialEnded});
     }
     return _journal.Answer("ShowInterstitial", accepted, {{"place", place}});
 }
@@ -35,31 +36,32 @@ bool DesktopSdk::ShowInterstitial(const std::string& place) {
 bool DesktopSdk::ShowRewarded(const std::string& place) {
     const bool accepted = CanShow(_settings.rewarded) && !_settings.rewarded.refuses;
     if (accepted) {
-        PlaceholderAdvert::Show(_settings.rewarded.seconds, {this, &DesktopSdk::OnRewardedEnded});
-        _advertIsUp = true;
+        PutUpAdvert(_settings.rewarded, {this, &DesktopSdk::OnRewardedEnded});
     }
     return _journal.Answer("ShowRewarded", accepted, {{"place", place}});
 }
 
-bool DesktopSdk::StartRewardInsteadInterstitial(const std::string& place, int countdown,
-                                                bool fromInterstitial) {
-    // TODO(reward-popup): start the flow that the device settings choose.
-    return _journal.Answer(
-        "StartRewardInsteadInterstitial", false,
-        {{"place", place}, {"countdown", countdown}, {"fromInterstitial", fromInterstitial}});
+void DesktopSdk::PutUpAdvert(const AdvertSettings& advert, Callback<bool> onEnded) {
+    PlaceholderAdvert::Show(advert.seconds, std::move(onEnded));
+    _advertIsUp = true;
+}
+
+void DesktopSdk::OnAdvertEnded() {
+    _advertIsUp = false;
+    _owesClosingReport = false;
+    _offerIsAnInterstitial = false;
+    _nextInterstitialTime = Time::PreciseRealNow() + _settings.interstitialInterval;
 }
 
 void DesktopSdk::OnInterstitialEnded() {
-    _advertIsUp = false;
-    _nextInterstitialTime = Time::PreciseRealNow() + _settings.interstitialInterval;
+    OnAdvertEnded();
     _device.CallBack(0, "OnInterstitialClosed", {},
                      [listener = _listener] { listener->OnInterstitialClosed(); });
 }
 
 void DesktopSdk::OnRewardedEnded(bool watchedToEnd) {
     const bool rewarded = watchedToEnd && _settings.grantsReward;
-    _advertIsUp = false;
-    _nextInterstitialTime = Time::PreciseRealNow() + _settings.interstitialInterval;
+    OnAdvertEnded();
     _device.CallBack(0, "OnRewardedClosed", {{"rewarded", rewarded}},
                      [rewarded, listener = _listener] { listener->OnRewardedClosed(rewarded); });
 }

@@ -16,6 +16,9 @@ namespace {
 constexpr int startUpStages = 7;
 constexpr int remoteConfigStage = 3;
 
+/// A typical phone's: nothing true of this machine is told to a server.
+constexpr int reportedMemoryMb = 4096;
+
 /// A server sends each sheet as JSON inside a text. A person would rather write it as plain JSON,
 /// so sheets written that way are packed. A document that cannot be read goes on as it is.
 std::string PackSheets(const std::string& text) {
@@ -75,6 +78,9 @@ void DesktopSdk::ScheduleStartUp() {
 
     _readyTime = Time::PreciseRealNow() + _settings.startSeconds;
     _nextInterstitialTime = _readyTime + _settings.interstitialInterval;
+    if (const std::optional<float> delay = _settings.rewardFlow.unaskedAfter) {
+        AnnounceOffer(_settings.startSeconds + *delay, false);
+    }
     if (!_settings.secondRemoteConfig.empty()) {
         DeliverRemoteConfig(_settings.startSeconds + _settings.secondRemoteConfigSeconds,
                             _settings.secondRemoteConfig, "remote-config-2.cache");
@@ -138,11 +144,14 @@ void DesktopSdk::TrackCatalogueOffer(const std::string& sourceType) {
 }
 
 bool DesktopSdk::IsLoggedIn() {
-    return _journal.Answer("IsLoggedIn", _settings.loggedIn);
+    return _journal.Answer("IsLoggedIn", _settings.loggedIn || _hasLoggedIn);
 }
 
 void DesktopSdk::ShowLogin() {
     _journal.Record("ShowLogin");
+
+    _hasLoggedIn = true;
+    _device.CallBack(0, "OnLogInStateChanged", {{"loggedIn", true}}, [listener = _listener] { listener->OnLogInStateChanged(true); });
 }
 
 void DesktopSdk::ShowProfile() {
@@ -168,6 +177,11 @@ bool DesktopSdk::IsAppInstalled(const std::string& packageName) {
 
 bool DesktopSdk::IsNetworkReachable() {
     return _journal.Answer("IsNetworkReachable", _settings.networkReachable);
+}
+
+sdk::DeviceFacts DesktopSdk::GetDeviceFacts() {
+    _journal.Record("GetDeviceFacts");
+    return {.packageId = "example.skerry", .operatingSystem = "Linux", .memoryMb = reportedMemoryMb, .promoEndpoint = _settings.promoEndpoint};
 }
 
 std::string DesktopSdk::GetRuntimeInfo() {

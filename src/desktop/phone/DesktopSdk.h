@@ -21,10 +21,16 @@ public:
     bool ShowRewarded(const std::string& place) override;
     bool StartRewardInsteadInterstitial(const std::string& place, int countdown,
                                         bool fromInterstitial) override;
+    void HandleRewardInsteadInterstitialAction(sdk::ZKRiiAction action) override;
     void ShowBanner() override;
     void HideBanner() override;
     bool IsAdsDisabled() override;
     void StartOfferwallRewards() override;
+
+    bool IsInPlayAvailable() override;
+    bool ShowInPlay(Vector2Int center, Vector2Int size) override;
+    void HideInPlay() override;
+    std::string GetBestLoadedInPlayAd() override;
 
     void TrackEvent(const std::string& name, const Value& values) override;
     void SetExternalData(const std::string& name, const std::string& data) override;
@@ -45,6 +51,7 @@ public:
     void SetLanguage(const std::string& code) override;
     bool IsAppInstalled(const std::string& packageName) override;
     bool IsNetworkReachable() override;
+    sdk::DeviceFacts GetDeviceFacts() override;
     std::string GetRuntimeInfo() override;
 
 private:
@@ -53,8 +60,15 @@ private:
 
     bool CanShow(const AdvertSettings& advert) const;
     bool CanShowInterstitial(int countdown) const;
+    void PutUpAdvert(const AdvertSettings& advert, Callback<bool> onEnded);
+    void OnAdvertEnded();
     void OnInterstitialEnded();
     void OnRewardedEnded(bool watchedToEnd);
+
+    void BeginAskedOffer(bool fromInterstitial);
+    void AnnounceOffer(float delay, bool fromInterstitial);
+    void OnOfferedAdvertEnded(bool watchedToEnd);
+    void DrawInPlay(Vector2Int center, Vector2Int size);
 
     Device& _device = Service<Device>();
     const DeviceSettings& _settings = _device.settings;
@@ -65,7 +79,11 @@ private:
     double _readyTime = infinity;
     double _nextInterstitialTime = 0;
     bool _advertIsUp = false;
+    bool _owesClosingReport = false; ///< For an offer that the game asked for.
+    bool _offerIsAnInterstitial = false;
     bool _ratePopupShown = false;
+    bool _hasLoggedIn = false;
+    Ref<Node> _inPlayAdvert;
 };
 
 } // namespace desktop

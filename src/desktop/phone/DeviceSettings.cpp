@@ -11,6 +11,28 @@ void AdvertSettings::Describe(Type<AdvertSettings>& type) {
     type.Field("seconds", &AdvertSettings::seconds);
 }
 
+void RewardFlowSettings::Describe(Type<RewardFlowSettings>& type) {
+    type.Field("available", &RewardFlowSettings::available);
+    type.Field("replacesInterstitials", &RewardFlowSettings::replacesInterstitials);
+    type.Field("unaskedAfter", &RewardFlowSettings::unaskedAfter);
+    type.Field("state", &RewardFlowSettings::state);
+    type.Field("seconds", &RewardFlowSettings::seconds);
+    type.Field("reward", &RewardFlowSettings::reward);
+}
+
+void InPlaySettings::Describe(Type<InPlaySettings>& type) {
+    type.Field("available", &InPlaySettings::available);
+    type.Field("refuses", &InPlaySettings::refuses);
+    type.Field("best", &InPlaySettings::best);
+}
+
+void SignInSettings::Describe(Type<SignInSettings>& type) {
+    type.Field("outcome", &SignInSettings::outcome);
+    type.Field("seconds", &SignInSettings::seconds);
+    type.Field("errorCode", &SignInSettings::errorCode);
+    type.Field("errorMessage", &SignInSettings::errorMessage);
+}
+
 void DeviceSettings::Describe(Type<DeviceSettings>& type) {
     type.Field("startSeconds", &DeviceSettings::startSeconds);
     type.Field("secondRemoteConfig", &DeviceSettings::secondRemoteConfig);
@@ -20,6 +42,10 @@ void DeviceSettings::Describe(Type<DeviceSettings>& type) {
     type.Field("interstitial", &DeviceSettings::interstitial);
     type.Field("interstitialInterval", &DeviceSettings::interstitialInterval);
     type.Field("adsDisabled", &DeviceSettings::adsDisabled);
+    type.Field("rewardFlow", &DeviceSettings::rewardFlow);
+    type.Field("inPlay", &DeviceSettings::inPlay);
+    type.Field("promoEndpoint", &DeviceSettings::promoEndpoint);
+    type.Field("signIn", &DeviceSettings::signIn);
     type.Field("gdprApplicable", &DeviceSettings::gdprApplicable);
     type.Field("networkReachable", &DeviceSettings::networkReachable);
     type.Field("loggedIn", &DeviceSettings::loggedIn);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "sdk/Prelude.h"
+#include "sdk/core/InPlayRevenueData.h"
+#include "sdk/core/RiiReward.h"
 
 #include <filesystem>
 #include <string>
@@ -17,6 +19,37 @@ struct AdvertSettings {
     bool available = true;
     bool refuses = false; ///< Says that one is available, and then will not show it.
     float seconds = 3;
+};
+
+/// When, and how, a reward is offered instead of an interstitial.
+struct RewardFlowSettings {
+    static void Describe(Type<RewardFlowSettings>& type);
+
+    bool available = false; ///< When the game asks for an offer.
+    bool replacesInterstitials = false; ///< When it asks for an interstitial.
+    std::optional<float> unaskedAfter; ///< Once, so long after start-up.
+    sdk::ZKRiiUiState state = sdk::ZKRiiUiState::Full;
+    int seconds = 10;
+    Value reward = Value::Map({{"type", 0}, {"amount", 50}});
+};
+
+struct InPlaySettings {
+    static void Describe(Type<InPlaySettings>& type);
+
+    bool available = false;
+    bool refuses = false;
+    sdk::InPlayRevenueData best;
+};
+
+struct SignInSettings {
+    enum class Outcome { Silent, Interactive, Cancels, Fails, NoActivity, Throws };
+
+    static void Describe(Type<SignInSettings>& type);
+
+    Outcome outcome = Outcome::Silent;
+    float seconds = 0.3f;
+    int errorCode = 1; ///< For `Fails`.
+    std::string errorMessage;
 };
 
 /// How the stand-ins for the phone's services answer; see docs/device.md. Times are real seconds.
@@ -36,6 +69,11 @@ struct DeviceSettings {
     float interstitialInterval = 90;
     bool adsDisabled = false;
 
+    RewardFlowSettings rewardFlow;
+    InPlaySettings inPlay;
+    std::string promoEndpoint;
+
+    SignInSettings signIn;
     bool gdprApplicable = false;
     bool networkReachable = true;
     bool loggedIn = false;

@@ -11,7 +11,7 @@ Resettable<Event<const std::string&>> onAddressOpened;
 } // namespace
 
 bool Addresses::Open(const std::string& address) {
-    for (const std::string_view scheme : {"https://", "http://", "market://"}) {
+    for (const std::string_view scheme : {"https://", "http://", "market://", "amzn://"}) {
         if (address.starts_with(scheme)) {
             OnOpen()(address);
             return true;

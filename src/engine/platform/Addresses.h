@@ -9,7 +9,7 @@ namespace engine {
 /// Opens web and store addresses outside the game. The host listens, and does the opening.
 class Addresses {
 public:
-    /// Anything but an http, https or market address is refused, with a warning.
+    /// Anything but an http, https or store address is refused, with a warning.
     static bool Open(const std::string& address);
 
     static Event<const std::string&>& OnOpen();

@@ -1,6 +1,7 @@
 #include "framework/user/User.h"
 
 #include "framework/user/UserSessionSettings.h"
+#include "sdk/core/ZKManager.h"
 
 namespace Nerith::Core {
 
@@ -45,6 +46,10 @@ void User::CreateLayer() {
     userData = userHolder->AddComponent<UserData>();
     userInput = userHolder->AddComponent<UserInput>();
     userSession->StartSession();
+
+    ZKManager::Instance().isGamePaused = [] {
+        return userSession && userSession->sessionState() == UserSession::SessionStates::paused;
+    };
 
     if (*autoSessionLogout == AutoSessionLogout::never) {
         userHolder->KeepAcrossScenes();

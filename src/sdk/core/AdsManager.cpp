@@ -5,6 +5,8 @@
 #include "sdk/core/RemoteConfigManager.h"
 #include "sdk/core/ZKBridgeManager.h"
 #include "sdk/core/ZorvanKitDebug.h"
+#include "sdk/rewards/ZorvanKitInterstitialCirclePopup.h"
+#include "sdk/rewards/ZorvanKitRiiPopup.h"
 
 #include <algorithm>
 
@@ -29,7 +31,7 @@ void SetAudioPausedForAdvert(bool paused) {
 } // namespace
 
 bool AdsManager::AvailabilityCache::Get(std::string_view method, const std::function<bool()>& ask) {
-    const int nowMs = RoundToInt(Time::PreciseRealNow() * 1000);
+    const std::int64_t nowMs = std::llround(Time::PreciseRealNow() * 1000);
     if (checkedAtMs && nowMs - *checkedAtMs < availabilityCacheMs) {
         ZorvanKitDebug::LogWarning(
             fmt::format("Method {} is called more than once within 500 ms.", method));
@@ -74,6 +76,16 @@ bool AdsManager::ShowInterstitial(const std::string& place, Callback<> onClose,
     return false;
 }
 
+bool AdsManager::ShowInterstitialWithCountdown(const std::string& place, int countdown, Callback<> onClose, const Callback<>& onShow) {
+    if (!IsInterstitialAvailable(place, countdown)) {
+        return false;
+    }
+
+    onShow();
+    ZorvanKitInterstitialCirclePopup::GetInstance()->ShowPopup(place, std::move(onClose), countdown);
+    return true;
+}
+
 void AdsManager::ShowRewarded(const std::string& place, Callback<bool> onClose) {
     if (!IsRewardedAvailable(place)) {
         onClose(false);
@@ -101,14 +113,19 @@ bool AdsManager::IsForcedToRewardFlow(const std::string& place) {
     });
 }
 
-bool AdsManager::StartRewardFlow(const std::string& place, Callback<> onClose) {
-    // TODO(reward-popup): refuse with the warning while the popup is showing, and keep the
-    // popup-state callback beside this one.
+bool AdsManager::StartRewardFlow(const std::string& place, Callback<> onClose, Callback<ZKRiiPopupState> onState) {
+    if (ZorvanKitRiiPopup::IsShowing()) {
+        ZorvanKitDebug::LogWarning("RII flow skipped: popup is already showing.");
+        return false;
+    }
+
+    _onRewardPopupState = std::move(onState);
     _onRewardFlowClosed = std::move(onClose);
 
     const bool started = ZKBridgeManager::Ask(
         [&](INativeSdk& native) { return native.StartRewardInsteadInterstitial(place, 0, true); });
     if (!started) {
+        _onRewardPopupState = {};
         _onRewardFlowClosed = {};
     }
     return started;
@@ -126,6 +143,19 @@ void AdsManager::OnRewardedClosed(bool rewarded) {
         fmt::format("AdsManager.OnRewardedClosed: rewarded={}", text::TrueOrFalse(rewarded)));
     SetAudioPausedForAdvert(false);
     std::exchange(_onRewardedClosed, {})(rewarded);
+    FinishRewardFlow();
+}
+
+void AdsManager::OnRewardPopupState(ZKRiiPopupState state) {
+    const Callback<ZKRiiPopupState> onState = _onRewardPopupState;
+    if (state == ZKRiiPopupState::Closed) {
+        _onRewardPopupState = {};
+    }
+    onState(state);
+}
+
+void AdsManager::OnRewardFlowSkipped() {
+    _onRewardPopupState = {};
     FinishRewardFlow();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/Prelude.h"
+#include "sdk/core/RiiReward.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ public:
     bool ShowInterstitial(const std::string& place, Callback<> onClose = {},
                           const Callback<>& onShow = {});
 
+    /// The same, after a circle has counted down; 0 seconds stands for the remote delay.
+    bool ShowInterstitialWithCountdown(const std::string& place, int countdown, Callback<> onClose = {}, const Callback<>& onShow = {});
+
     /// `onClose` runs exactly once; with false at once when nothing can be shown.
     void ShowRewarded(const std::string& place, Callback<bool> onClose);
 
@@ -28,15 +32,17 @@ public:
     static bool IsForcedToRewardFlow(const std::string& place);
 
     /// False: nothing started, and `onClose` never runs.
-    bool StartRewardFlow(const std::string& place, Callback<> onClose);
+    bool StartRewardFlow(const std::string& place, Callback<> onClose, Callback<ZKRiiPopupState> onState = {});
 
     void OnInterstitialClosed();
     void OnRewardedClosed(bool rewarded);
+    void OnRewardPopupState(ZKRiiPopupState state);
+    void OnRewardFlowSkipped();
 
 private:
     struct AvailabilityCache {
         bool answer = false;
-        std::optional<int> checkedAtMs;
+        std::optional<std::int64_t> checkedAtMs;
 
         bool Get(std::string_view method, const std::function<bool()>& ask);
     };
@@ -48,6 +54,7 @@ private:
     Callback<> _onInterstitialClosed;
     Callback<bool> _onRewardedClosed;
     Callback<> _onRewardFlowClosed;
+    Callback<ZKRiiPopupState> _onRewardPopupState;
 };
 
 } // namespace sdk

@@ -5,6 +5,7 @@
 #include "sdk/core/ZKManager.h"
 #include "sdk/core/ZKThreadService.h"
 #include "sdk/core/ZorvanKitDebug.h"
+#include "sdk/rewards/RewardFlow.h"
 
 namespace sdk {
 namespace {
@@ -35,6 +36,18 @@ void NativeListener::OnInterstitialClosed() {
 
 void NativeListener::OnRewardedClosed(bool rewarded) {
     LogAndPost("OnRewardedClosed", [=] { AdsManager::Instance().OnRewardedClosed(rewarded); });
+}
+
+void NativeListener::OnRewardFlowStarted(ZKRiiUiState state, int duration, const std::string& reward, bool fromInterstitial) {
+    LogAndPost("OnRewardFlowStarted", [=] { RewardFlow::OnStart(state, duration, reward, fromInterstitial); });
+}
+
+void NativeListener::OnRewardReceived(const std::string& reward) {
+    LogAndPost("OnRewardReceived", [=] { RewardFlow::OnRewardReceived(reward); });
+}
+
+void NativeListener::OnLogInStateChanged(bool loggedIn) {
+    LogAndPost("OnLogInStateChanged", [=] { ZKManager::Instance().Config().onLogInStateChanged(loggedIn); });
 }
 
 } // namespace sdk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/Prelude.h"
+#include "sdk/core/RiiReward.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,14 @@ struct AnalyticsEvent {
     Value Values() const;
 };
 
+/// What the build and the system say of the app and the device.
+struct DeviceFacts {
+    std::string packageId;
+    std::string operatingSystem;
+    int memoryMb = 0;
+    std::string promoEndpoint; ///< Scheme and host; empty for no promotion.
+};
+
 /// What the native side reports. It calls these on threads of its own.
 class INativeListener {
 public:
@@ -32,6 +41,12 @@ public:
     virtual void OnRemoteConfigUpdated(const std::string& path) = 0;
     virtual void OnInterstitialClosed() = 0;
     virtual void OnRewardedClosed(bool rewarded) = 0;
+
+    /// Asked for or not. The reward is an `RCRiiRewardItemDTO`, as JSON.
+    virtual void OnRewardFlowStarted(ZKRiiUiState state, int duration, const std::string& reward, bool fromInterstitial) = 0;
+    virtual void OnRewardReceived(const std::string& reward) = 0;
+
+    virtual void OnLogInStateChanged(bool loggedIn) = 0;
 };
 
 /// The publisher's SDK on the device. It is called on the main thread only, and may throw.
@@ -51,10 +66,19 @@ public:
     virtual bool ShowRewarded(const std::string& place) = 0;
     virtual bool StartRewardInsteadInterstitial(const std::string& place, int countdown,
                                                 bool fromInterstitial) = 0;
+    virtual void HandleRewardInsteadInterstitialAction(ZKRiiAction action) = 0;
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
     virtual bool IsAdsDisabled() = 0;
     virtual void StartOfferwallRewards() = 0;
+
+    // An advert over a part of the game, placed in the device's points from the bottom left.
+    virtual bool IsInPlayAvailable() = 0;
+    virtual bool ShowInPlay(Vector2Int center, Vector2Int size) = 0;
+    virtual void HideInPlay() = 0;
+
+    /// An `InPlayRevenueData`, as JSON; empty when there is none.
+    virtual std::string GetBestLoadedInPlayAd() = 0;
 
     // Analytics
 
@@ -81,6 +105,7 @@ public:
     virtual void SetLanguage(const std::string& code) = 0;
     virtual bool IsAppInstalled(const std::string& packageName) = 0;
     virtual bool IsNetworkReachable() = 0;
+    virtual DeviceFacts GetDeviceFacts() = 0;
 
     /// A `RuntimeInfo`, as JSON.
     virtual std::string GetRuntimeInfo() = 0;

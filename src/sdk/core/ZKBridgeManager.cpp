@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 #include "sdk/core/ZKManager.h"
 #include "sdk/core/ZorvanKitDebug.h"
+#include "engine/types/Record.h"
 
 namespace sdk {
 namespace {
@@ -77,6 +78,17 @@ bool ZKBridgeManager::IsAdsDisabled() {
 
 bool ZKBridgeManager::IsNetworkReachable() {
     return Ask(&INativeSdk::IsNetworkReachable);
+}
+
+void ZKBridgeManager::HandleRewardInsteadInterstitialAction(ZKRiiAction action) {
+    Tell([action](INativeSdk& native) { native.HandleRewardInsteadInterstitialAction(action); });
+}
+
+InPlayRevenueData ZKBridgeManager::GetBestLoadedInPlayAd() {
+    return Ask([](INativeSdk& native) {
+        const std::string json = native.GetBestLoadedInPlayAd();
+        return json.empty() ? InPlayRevenueData{} : FromJson<InPlayRevenueData>(json);
+    });
 }
 
 void ZKBridgeManager::SetExternalData(const std::string& name, const std::string& data) {

@@ -2,6 +2,7 @@
 
 #include "sdk/core/NativeSdk.h"
 #include "sdk/core/ZKThreadService.h"
+#include "sdk/core/InPlayRevenueData.h"
 
 namespace sdk {
 
@@ -28,6 +29,11 @@ public:
     static bool IsAppInstalled(const std::string& packageName);
     static bool IsAdsDisabled();
     static bool IsNetworkReachable();
+    static void HandleRewardInsteadInterstitialAction(ZKRiiAction action);
+
+    /// An empty record when there is none.
+    static InPlayRevenueData GetBestLoadedInPlayAd();
+
     static void SetExternalData(const std::string& name, const std::string& data);
     static void ShowZorvanCatalogue(const std::string& placement,
                                     const std::string& catalogParams = "");

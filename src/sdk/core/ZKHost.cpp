@@ -1,6 +1,11 @@
 #include "sdk/core/ZKHost.h"
 
 #include "sdk/core/ZKBridgeManager.h"
+#include "engine/graphics/Screen.h"
+#include "sdk/core/ZKUtils.h"
+#include "sdk/core/ZorvanKitAssets.h"
+#include "sdk/rewards/ZorvanKitInterstitialCirclePopup.h"
+#include "engine/ui/Canvas.h"
 
 namespace sdk {
 namespace {
@@ -18,6 +23,16 @@ Ref<ZKHost> ZKHost::Instance() {
         _instance = node->AddComponent<ZKHost>();
     }
     return _instance;
+}
+
+void ZKHost::OnFirstFrame() {
+    const Ref<ZorvanKitAssets> assets = ZorvanKitAssets::Instance();
+    if (const Ref<Node> ui = Screen::Aspect() > 1 ? assets->uiLandscape : assets->uiPortrait) {
+        ZKUtils::SetupCanvas(Instantiate(ui, GetNode())->Find<Canvas>());
+    }
+    if (assets->interstitialCircle) {
+        ZorvanKitInterstitialCirclePopup::GetInstance();
+    }
 }
 
 void ZKHost::StartFrameRateReports() {

@@ -31,6 +31,8 @@ private:
         int FramesPerSecond() const;
     };
 
+    void OnFirstFrame() override;
+
     static Routine ReportFrameRate();
     static Routine TagFrameRate(int minRate, int minSpikes);
 

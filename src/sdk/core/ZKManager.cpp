@@ -7,6 +7,7 @@
 #include "sdk/core/ZKBridgeManager.h"
 #include "sdk/core/ZKHost.h"
 #include "sdk/core/ZorvanKitDebug.h"
+#include "sdk/promo/CrossPromo.h"
 
 namespace sdk {
 namespace {
@@ -31,7 +32,6 @@ void ZKManager::Initialize(ZorvanKitConfig config) {
 
     debugService.sdkStartTime = Time::RealNow();
     ZKHost::Instance();
-    // TODO(reward-popup): once a scene is loaded, make the SDK's UI and the countdown circle.
     _config = std::move(config);
 
     const std::string chosen(LanguageCode(_config.overrideSystemLanguage));
@@ -62,8 +62,9 @@ void ZKManager::OnInitStage(int stage, float progress) {
     _state = state;
     if (state == EInitState::Gdpr) {
         TrackVersions();
+    } else if (state == EInitState::Done) {
+        CrossPromo::Init();
     }
-    // TODO(cross-promotion): start the promotion once the state is Done.
 }
 
 void ZKManager::CompleteStart() const {

@@ -4,6 +4,7 @@
 #include "sdk/core/RuntimeInfo.h"
 #include "sdk/core/ZKLocalizationService.h"
 #include "sdk/core/ZorvanKitConfig.h"
+#include "sdk/core/ZGSBridge.h"
 
 namespace sdk {
 
@@ -51,7 +52,12 @@ public:
     static void ZorvanAuthLogin();
     static void ZorvanAuthProfile();
 
+    /// Whether the game is in a pause of its own, which the SDK's views must not end.
+    bool IsGamePaused() const { return isGamePaused && isGamePaused(); }
+
+    std::function<bool()> isGamePaused; ///< For the game to set.
     ZKDebugService debugService;
+    ZGSBridge storageBridge;
 
 private:
     void StartNativeSide() const;

@@ -28,6 +28,23 @@ public:
         }
         return {};
     }
+
+    /// One of the SDK's own views: in front of the game's, and kept across scenes. Throws when
+    /// there is no template.
+    static Ref<Node> MakeView(Ref<Node> original, std::string name);
+
+    /// The same, but one that stands at the top of the scene is taken over instead.
+    template <class T>
+    static Ref<T> AdoptOrMakeView(Ref<Node> original, std::string name) {
+        if (const Ref<T> found = original ? FindComponentOnRootObjects<T>() : nullptr) {
+            Adopt(*found->GetNode(), std::move(name));
+            return found;
+        }
+        return MakeView(original, std::move(name))->Find<T>();
+    }
+
+private:
+    static void Adopt(Node& view, std::string name);
 };
 
 struct ZKAppVersion {

@@ -20,6 +20,10 @@ const ZorvanKitGameConfig& ZorvanKit::gameConfig() {
     return ZKManager::RemoteConfig().game_settings;
 }
 
+ZGSBridge& ZorvanKit::ZGSBridge() {
+    return ZKManager::Instance().storageBridge;
+}
+
 void ZorvanKit::showBanner() {
     if (!ZKManager::Instance().debugService.BannerDisabled) {
         ZKBridgeManager::Tell(&INativeSdk::ShowBanner);

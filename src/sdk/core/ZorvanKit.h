@@ -2,6 +2,7 @@
 
 #include "sdk/core/ZorvanKitConfig.h"
 #include "sdk/core/ZorvanKitGameConfig.h"
+#include "sdk/core/ZGSBridge.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,8 @@ public:
 
     /// The defaults, until a remote document has arrived. Another may replace it between frames.
     static const ZorvanKitGameConfig& gameConfig();
+
+    static sdk::ZGSBridge& ZGSBridge();
 
     // Adverts
 

@@ -2,17 +2,12 @@
 
 #include "sdk/Prelude.h"
 #include "sdk/core/ZorvanKitLanguage.h"
+#include "sdk/core/RiiReward.h"
 
 #include <functional>
 #include <string>
 
 namespace sdk {
-
-/// A reward that the native side grants for an advert.
-struct ZKRewardData {
-    bool isSoftCurrency = false;
-    int amount = 0;
-};
 
 /// The language that the player once chose through the SDK; `Unknown` when there is none.
 ZorvanKitLanguage StoredLanguage();
@@ -24,6 +19,9 @@ struct ZorvanKitConfig {
 
     /// Raised from the second remote configuration on.
     Event<> remoteConfigUpdated;
+
+    /// Of the publisher's own account.
+    Event<bool> onLogInStateChanged;
     std::function<void(const std::string& name, const std::string& valuesJson)> eventTracked;
     Callback<const ZKRewardData&> adRewardReceived;
 

@@ -1,5 +1,7 @@
 #include "sdk/core/ZorvanKitGameConfig.h"
 
+#include "engine/types/Record.h"
+
 namespace sdk {
 
 void ZorvanKitGameConfig::Describe(Type<ZorvanKitGameConfig>& type) {
@@ -35,6 +37,11 @@ void ZorvanKitGameConfig::Describe(Type<ZorvanKitGameConfig>& type) {
 void RCZorvanKitGameSettingsDTO::Describe(Type<RCZorvanKitGameSettingsDTO>& type) {
     type.Base<ZorvanKitGameConfig>();
     type.Field("rii_config_ui", &RCZorvanKitGameSettingsDTO::rii_config_ui);
+}
+
+RCZorvanKitGameSettingsDTO RCZorvanKitGameSettingsDTO::From(const ZorvanKitGameConfig& config) {
+    const auto* remote = dynamic_cast<const RCZorvanKitGameSettingsDTO*>(&config);
+    return remote != nullptr ? *remote : FromJson<RCZorvanKitGameSettingsDTO>(ToJson(config));
 }
 
 } // namespace sdk

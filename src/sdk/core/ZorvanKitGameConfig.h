@@ -6,9 +6,13 @@
 
 namespace sdk {
 
+struct RCRiiUiConfigDTO;
+
 /// The remote settings that tune the game. The fields are named as the document's keys.
 struct ZorvanKitGameConfig {
     static void Describe(Type<ZorvanKitGameConfig>& type);
+
+    virtual ~ZorvanKitGameConfig() = default;
 
     // Sheets, each a JSON document.
     std::string levelsPricesJson;
@@ -46,6 +50,11 @@ struct ZorvanKitGameConfig {
 /// The game settings as the remote document delivers them.
 struct RCZorvanKitGameSettingsDTO : ZorvanKitGameConfig {
     static void Describe(Type<RCZorvanKitGameSettingsDTO>& type);
+
+    static RCZorvanKitGameSettingsDTO From(const ZorvanKitGameConfig& config);
+
+    /// Read anew each time. One bad value gives the defaults for all of it, in silence.
+    RCRiiUiConfigDTO RiiUiConfig() const;
 
     std::string rii_config_ui; ///< How the reward popup looks, as a JSON document.
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/platform/Http.h"
+#include "sdk/Prelude.h"
+
+namespace sdk {
+
+/// The SDK's web requests. There are no retries. A callback runs on a worker thread before its task
+/// completes, so it should only store what it is given.
+class NetworkService {
+public:
+    /// One of the two is empty.
+    using OnAnswer = std::function<void(std::string data, std::string error)>;
+
+    /// A place for a routine to have its answer put.
+    struct Answer {
+        static OnAnswer Into(std::shared_ptr<Answer> answer);
+
+        std::string data;
+        std::string error;
+    };
+
+    static HttpTask GetAsString(const std::string& url, int timeout, OnAnswer callback);
+    static HttpTask GetAsByteArray(const std::string& url, int timeout, OnAnswer callback);
+    static HttpTask Post(const std::string& url, int timeout, std::string json, OnAnswer callback);
+};
+
+/// For a routine to await.
+Wait UntilCompleted(HttpTask task);
+
+} // namespace sdk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "sdk/promo/CrossPromoResponse.h"
+
+namespace sdk {
+
+/// Logs an error of the promotion, and sends it as an analytics event.
+void HandlePromoError(const std::string& message, const std::string& extra = "");
+
+/// The promotion's start-up: asks the server which apps to promote, brings the cache of their
+/// creatives up to date, and finds out which can be shown.
+class CrossPromoLoader {
+public:
+    /// Does nothing without an endpoint.
+    Routine Load();
+
+    /// False for good after a request that failed.
+    bool hasAnswer = false;
+    std::vector<CrossPromoResponseLine> lines;
+
+private:
+    using Line = CrossPromoResponseLine;
+
+    std::string ListCache();
+    bool ReadLines(const std::string& body);
+    void RemoveStaleCreatives() const;
+    Routine DownloadCrossPromoCreatives();
+    void CheckAppInstalledAndCachedCreatives();
+
+    /// The lines of each id, in the order that the ids first appear.
+    std::vector<std::vector<Line*>> GroupById();
+
+    std::vector<std::string> _cachedExternalIds;
+};
+
+} // namespace sdk

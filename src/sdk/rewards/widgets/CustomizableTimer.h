@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sdk/rewards/widgets/CustomizableComponent.h"
+
+namespace sdk {
+
+/// Shows how long an offer has left. Until a block is applied to it, it shows the bare seconds.
+class CustomizableTimer final : public CustomizableComponent {
+public:
+    static void Describe(Type<CustomizableTimer>& type);
+
+    /// Without a duration the line stays as it is.
+    void SetRemainingTime(float remaining, float duration = 0);
+
+    void ApplyInternal(const RCRiiBlockConfigDTO& block) override;
+    RCRiiTimerConfigDTO ExportConfig() const;
+
+private:
+    std::string TextFor(const std::string& seconds) const;
+
+    Ref<TextLabel> targetText;
+    Ref<UiImage> targetBackground;
+    Ref<UiImage> targetLine;
+    Ref<UiImage> targetBorder;
+    std::string localizationCode;
+    std::string textPattern = "{0} {1}";
+
+    std::string _localizationCode;
+    std::string _textPattern;
+};
+
+} // namespace sdk

@@ -1,0 +1,203 @@
+#include "desktop/phone/DesktopSdk.h"
+#include "engine/platform/Addresses.h"
+#include "engine/platform/Files.h"
+#include "engine/base/Json.h"
+#include "promo/PromoServer.h"
+#include "promo/SampleVideo.h"
+#include "sdk/core/NetworkService.h"
+#include "sdk/core/RemoteConfigManager.h"
+#include "sdk/core/ZorvanKit.h"
+#include "sdk/promo/CrossPromo.h"
+#include "sdk/rewards/widgets/RIIPopupUtils.h"
+#include "support/AppTest.h"
+
+#include <gmock/gmock.h>
+
+namespace testing_support {
+namespace {
+
+using namespace sdk;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* promoScene = R"(
+- name: Box
+  components:
+    Canvas:
+    CrossPromo: {promoRect: Frame, videoPlayer: Frame, promoButton: Frame}
+  children:
+    - {name: Frame, components: {RectTransform: 316, UiImage: , Button: , VideoPlayer: .}}
+)";
+
+class Promotion : public AppTest {
+protected:
+    static desktop::DeviceSettings& Phone() { return Service<desktop::Device>().settings; }
+
+    void StartSdk(const std::string& endpointPath = "") {
+        Phone().promoEndpoint = server.Address() + endpointPath;
+        desktop::DesktopSdk::Connect({});
+        const auto record = [this](const std::string& name, const std::string& json) { events[name].push_back(ParseJson(json)); };
+        ZorvanKit::init({.eventTracked = record});
+        Addresses::OnOpen().Add(this, [this](const std::string& address) { opened.push_back(address); });
+        StartScene(promoScene);
+    }
+
+    void Promote(const std::string& lines) {
+        server.Serve("/promo/v1", R"({"lines":[)" + lines + "]}");
+        StartSdk();
+        ASSERT_TRUE(Await([&] { return events.contains("cross_cached"); }));
+    }
+
+    std::string VideoLine(const std::string& id, double cpm = 1) {
+        server.Serve("/" + id, promo::MakeSampleVideo(10, promo::Backdrop::Blue));
+        return server.Line(id, cpm);
+    }
+
+    static std::string With(const std::string& line, std::string_view key, const std::string& value) {
+        return WriteJson(ParseJson(line).Set(key, value));
+    }
+
+    /// The other threads run on the wall clock.
+    bool Await(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            Step();
+            std::this_thread::sleep_for(1ms);
+        }
+        return condition();
+    }
+
+    std::string FirstText(const std::string& event) { return events.at(event).at(0)["extra1"].AsText(); }
+    static Ref<CrossPromo> Box() { return At<CrossPromo>("Box"); }
+
+    promo::PromoServer server;
+    std::map<std::string, std::vector<Value>> events;
+    std::vector<std::string> opened;
+};
+
+TEST_F(Promotion, AVideoIsFetchedCachedPlayedTrackedAndClicked) {
+    for (const char* name : {"zorvanpromo_old", "crosspromo_stale.mp4"}) {
+        Files::Write(name, "old");
+    }
+    Phone().installedApps = {"example.owned"};
+    Promote(VideoLine("owned") + "," + VideoLine("first") + "," + VideoLine("second"));
+
+    EXPECT_EQ(server.VisitsTo("/promo/v1?bundle=").at(0).body, R"(["stale"])");
+    EXPECT_EQ(Files::List("*promo_*").size(), 3U);
+    EXPECT_EQ(FirstText("cross_installed"), R"({"owned":"The owned"})");
+
+    Box()->Show();
+    const Ref<UiImage> picture = At<UiImage>("Box/Frame");
+    ASSERT_TRUE(Await([&] { return picture->IsEnabled(); }));
+    const Image frame = picture->sprite->Region(1).texture->GetImage();
+    EXPECT_GT(frame.At(128, 30).r, 200) << "The ball, on the ground";
+    EXPECT_GT(frame.At(128, 225).b, frame.At(128, 225).r + 100) << "The sky";
+
+    // The box moves on while the tap is still being tracked.
+    At<Button>("Box/Frame")->Click();
+    At<Button>("Box/Frame")->Click();
+    Box()->Show();
+    ASSERT_TRUE(Await([&] { return !opened.empty() && events["cross_show"].size() > 2; }));
+
+    EXPECT_THAT(opened, ElementsAre(testing::EndsWith("/store/apps/details?id=example.first")));
+    EXPECT_EQ(server.VisitsTo("/click?id=first&click_id=" + FirstText("cross_click_id")).size(), 1U);
+    EXPECT_TRUE(Await([&] { return !server.VisitsTo("/impression?id=second").empty(); }));
+    EXPECT_EQ(events["cross_show"].at(2)["extra2"], "first") << "After the end of the second video";
+}
+
+TEST_F(Promotion, HostileLinesAreOrdinaryFailures) {
+    const std::string good = VideoLine("good");
+    std::string lines = "null," + With(good, "external_id", "../escape");
+    for (const std::string& url : {std::string("file:///etc/hostname"), server.Address() + "/to-file", server.Address() + "/broken", server.Address() + "/endless"}) {
+        lines += "," + With(With(good, "external_id", std::to_string(lines.size())), "creative_url", url);
+    }
+    Promote(lines + "," + With(With(good, "result_url", "file:///etc/hostname"), "app_store_id", "a&b"));
+
+    EXPECT_THAT(Files::List("*promo_*"), ElementsAre("crosspromo_good.mp4"));
+    EXPECT_THAT(FirstText("cross_config"), testing::Not(HasSubstr("escape")));
+
+    Box()->Show();
+    At<Button>("Box/Frame")->Click();
+    ASSERT_TRUE(Await([&] { return !opened.empty(); }));
+    EXPECT_THAT(opened.front(), testing::EndsWith("?id=a%26b"));
+}
+
+TEST_F(Promotion, AVideoThatCannotBeDecodedClosesTheBox) {
+    server.Serve("/junk", "#EXTM3U\nfile:///etc/hostname\n");
+    Promote(server.Line("junk", 1));
+
+    Box()->Show();
+    ASSERT_TRUE(Await([&] { return events.contains("cross_error"); }));
+    EXPECT_FALSE(NodeAt("Box/Frame")->IsActiveSelf());
+}
+
+TEST_F(Promotion, BrokenJsonIsReportedAndLeavesNothingToShow) {
+    server.Serve("/promo/v1", R"({"lines":[)");
+    StartSdk();
+
+    ASSERT_TRUE(Await([&] { return events.contains("zk_engine_exception"); }));
+    EXPECT_THAT(FirstText("zk_engine_exception"), HasSubstr("Data Size: 10"));
+    EXPECT_EQ(Box()->ShowMediated(), 0);
+}
+
+TEST_F(Promotion, AStalledServerHoldsUpNeitherFramesNorTheEnd) {
+    StartSdk("/stall");
+    ASSERT_TRUE(Await([&] { return !server.VisitsTo("/stall").empty(); }));
+
+    const auto start = std::chrono::steady_clock::now();
+    Step(10);
+    EXPECT_FALSE(CrossPromoService::IsAvailable());
+    Restart();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "The request would wait for 3";
+}
+
+TEST_F(Promotion, RequestsThatFailSayWhy) {
+    StartSdk();
+    const std::pair<std::string, std::string> cases[] = {
+        {"/broken", "Request failed. Error status code: 500."},
+        {"/stall", "NetworkService GetAsString method exception: Timeout"},
+        {"/endless", "longer than"},
+    };
+    for (const auto& [path, error] : cases) {
+        const auto answer = std::make_shared<NetworkService::Answer>();
+        const HttpTask task = NetworkService::GetAsString(server.Address() + path, 1, NetworkService::Answer::Into(answer));
+        ASSERT_TRUE(Await([&] { return task.IsCompleted(); }));
+        EXPECT_THAT(answer->error, HasSubstr(error));
+        EXPECT_EQ(answer->data, "");
+    }
+}
+
+TEST_F(Promotion, MediationGivesATieToTheInPlayAdvertAndSurvivesItsScene) {
+    Phone().inPlay = {.available = true, .best = {.Revenue = 0.0001}};
+    Promote(VideoLine("dear", 11) + "," + VideoLine("even", 10));
+    RemoteConfigManager::Apply(R"({"runtime":{"inplay_type":2},"ads_settings":{"inplay_id":"a"}})");
+
+    Box()->Show();
+    EXPECT_TRUE(NodeAt("Box/Frame")->IsActiveSelf());
+
+    Provide("scenes/next.yaml", promoScene);
+    Scenes::Load("next");
+    Step(2);
+    Box()->Show();
+    EXPECT_FALSE(NodeAt("Box/Frame")->IsActiveSelf());
+    EXPECT_TRUE(Scenes::FindNode("InPlayAdvert"));
+    EXPECT_EQ(events["zk_inplay_compare"].at(1)["param1"], 1);
+}
+
+TEST_F(Promotion, PicturesAreDownloadedWithinLimits) {
+    server.Serve("/small", Image::Filled({3, 2}).EncodePng());
+    server.Serve("/huge", Image::Filled({2049, 2048}).EncodePng());
+    StartSdk();
+
+    for (const std::string path : {"/small", "/huge", "/endless"}) {
+        std::optional<Ref<Sprite>> loaded;
+        RIIPopupUtils::LoadSprite(server.Address() + path, {this, [&](Ref<Sprite> sprite) { loaded = sprite; }});
+        ASSERT_TRUE(Await([&] { return loaded.has_value(); }));
+        EXPECT_EQ(*loaded ? (*loaded)->size.x : 0, path == "/small" ? 3 : 0) << path;
+    }
+}
+
+} // namespace
+
+} // namespace testing_support
