@@ -1,10 +1,10 @@
 #include "desktop/Session.h"
 
 #include "desktop/phone/DesktopSdk.h"
+#include "desktop/phone/DesktopSignIn.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/Boot.h"
-#include "desktop/phone/DesktopSignIn.h"
 
 namespace desktop {
 

@@ -16,7 +16,9 @@ constexpr int notFound = 404;
 } // namespace
 
 PromoServer::PromoServer(int port) : _server(std::make_unique<httplib::Server>()) {
-    const auto answer = [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); };
+    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+        Answer(request, response);
+    };
     _server->Get(".*", answer).Post(".*", answer);
     Serve("/impression", "seen");
     Serve("/click", "");
@@ -46,10 +48,12 @@ void PromoServer::Serve(const std::string& path, std::string body) {
 }
 
 std::string PromoServer::Line(const std::string& id, double cpm) const {
-    return fmt::format(R"({{"external_id":"{0}","app_title":"The {0}","app_store_id":"example.{0}",)"
-                       R"("app_scheme":"example.{0}","creative_type":"video","cpm":{2},)"
-                       R"("creative_url":"{1}/{0}","impression_url":"{1}/impression?id={0}",)"
-                       R"("click_url":"{1}/click?id={0}"}})", id, _address, cpm);
+    return fmt::format(
+        R"({{"external_id":"{0}","app_title":"The {0}","app_store_id":"example.{0}",)"
+        R"("app_scheme":"example.{0}","creative_type":"video","cpm":{2},)"
+        R"("creative_url":"{1}/{0}","impression_url":"{1}/impression?id={0}",)"
+        R"("click_url":"{1}/click?id={0}"}})",
+        id, _address, cpm);
 }
 
 std::vector<PromoServer::Visit> PromoServer::VisitsTo(std::string_view pathStart) const {

@@ -36,11 +36,13 @@ void Check(int result) {
 void Draw(AVFrame& frame, int index, Yuv backdrop) {
     const float seconds = static_cast<float>(index) / sampleFrameRate;
     const float ballX = side * (0.5f + 0.3f * std::sin(seconds * 2));
-    const float ballY = side - ballRadius - hopHeight * std::abs(std::sin(seconds * std::numbers::pi_v<float>));
+    const float ballY =
+        side - ballRadius - hopHeight * std::abs(std::sin(seconds * std::numbers::pi_v<float>));
 
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const float distance = std::hypot(static_cast<float>(x) - ballX, static_cast<float>(y) - ballY);
+            const float distance =
+                std::hypot(static_cast<float>(x) - ballX, static_cast<float>(y) - ballY);
             const Yuv color = distance < ballRadius ? white : backdrop;
             frame.data[0][y * frame.linesize[0] + x] = color.y;
             frame.data[1][y / 2 * frame.linesize[1] + x / 2] = color.u;
@@ -98,7 +100,8 @@ private:
 
     void OpenFile() {
         Check(avformat_alloc_output_context2(&_file, nullptr, "mp4", nullptr));
-        Check(avcodec_parameters_from_context(avformat_new_stream(_file, nullptr)->codecpar, _codec));
+        Check(
+            avcodec_parameters_from_context(avformat_new_stream(_file, nullptr)->codecpar, _codec));
         Check(avio_open_dyn_buf(&_file->pb));
         Check(avformat_write_header(_file, nullptr));
     }

@@ -5,7 +5,8 @@
 namespace desktop {
 
 bool DesktopSdk::CanShow(const AdvertSettings& advert) const {
-    return advert.available && !_advertIsUp && !_owesClosingReport && Time::PreciseRealNow() >= _readyTime;
+    return advert.available && !_advertIsUp && !_owesClosingReport &&
+           Time::PreciseRealNow() >= _readyTime;
 }
 
 bool DesktopSdk::CanShowInterstitial(int countdown) const {

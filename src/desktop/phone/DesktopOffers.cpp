@@ -1,4 +1,5 @@
-// The part of DesktopSdk that offers a reward instead of an interstitial, and draws in-play adverts.
+// The part of DesktopSdk that offers a reward instead of an interstitial, and draws in-play
+// adverts.
 
 #include "desktop/phone/DesktopSdk.h"
 #include "desktop/phone/PlaceholderAdvert.h"
@@ -13,12 +14,15 @@ namespace desktop {
 
 using sdk::ZKRiiAction;
 
-bool DesktopSdk::StartRewardInsteadInterstitial(const std::string& place, int countdown, bool fromInterstitial) {
+bool DesktopSdk::StartRewardInsteadInterstitial(const std::string& place, int countdown,
+                                                bool fromInterstitial) {
     const bool accepted = CanShow({.available = _settings.rewardFlow.available});
     if (accepted) {
         BeginAskedOffer(fromInterstitial);
     }
-    return _journal.Answer("StartRewardInsteadInterstitial", accepted, {{"place", place}, {"countdown", countdown}, {"fromInterstitial", fromInterstitial}});
+    return _journal.Answer(
+        "StartRewardInsteadInterstitial", accepted,
+        {{"place", place}, {"countdown", countdown}, {"fromInterstitial", fromInterstitial}});
 }
 
 void DesktopSdk::BeginAskedOffer(bool fromInterstitial) {
@@ -34,8 +38,14 @@ void DesktopSdk::AnnounceOffer(float delay, bool fromInterstitial) {
     const RewardFlowSettings& flow = _settings.rewardFlow;
     const std::string reward = WriteJson(flow.reward);
 
-    _device.CallBack(delay, "OnRewardFlowStarted", {{"state", EnumName(flow.state)}, {"duration", flow.seconds}, {"reward", reward}, {"fromInterstitial", fromInterstitial}},
-                     [=, state = flow.state, seconds = flow.seconds, listener = _listener] { listener->OnRewardFlowStarted(state, seconds, reward, fromInterstitial); });
+    _device.CallBack(delay, "OnRewardFlowStarted",
+                     {{"state", EnumName(flow.state)},
+                      {"duration", flow.seconds},
+                      {"reward", reward},
+                      {"fromInterstitial", fromInterstitial}},
+                     [=, state = flow.state, seconds = flow.seconds, listener = _listener] {
+                         listener->OnRewardFlowStarted(state, seconds, reward, fromInterstitial);
+                     });
 }
 
 void DesktopSdk::HandleRewardInsteadInterstitialAction(ZKRiiAction action) {
@@ -58,7 +68,8 @@ void DesktopSdk::HandleRewardInsteadInterstitialAction(ZKRiiAction action) {
 void DesktopSdk::OnOfferedAdvertEnded(bool watchedToEnd) {
     if (watchedToEnd && _settings.grantsReward) {
         const std::string reward = WriteJson(_settings.rewardFlow.reward);
-        _device.CallBack(0, "OnRewardReceived", {{"reward", reward}}, [reward, listener = _listener] { listener->OnRewardReceived(reward); });
+        _device.CallBack(0, "OnRewardReceived", {{"reward", reward}},
+                         [reward, listener = _listener] { listener->OnRewardReceived(reward); });
     }
 
     // The game waits for the end of the kind of advert that it asked for.
@@ -83,14 +94,17 @@ bool DesktopSdk::ShowInPlay(Vector2Int center, Vector2Int size) {
     if (accepted) {
         DrawInPlay(center, size);
     }
-    return _journal.Answer("ShowInPlay", accepted, {{"x", center.x}, {"y", center.y}, {"width", size.x}, {"height", size.y}});
+    return _journal.Answer(
+        "ShowInPlay", accepted,
+        {{"x", center.x}, {"y", center.y}, {"width", size.x}, {"height", size.y}});
 }
 
 void DesktopSdk::DrawInPlay(Vector2Int center, Vector2Int size) {
     DestroyNow(_inPlayAdvert);
     _inPlayAdvert = Instantiate(LoadTemplate("device/in_play"));
     _inPlayAdvert->KeepAcrossScenes();
-    _inPlayAdvert->FindInChildren<TextLabel>()->SetText(sdk::ZorvanKit::getLocalizedString("advert_placeholder"));
+    _inPlayAdvert->FindInChildren<TextLabel>()->SetText(
+        sdk::ZorvanKit::getLocalizedString("advert_placeholder"));
 
     const float unitsPerPoint = Screen::Density() / _inPlayAdvert->Find<Canvas>()->ScaleFactor();
     RectTransform& box = *_inPlayAdvert->FindChild("Box")->Find<RectTransform>();

@@ -151,7 +151,8 @@ void DesktopSdk::ShowLogin() {
     _journal.Record("ShowLogin");
 
     _hasLoggedIn = true;
-    _device.CallBack(0, "OnLogInStateChanged", {{"loggedIn", true}}, [listener = _listener] { listener->OnLogInStateChanged(true); });
+    _device.CallBack(0, "OnLogInStateChanged", {{"loggedIn", true}},
+                     [listener = _listener] { listener->OnLogInStateChanged(true); });
 }
 
 void DesktopSdk::ShowProfile() {
@@ -181,7 +182,10 @@ bool DesktopSdk::IsNetworkReachable() {
 
 sdk::DeviceFacts DesktopSdk::GetDeviceFacts() {
     _journal.Record("GetDeviceFacts");
-    return {.packageId = "example.skerry", .operatingSystem = "Linux", .memoryMb = reportedMemoryMb, .promoEndpoint = _settings.promoEndpoint};
+    return {.packageId = "example.skerry",
+            .operatingSystem = "Linux",
+            .memoryMb = reportedMemoryMb,
+            .promoEndpoint = _settings.promoEndpoint};
 }
 
 std::string DesktopSdk::GetRuntimeInfo() {

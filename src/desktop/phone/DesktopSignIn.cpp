@@ -45,11 +45,13 @@ void DesktopSignIn::authenticate(bool allowInteractive, sdk::SignInAnswers answe
 
 void DesktopSignIn::Succeed(sdk::PlatformAuthType type, const sdk::SignInAnswers& answers) {
     _signedInAt = std::min(_signedInAt, Time::PreciseRealNow() + _settings.seconds);
-    _device.CallBack(_settings.seconds, "OnSignedIn", {{"type", EnumName(type)}}, [=] { answers.onSuccess(localPlayerId, localPlayerName, type); });
+    _device.CallBack(_settings.seconds, "OnSignedIn", {{"type", EnumName(type)}},
+                     [=] { answers.onSuccess(localPlayerId, localPlayerName, type); });
 }
 
 void DesktopSignIn::Fail(int code, const std::string& message, const sdk::SignInAnswers& answers) {
-    _device.CallBack(_settings.seconds, "OnSignInFailed", {{"code", code}, {"message", message}}, [=] { answers.onFailed(code, message); });
+    _device.CallBack(_settings.seconds, "OnSignInFailed", {{"code", code}, {"message", message}},
+                     [=] { answers.onFailed(code, message); });
 }
 
 bool DesktopSignIn::isAuthenticated() {
@@ -61,7 +63,8 @@ std::string DesktopSignIn::getPlayerId() {
 }
 
 std::string DesktopSignIn::getDisplayName() {
-    return _device.journal.Answer("GetDisplayName", std::string(IsSignedIn() ? localPlayerName : ""));
+    return _device.journal.Answer("GetDisplayName",
+                                  std::string(IsSignedIn() ? localPlayerName : ""));
 }
 
 } // namespace desktop

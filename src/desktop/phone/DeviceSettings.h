@@ -25,9 +25,9 @@ struct AdvertSettings {
 struct RewardFlowSettings {
     static void Describe(Type<RewardFlowSettings>& type);
 
-    bool available = false; ///< When the game asks for an offer.
+    bool available = false;             ///< When the game asks for an offer.
     bool replacesInterstitials = false; ///< When it asks for an interstitial.
-    std::optional<float> unaskedAfter; ///< Once, so long after start-up.
+    std::optional<float> unaskedAfter;  ///< Once, so long after start-up.
     sdk::ZKRiiUiState state = sdk::ZKRiiUiState::Full;
     int seconds = 10;
     Value reward = Value::Map({{"type", 0}, {"amount", 50}});

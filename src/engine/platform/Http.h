@@ -12,7 +12,7 @@ struct HttpRequest {
     static constexpr std::size_t defaultByteCap = 32 << 20;
 
     std::string url;
-    float timeoutSeconds = 10; ///< For all of it, the body included.
+    float timeoutSeconds = 10;           ///< For all of it, the body included.
     std::optional<std::string> jsonBody; ///< With one it is a POST.
     bool followsRedirects = true;
     std::size_t byteCap = defaultByteCap;

@@ -1,10 +1,10 @@
 #include "game/app/Boot.h"
 
 #include "framework/user/User.h"
-#include "sdk/core/ZKMainThreadDispatcher.h"
-#include "sdk/core/ZorvanKit.h"
 #include "sdk/auth/SignInMainThreadDispatcher.h"
 #include "sdk/auth/ZorvanAuthAutoInit.h"
+#include "sdk/core/ZKMainThreadDispatcher.h"
+#include "sdk/core/ZorvanKit.h"
 
 namespace game {
 

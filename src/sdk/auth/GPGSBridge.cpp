@@ -14,12 +14,15 @@ void LogBridge(std::string_view line, LogLevel level = LogLevel::Info) {
 
 std::string DeviceSummary() {
     const DeviceFacts facts = ZKBridgeManager::Ask(&INativeSdk::GetDeviceFacts);
-    return fmt::format("appId={0}, appVersion={1}, engine={1}, device={2}, os={3}", facts.packageId, App::Version(), ZKManager::RuntimeInfo().deviceModel.value_or(""), facts.operatingSystem);
+    return fmt::format("appId={0}, appVersion={1}, engine={1}, device={2}, os={3}", facts.packageId,
+                       App::Version(), ZKManager::RuntimeInfo().deviceModel.value_or(""),
+                       facts.operatingSystem);
 }
 
 /// Only for the log: sign-in is tried whatever comes of it.
 void Diagnose(ISignInPlugin& plugin) {
-    for (const std::string name : {"com.korrin.gpgs.GPGSPlugin", "com.korrin.gpgs.GPGSPlugin$AuthCallback"}) {
+    for (const std::string name :
+         {"com.korrin.gpgs.GPGSPlugin", "com.korrin.gpgs.GPGSPlugin$AuthCallback"}) {
         try {
             plugin.LoadClass(name);
             LogBridge("Class.forName OK: " + name);
@@ -46,8 +49,10 @@ void AnswerLater(const std::function<void(Args...)>& answer, Args... args) {
 
 /// What the plug-in calls on its own thread: it only logs, and hands the answer on.
 SignInAnswers AuthCallback(const SignInAnswers& answers) {
-    const auto onSuccess = [answers](const std::string& id, const std::string& name, PlatformAuthType type) {
-        LogBridge(fmt::format("onSuccess - playerId: {0}, displayName: {1}, authType: {2}", id, name, static_cast<int>(type)));
+    const auto onSuccess = [answers](const std::string& id, const std::string& name,
+                                     PlatformAuthType type) {
+        LogBridge(fmt::format("onSuccess - playerId: {0}, displayName: {1}, authType: {2}", id,
+                              name, static_cast<int>(type)));
         AnswerLater(answers.onSuccess, id, name, type);
     };
     const auto onFailed = [answers](int code, const std::string& message) {
@@ -77,7 +82,8 @@ ISignInPlugin& GPGSBridge::Plugin() {
 }
 
 void GPGSBridge::Authenticate(const SignInAnswers& answers, bool allowInteractive) {
-    LogBridge(fmt::format("Authenticate requested (allowInteractive: {0}). {1}", text::TrueOrFalse(allowInteractive), DeviceSummary()));
+    LogBridge(fmt::format("Authenticate requested (allowInteractive: {0}). {1}",
+                          text::TrueOrFalse(allowInteractive), DeviceSummary()));
 
     try {
         if (Plugin().HasActivity()) {

@@ -4,7 +4,8 @@
 
 namespace sdk {
 
-void GameCenterBridge::Authenticate(const OnSuccess&, const OnFailed& onFailed, const Callback<>&, bool) {
+void GameCenterBridge::Authenticate(const OnSuccess&, const OnFailed& onFailed, const Callback<>&,
+                                    bool) {
     ZorvanAuthLogger::Log("[GameCenterBridge] Authenticate called in non-iOS environment");
     onFailed(notOnIos, "Not running on iOS device");
 }
@@ -14,13 +15,21 @@ void GameCenterBridge::ShowAuthUI(const OnSuccess&, const OnFailed& onFailed) {
     onFailed(notOnIos, "Not running on iOS device");
 }
 
-void GameCenterBridge::OnAuthSuccessCallback(const std::string& teamPlayerId, const std::string& gamePlayerId, const std::string& displayName, PlatformAuthType authType) {
-    ZorvanAuthLogger::Log("[GameCenterBridge] OnAuthSuccessCallback - teamPlayerId: " + teamPlayerId + ", " + fmt::format("gamePlayerId: {0}, displayName: {1}, authType: {2}", gamePlayerId, displayName, static_cast<int>(authType)));
+void GameCenterBridge::OnAuthSuccessCallback(const std::string& teamPlayerId,
+                                             const std::string& gamePlayerId,
+                                             const std::string& displayName,
+                                             PlatformAuthType authType) {
+    ZorvanAuthLogger::Log(
+        "[GameCenterBridge] OnAuthSuccessCallback - teamPlayerId: " + teamPlayerId + ", " +
+        fmt::format("gamePlayerId: {0}, displayName: {1}, authType: {2}", gamePlayerId, displayName,
+                    static_cast<int>(authType)));
     (*_onSuccess)(teamPlayerId, gamePlayerId, displayName, authType);
 }
 
 void GameCenterBridge::OnAuthFailedCallback(int errorCode, const std::string& message) {
-    ZorvanAuthLogger::Log(fmt::format("[GameCenterBridge] OnAuthFailedCallback - errorCode: {0}, message: {1}", errorCode, message));
+    ZorvanAuthLogger::Log(
+        fmt::format("[GameCenterBridge] OnAuthFailedCallback - errorCode: {0}, message: {1}",
+                    errorCode, message));
     (*_onFailed)(errorCode, message);
 }
 

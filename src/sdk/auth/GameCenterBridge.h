@@ -7,12 +7,14 @@ namespace sdk {
 /// The way to sign-in on iOS, as it is on every other platform: each request fails.
 class GameCenterBridge {
 public:
-    using OnSuccess = Callback<const std::string&, const std::string&, const std::string&, PlatformAuthType>;
+    using OnSuccess =
+        Callback<const std::string&, const std::string&, const std::string&, PlatformAuthType>;
     using OnFailed = Callback<int, const std::string&>;
 
     static constexpr int notOnIos = -999;
 
-    static void Authenticate(const OnSuccess& onSuccess, const OnFailed& onFailed, const Callback<>& onUIRequired, bool allowInteractive);
+    static void Authenticate(const OnSuccess& onSuccess, const OnFailed& onFailed,
+                             const Callback<>& onUIRequired, bool allowInteractive);
     static void ShowAuthUI(const OnSuccess& onSuccess, const OnFailed& onFailed);
 
     static bool IsAuthenticated() { return false; }
@@ -21,7 +23,9 @@ public:
     static std::optional<std::string> GetDisplayName() { return std::nullopt; }
 
     // For the native side.
-    static void OnAuthSuccessCallback(const std::string& teamPlayerId, const std::string& gamePlayerId, const std::string& displayName, PlatformAuthType authType);
+    static void OnAuthSuccessCallback(const std::string& teamPlayerId,
+                                      const std::string& gamePlayerId,
+                                      const std::string& displayName, PlatformAuthType authType);
     static void OnAuthFailedCallback(int errorCode, const std::string& message);
     static void OnAuthUIRequiredCallback();
 

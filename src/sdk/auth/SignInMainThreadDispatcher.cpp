@@ -46,7 +46,8 @@ void SignInMainThreadDispatcher::Initialize() {
 
 Ref<SignInMainThreadDispatcher> SignInMainThreadDispatcher::Instance() {
     if (!_instance) {
-        Log::Warning("[GPGS_DIAG] The sign-in dispatcher was accessed before initialisation, and may misbehave off the main thread");
+        Log::Warning("[GPGS_DIAG] The sign-in dispatcher was accessed before initialisation, and "
+                     "may misbehave off the main thread");
         Initialize();
     }
     return _instance;

@@ -11,7 +11,8 @@ Routine TimedSignIn::Run(std::shared_ptr<TimedSignIn> signIn) {
 
     const auto config = ZorvanAuthRemoteConfig::FromJson(ZorvanKit::gameConfig().zorvanAuthConfig);
     if (config.Enabled == 0) {
-        signIn->OnDisabled(fmt::format("{} disabled via remote config, sending event: pauth_disabled", platformName));
+        signIn->OnDisabled(fmt::format(
+            "{} disabled via remote config, sending event: pauth_disabled", platformName));
         ZorvanKit::trackEvent("pauth_disabled");
         co_return;
     }
@@ -23,11 +24,14 @@ Routine TimedSignIn::Run(std::shared_ptr<TimedSignIn> signIn) {
     };
     const bool allowInteractive = config.InteractiveEnabled != 0;
     signIn->OnStarting(text::TrueOrFalse(allowInteractive));
-    ZorvanAuthManager::Authenticate(ZorvanAuthManager::OnComplete::Unowned(onAnswer), allowInteractive);
+    ZorvanAuthManager::Authenticate(ZorvanAuthManager::OnComplete::Unowned(onAnswer),
+                                    allowInteractive);
 
-    const float timeout = config.Timeout > 0 ? config.Timeout : ZorvanAuthRemoteConfig::Default().Timeout;
+    const float timeout =
+        config.Timeout > 0 ? config.Timeout : ZorvanAuthRemoteConfig::Default().Timeout;
     const double deadline = Time::PreciseNow() + timeout;
-    co_await Until([signIn, deadline] { return signIn->_isAnswered || Time::PreciseNow() >= deadline; });
+    co_await Until(
+        [signIn, deadline] { return signIn->_isAnswered || Time::PreciseNow() >= deadline; });
 
     if (signIn->_isAnswered) {
         signIn->OnFinished();

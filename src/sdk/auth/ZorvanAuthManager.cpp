@@ -14,22 +14,31 @@ void LogDiagnosis(const std::string& line) {
 }
 
 class ManualSignIn final : public TimedSignIn {
-    void OnDisabled(const std::string& reason) const override { LogDiagnosis("[PlatformAuth] " + reason); }
+    void OnDisabled(const std::string& reason) const override {
+        LogDiagnosis("[PlatformAuth] " + reason);
+    }
 
     void OnStarting(std::string_view allowInteractive) const override {
-        LogDiagnosis(fmt::format("[PlatformAuth] Starting {0} auth (allowInteractive: {1})", platformName, allowInteractive));
+        LogDiagnosis(fmt::format("[PlatformAuth] Starting {0} auth (allowInteractive: {1})",
+                                 platformName, allowInteractive));
     }
 
     void OnAnswer(const PlatformAuthResult& result) const override {
-        LogDiagnosis(fmt::format("[PlatformAuth] Auth result: Success={0}, Type={1}, PlayerId={2}", text::TrueOrFalse(result.Success), EnumName(result.AuthType), result.PlayerId));
+        LogDiagnosis(fmt::format("[PlatformAuth] Auth result: Success={0}, Type={1}, PlayerId={2}",
+                                 text::TrueOrFalse(result.Success), EnumName(result.AuthType),
+                                 result.PlayerId));
     }
 
     void OnFinished() const override {
-        LogDiagnosis(fmt::format("[PlatformAuth] Auth finished. Authenticated: {0}, PlayerId: {1}", text::TrueOrFalse(ZorvanAuthManager::IsAuthenticated()), ZorvanAuthManager::PlayerId()));
+        LogDiagnosis(fmt::format("[PlatformAuth] Auth finished. Authenticated: {0}, PlayerId: {1}",
+                                 text::TrueOrFalse(ZorvanAuthManager::IsAuthenticated()),
+                                 ZorvanAuthManager::PlayerId()));
     }
 
     void OnTimedOut(float seconds) const override {
-        LogDiagnosis(fmt::format("[PlatformAuth] {0} authentication timed out after {1}s, sending event: pauth_timeout", platformName, seconds));
+        LogDiagnosis(fmt::format(
+            "[PlatformAuth] {0} authentication timed out after {1}s, sending event: pauth_timeout",
+            platformName, seconds));
     }
 };
 
@@ -37,7 +46,9 @@ class ManualSignIn final : public TimedSignIn {
 
 void ZorvanAuthManager::Authenticate(OnComplete onComplete, bool allowInteractive) {
     if (Begin(std::move(onComplete))) {
-        LogDiagnosis(fmt::format("[PlatformAuth/Android] Starting GPGS authentication (allowInteractive: {0})", text::TrueOrFalse(allowInteractive)));
+        LogDiagnosis(fmt::format(
+            "[PlatformAuth/Android] Starting GPGS authentication (allowInteractive: {0})",
+            text::TrueOrFalse(allowInteractive)));
         ZorvanKit::trackEvent("pauth_started");
         AskPlugin(allowInteractive);
     }
@@ -61,7 +72,8 @@ Routine ZorvanAuthManager::Authenticate() {
 bool ZorvanAuthManager::Begin(OnComplete onComplete) {
     if (*_authInProgress) {
         LogDiagnosis("[PlatformAuth] Authentication already in progress");
-        onComplete({.ErrorMessage = "Authentication already in progress", .ErrorCode = alreadyInProgress});
+        onComplete(
+            {.ErrorMessage = "Authentication already in progress", .ErrorCode = alreadyInProgress});
         return false;
     }
 
@@ -77,27 +89,35 @@ bool ZorvanAuthManager::Begin(OnComplete onComplete) {
 }
 
 void ZorvanAuthManager::AskPlugin(bool allowInteractive) {
-    GPGSBridge::Authenticate({OnAndroidAuthSuccess, OnAndroidAuthFailed, OnAndroidAuthUIRequired}, allowInteractive);
+    GPGSBridge::Authenticate({OnAndroidAuthSuccess, OnAndroidAuthFailed, OnAndroidAuthUIRequired},
+                             allowInteractive);
 }
 
-void ZorvanAuthManager::OnAndroidAuthSuccess(const std::string& playerId, const std::string& displayName, PlatformAuthType authType) {
+void ZorvanAuthManager::OnAndroidAuthSuccess(const std::string& playerId,
+                                             const std::string& displayName,
+                                             PlatformAuthType authType) {
     const PlatformAuthResult result{true, authType, playerId, playerId, displayName};
     _authInProgress = false;
     _player = result;
 
-    LogDiagnosis("[PlatformAuth/Android] Authenticated! PlayerId: " + playerId + ", DisplayName: " + displayName);
-    ZorvanKit::trackEvent("pauth_success", authType == PlatformAuthType::Silent ? 1 : 0, playerId, playerId);
+    LogDiagnosis("[PlatformAuth/Android] Authenticated! PlayerId: " + playerId +
+                 ", DisplayName: " + displayName);
+    ZorvanKit::trackEvent("pauth_success", authType == PlatformAuthType::Silent ? 1 : 0, playerId,
+                          playerId);
     std::exchange(*_onComplete, {})(result);
 }
 
 void ZorvanAuthManager::OnAndroidAuthFailed(int errorCode, const std::string& errorMessage) {
     _authInProgress = false;
-    LogDiagnosis(fmt::format("[PlatformAuth/Android] Authentication failed. Code: {0}, Message: {1}", errorCode, errorMessage));
+    LogDiagnosis(
+        fmt::format("[PlatformAuth/Android] Authentication failed. Code: {0}, Message: {1}",
+                    errorCode, errorMessage));
 
     if (errorCode == cancelled || errorCode == silentOnly) {
         ZorvanKit::trackEvent("pauth_failed", errorCode == cancelled ? "cancelled" : "silent_only");
     } else {
-        ZorvanKit::trackEvent("pauth_failed", errorCode, "error", errorMessage.empty() ? "unknown" : errorMessage);
+        ZorvanKit::trackEvent("pauth_failed", errorCode, "error",
+                              errorMessage.empty() ? "unknown" : errorMessage);
     }
     CompleteWithFailure(errorMessage, errorCode);
 }

@@ -42,7 +42,8 @@ public:
     static const std::string& DisplayName() { return _player->DisplayName; }
     static PlatformAuthType LastAuthType() { return _player->AuthType; }
 
-    static void OnAndroidAuthSuccess(const std::string& playerId, const std::string& displayName, PlatformAuthType authType);
+    static void OnAndroidAuthSuccess(const std::string& playerId, const std::string& displayName,
+                                     PlatformAuthType authType);
     static void OnAndroidAuthFailed(int errorCode, const std::string& errorMessage);
     static void OnAndroidAuthUIRequired();
 

@@ -76,13 +76,15 @@ bool AdsManager::ShowInterstitial(const std::string& place, Callback<> onClose,
     return false;
 }
 
-bool AdsManager::ShowInterstitialWithCountdown(const std::string& place, int countdown, Callback<> onClose, const Callback<>& onShow) {
+bool AdsManager::ShowInterstitialWithCountdown(const std::string& place, int countdown,
+                                               Callback<> onClose, const Callback<>& onShow) {
     if (!IsInterstitialAvailable(place, countdown)) {
         return false;
     }
 
     onShow();
-    ZorvanKitInterstitialCirclePopup::GetInstance()->ShowPopup(place, std::move(onClose), countdown);
+    ZorvanKitInterstitialCirclePopup::GetInstance()->ShowPopup(place, std::move(onClose),
+                                                               countdown);
     return true;
 }
 
@@ -113,7 +115,8 @@ bool AdsManager::IsForcedToRewardFlow(const std::string& place) {
     });
 }
 
-bool AdsManager::StartRewardFlow(const std::string& place, Callback<> onClose, Callback<ZKRiiPopupState> onState) {
+bool AdsManager::StartRewardFlow(const std::string& place, Callback<> onClose,
+                                 Callback<ZKRiiPopupState> onState) {
     if (ZorvanKitRiiPopup::IsShowing()) {
         ZorvanKitDebug::LogWarning("RII flow skipped: popup is already showing.");
         return false;

@@ -23,7 +23,8 @@ public:
                           const Callback<>& onShow = {});
 
     /// The same, after a circle has counted down; 0 seconds stands for the remote delay.
-    bool ShowInterstitialWithCountdown(const std::string& place, int countdown, Callback<> onClose = {}, const Callback<>& onShow = {});
+    bool ShowInterstitialWithCountdown(const std::string& place, int countdown,
+                                       Callback<> onClose = {}, const Callback<>& onShow = {});
 
     /// `onClose` runs exactly once; with false at once when nothing can be shown.
     void ShowRewarded(const std::string& place, Callback<bool> onClose);
@@ -32,7 +33,8 @@ public:
     static bool IsForcedToRewardFlow(const std::string& place);
 
     /// False: nothing started, and `onClose` never runs.
-    bool StartRewardFlow(const std::string& place, Callback<> onClose, Callback<ZKRiiPopupState> onState = {});
+    bool StartRewardFlow(const std::string& place, Callback<> onClose,
+                         Callback<ZKRiiPopupState> onState = {});
 
     void OnInterstitialClosed();
     void OnRewardedClosed(bool rewarded);

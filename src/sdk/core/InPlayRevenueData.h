@@ -9,7 +9,7 @@ struct InPlayRevenueData {
     static void Describe(Type<InPlayRevenueData>& type);
 
     std::optional<double> Revenue; ///< For one impression.
-    bool Force = false; ///< The native side demands that it be shown.
+    bool Force = false;            ///< The native side demands that it be shown.
     Value AdInfo;
 };
 

@@ -38,8 +38,10 @@ void NativeListener::OnRewardedClosed(bool rewarded) {
     LogAndPost("OnRewardedClosed", [=] { AdsManager::Instance().OnRewardedClosed(rewarded); });
 }
 
-void NativeListener::OnRewardFlowStarted(ZKRiiUiState state, int duration, const std::string& reward, bool fromInterstitial) {
-    LogAndPost("OnRewardFlowStarted", [=] { RewardFlow::OnStart(state, duration, reward, fromInterstitial); });
+void NativeListener::OnRewardFlowStarted(ZKRiiUiState state, int duration,
+                                         const std::string& reward, bool fromInterstitial) {
+    LogAndPost("OnRewardFlowStarted",
+               [=] { RewardFlow::OnStart(state, duration, reward, fromInterstitial); });
 }
 
 void NativeListener::OnRewardReceived(const std::string& reward) {
@@ -47,7 +49,8 @@ void NativeListener::OnRewardReceived(const std::string& reward) {
 }
 
 void NativeListener::OnLogInStateChanged(bool loggedIn) {
-    LogAndPost("OnLogInStateChanged", [=] { ZKManager::Instance().Config().onLogInStateChanged(loggedIn); });
+    LogAndPost("OnLogInStateChanged",
+               [=] { ZKManager::Instance().Config().onLogInStateChanged(loggedIn); });
 }
 
 } // namespace sdk

@@ -14,7 +14,8 @@ public:
     void OnRemoteConfigUpdated(const std::string& path) override;
     void OnInterstitialClosed() override;
     void OnRewardedClosed(bool rewarded) override;
-    void OnRewardFlowStarted(ZKRiiUiState state, int duration, const std::string& reward, bool fromInterstitial) override;
+    void OnRewardFlowStarted(ZKRiiUiState state, int duration, const std::string& reward,
+                             bool fromInterstitial) override;
     void OnRewardReceived(const std::string& reward) override;
     void OnLogInStateChanged(bool loggedIn) override;
 };

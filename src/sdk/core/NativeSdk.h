@@ -43,7 +43,8 @@ public:
     virtual void OnRewardedClosed(bool rewarded) = 0;
 
     /// Asked for or not. The reward is an `RCRiiRewardItemDTO`, as JSON.
-    virtual void OnRewardFlowStarted(ZKRiiUiState state, int duration, const std::string& reward, bool fromInterstitial) = 0;
+    virtual void OnRewardFlowStarted(ZKRiiUiState state, int duration, const std::string& reward,
+                                     bool fromInterstitial) = 0;
     virtual void OnRewardReceived(const std::string& reward) = 0;
 
     virtual void OnLogInStateChanged(bool loggedIn) = 0;

@@ -18,9 +18,11 @@ HttpTask SendAndReport(std::string_view method, HttpRequest request, int timeout
         } else if (response.error.empty()) {
             answer("", fmt::format("Request failed. Error status code: {}.", response.status));
         } else {
-            ZorvanKitDebug::LogError(fmt::format("[NetworkService] {} message: + {}, url: {}", method,
-                                                 WithTrace(std::runtime_error(response.error)), url));
-            answer("", fmt::format("NetworkService {} method exception: {}.", method, response.error));
+            ZorvanKitDebug::LogError(
+                fmt::format("[NetworkService] {} message: + {}, url: {}", method,
+                            WithTrace(std::runtime_error(response.error)), url));
+            answer("",
+                   fmt::format("NetworkService {} method exception: {}.", method, response.error));
         }
     };
     return Http::Send(std::move(request), std::move(report));
@@ -35,15 +37,19 @@ NetworkService::OnAnswer NetworkService::Answer::Into(std::shared_ptr<Answer> an
 }
 
 HttpTask NetworkService::GetAsString(const std::string& url, int timeout, OnAnswer callback) {
-    return SendAndReport("GetAsString", {.url = url, .byteCap = mostTextBytes}, timeout, std::move(callback));
+    return SendAndReport("GetAsString", {.url = url, .byteCap = mostTextBytes}, timeout,
+                         std::move(callback));
 }
 
 HttpTask NetworkService::GetAsByteArray(const std::string& url, int timeout, OnAnswer callback) {
     return SendAndReport("GetAsByteArray", {.url = url}, timeout, std::move(callback));
 }
 
-HttpTask NetworkService::Post(const std::string& url, int timeout, std::string json, OnAnswer callback) {
-    return SendAndReport("Post", {.url = url, .jsonBody = std::move(json), .byteCap = mostTextBytes}, timeout, std::move(callback));
+HttpTask NetworkService::Post(const std::string& url, int timeout, std::string json,
+                              OnAnswer callback) {
+    return SendAndReport("Post",
+                         {.url = url, .jsonBody = std::move(json), .byteCap = mostTextBytes},
+                         timeout, std::move(callback));
 }
 
 Wait UntilCompleted(HttpTask task) {

@@ -2,7 +2,8 @@
 
 #include "sdk/Prelude.h"
 
-// "RII" is the offer of a reward instead of an interstitial. These are its words with the native side.
+// "RII" is the offer of a reward instead of an interstitial. These are its words with the native
+// side.
 namespace sdk {
 
 enum class ZKRiiRewardType { Soft, Hard, Skip, RemoveBanner, RemoveAd, Custom, Lootbox, Empty };
@@ -19,7 +20,9 @@ enum class ZKRiiAction { Rewarded, Interstitial, Timeout, Expand };
 struct RCRiiRewardItemDTO {
     static void Describe(Type<RCRiiRewardItemDTO>& type);
 
-    static RCRiiRewardItemDTO OfType(ZKRiiRewardType kind) { return {.type = static_cast<int>(kind)}; }
+    static RCRiiRewardItemDTO OfType(ZKRiiRewardType kind) {
+        return {.type = static_cast<int>(kind)};
+    }
 
     ZKRiiRewardType RewardType() const { return static_cast<ZKRiiRewardType>(type); }
 

@@ -19,7 +19,8 @@ std::string ZGSBridge::SerializeData(const std::string& name, const Value& data)
     try {
         return WriteJson(data);
     } catch (const std::exception& error) {
-        ZorvanKitDebug::LogError("[ZGSBridge][SerializeData] name: " + name + ", message: " + WithTrace(error));
+        ZorvanKitDebug::LogError("[ZGSBridge][SerializeData] name: " + name +
+                                 ", message: " + WithTrace(error));
         return {};
     }
 }
@@ -28,7 +29,8 @@ Value ZGSBridge::DeserializeData(const std::string& name, const std::string& jso
     try {
         return json.empty() ? Value() : ParseJson(json);
     } catch (const DataError& error) {
-        ZorvanKitDebug::LogError("[ZGSBridge][DeserializeData] name: " + name + ", message: " + WithTrace(error));
+        ZorvanKitDebug::LogError("[ZGSBridge][DeserializeData] name: " + name +
+                                 ", message: " + WithTrace(error));
         return json;
     }
 }

@@ -1,9 +1,9 @@
 #include "sdk/core/ZKBridgeManager.h"
 
 #include "engine/base/Json.h"
+#include "engine/types/Record.h"
 #include "sdk/core/ZKManager.h"
 #include "sdk/core/ZorvanKitDebug.h"
-#include "engine/types/Record.h"
 
 namespace sdk {
 namespace {

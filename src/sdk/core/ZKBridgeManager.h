@@ -1,8 +1,8 @@
 #pragma once
 
+#include "sdk/core/InPlayRevenueData.h"
 #include "sdk/core/NativeSdk.h"
 #include "sdk/core/ZKThreadService.h"
-#include "sdk/core/InPlayRevenueData.h"
 
 namespace sdk {
 

@@ -1,11 +1,11 @@
 #include "sdk/core/ZKHost.h"
 
-#include "sdk/core/ZKBridgeManager.h"
 #include "engine/graphics/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "sdk/core/ZKBridgeManager.h"
 #include "sdk/core/ZKUtils.h"
 #include "sdk/core/ZorvanKitAssets.h"
 #include "sdk/rewards/ZorvanKitInterstitialCirclePopup.h"
-#include "engine/ui/Canvas.h"
 
 namespace sdk {
 namespace {

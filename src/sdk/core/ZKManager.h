@@ -2,9 +2,9 @@
 
 #include "sdk/core/RemoteConfig.h"
 #include "sdk/core/RuntimeInfo.h"
+#include "sdk/core/ZGSBridge.h"
 #include "sdk/core/ZKLocalizationService.h"
 #include "sdk/core/ZorvanKitConfig.h"
-#include "sdk/core/ZGSBridge.h"
 
 namespace sdk {
 

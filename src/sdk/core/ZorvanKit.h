@@ -1,8 +1,8 @@
 #pragma once
 
+#include "sdk/core/ZGSBridge.h"
 #include "sdk/core/ZorvanKitConfig.h"
 #include "sdk/core/ZorvanKitGameConfig.h"
-#include "sdk/core/ZGSBridge.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "sdk/Prelude.h"
-#include "sdk/core/ZorvanKitLanguage.h"
 #include "sdk/core/RiiReward.h"
+#include "sdk/core/ZorvanKitLanguage.h"
 
 #include <functional>
 #include <string>

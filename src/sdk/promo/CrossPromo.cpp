@@ -37,7 +37,8 @@ void CrossPromo::Init() {
 }
 
 bool CrossPromo::IsCrossPromoEnabled() {
-    return CurrentMediation() == MediationType::CrossPromo || CurrentMediation() == MediationType::Mediation;
+    return CurrentMediation() == MediationType::CrossPromo ||
+           CurrentMediation() == MediationType::Mediation;
 }
 
 int CrossPromo::GetCrossRefreshTimeout() {
@@ -54,7 +55,9 @@ void CrossPromo::OnCreate() {
 
 void CrossPromo::OnEnable() {
     if (IsCrossPromoEnabled() && videoPlayer) {
-        videoPlayer->onError.Add(this, [](const std::string& message) { CrossPromoService::Instance().OnVideoPlayerError(message); });
+        videoPlayer->onError.Add(this, [](const std::string& message) {
+            CrossPromoService::Instance().OnVideoPlayerError(message);
+        });
         videoPlayer->onEndReached.Add(this, &CrossPromo::OnVideoFinished);
     }
 }
@@ -144,7 +147,8 @@ void CrossPromo::SetInPlayFrameActive(bool active) const {
 int CrossPromo::ShowMediated() {
     const MediationType mode = CurrentMediation();
     if (!IsCrossPromoEnabled() && mode != MediationType::InPlay) {
-        ZorvanKitDebug::LogWarning(fmt::format("{0} Unsupported inplay_type: {1}", "[ZKPromo]", static_cast<int>(mode)));
+        ZorvanKitDebug::LogWarning(
+            fmt::format("{0} Unsupported inplay_type: {1}", "[ZKPromo]", static_cast<int>(mode)));
         return 0;
     }
 
@@ -170,12 +174,19 @@ bool CrossPromo::InPlayBeats(const CrossPromoResponseLine* line) {
 
     const int winner = ChooseWinner(*line, data);
     const double inPlayCpm = *data.Revenue * InPlayMediationCalculator::RevenueToCpmMultiplier;
-    ZKBridgeManager::TrackEvent({.name = "zk_inplay_compare", .param1 = winner, .extra1 = ToJson(*line), .extra2 = WriteJson(GetInPlayAdInfo(data, inPlayCpm))});
+    ZKBridgeManager::TrackEvent({.name = "zk_inplay_compare",
+                                 .param1 = winner,
+                                 .extra1 = ToJson(*line),
+                                 .extra2 = WriteJson(GetInPlayAdInfo(data, inPlayCpm))});
     return winner == static_cast<int>(InPlayMediationWinner::InPlay);
 }
 
-int CrossPromo::ChooseWinner(const CrossPromoResponseLine& line, const InPlayRevenueData& inPlayData) {
-    return static_cast<int>(InPlayMediationCalculator::ChooseWinner(line.Cpm.amount, GetCrossRefreshTimeout(), inPlayData.Revenue.value_or(0), GetInPlayRefreshTimeout(), ZKManager::RemoteConfig().ads_settings.inplay_coef, inPlayData.Force));
+int CrossPromo::ChooseWinner(const CrossPromoResponseLine& line,
+                             const InPlayRevenueData& inPlayData) {
+    return static_cast<int>(InPlayMediationCalculator::ChooseWinner(
+        line.Cpm.amount, GetCrossRefreshTimeout(), inPlayData.Revenue.value_or(0),
+        GetInPlayRefreshTimeout(), ZKManager::RemoteConfig().ads_settings.inplay_coef,
+        inPlayData.Force));
 }
 
 Value CrossPromo::GetInPlayAdInfo(const InPlayRevenueData& inPlayData, double inPlayCpm) {

@@ -24,7 +24,8 @@ public:
     static int GetInPlayRefreshTimeout();
 
     static bool CanShowInPlay();
-    static int ChooseWinner(const CrossPromoResponseLine& line, const InPlayRevenueData& inPlayData);
+    static int ChooseWinner(const CrossPromoResponseLine& line,
+                            const InPlayRevenueData& inPlayData);
 
     /// The native side's description of its advert, with the figures that it lacks.
     static Value GetInPlayAdInfo(const InPlayRevenueData& inPlayData, double inPlayCpm);

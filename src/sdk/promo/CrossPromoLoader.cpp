@@ -25,7 +25,11 @@ std::string RequestAddress(const DeviceFacts& facts) {
     const RuntimeInfo device = ZKManager::RuntimeInfo();
     return fmt::format("{}/promo/v1?bundle={}&os=android&idfa={}&device_id={}&lang={}&zorvankit={}"
                        "&_={}&memory={}&device_os={}&device_name={}",
-                       facts.promoEndpoint, facts.packageId, device.idfa.value_or(""), device.idfv.value_or(""), device.language.value_or(""), ZKManager::Version, Random::Shared().Range(leastCacheBuster, cacheBusterLimit), facts.memoryMb, Http::Escape(facts.operatingSystem), Http::Escape(device.deviceModel.value_or("")));
+                       facts.promoEndpoint, facts.packageId, device.idfa.value_or(""),
+                       device.idfv.value_or(""), device.language.value_or(""), ZKManager::Version,
+                       Random::Shared().Range(leastCacheBuster, cacheBusterLimit), facts.memoryMb,
+                       Http::Escape(facts.operatingSystem),
+                       Http::Escape(device.deviceModel.value_or("")));
 }
 
 void DeleteCreative(const std::string& name) {
@@ -40,13 +44,16 @@ bool SaveCreative(const PromoLine& line, const std::string& bytes) {
     try {
         return FileSystemService(line.GetLocalName()).SaveFile(bytes);
     } catch (const std::exception& error) {
-        HandlePromoError(fmt::format("[DownloadCrossPromoCreatives] Error saving file. Line: {0}, Exception: {1}", line.CreativeUrl, error.what()));
+        HandlePromoError(fmt::format(
+            "[DownloadCrossPromoCreatives] Error saving file. Line: {0}, Exception: {1}",
+            line.CreativeUrl, error.what()));
         return false;
     }
 }
 
 /// `titles` maps ids to titles.
-void TrackTitles(const std::string& event, const Value& titles, const std::string& fallback, std::string_view label) {
+void TrackTitles(const std::string& event, const Value& titles, const std::string& fallback,
+                 std::string_view label) {
     try {
         const std::string words = titles.Size() > 0 ? WriteJson(titles) : fallback;
         ZKBridgeManager::TrackEvent({.name = event, .extra1 = words});
@@ -56,7 +63,8 @@ void TrackTitles(const std::string& event, const Value& titles, const std::strin
     }
 }
 
-std::vector<std::string> DistinctTexts(const std::vector<PromoLine*>& group, std::string PromoLine::* field) {
+std::vector<std::string> DistinctTexts(const std::vector<PromoLine*>& group,
+                                       std::string PromoLine::* field) {
     std::vector<std::string> texts;
     for (const PromoLine* line : group) {
         if (!(line->*field).empty() && std::ranges::count(texts, line->*field) == 0) {
@@ -70,7 +78,8 @@ std::vector<std::string> DistinctTexts(const std::vector<PromoLine*>& group, std
 
 void HandlePromoError(const std::string& message, const std::string& extra) {
     ZorvanKitDebug::LogError("[CrossPromo]" + message);
-    ZKBridgeManager::TrackEvent({.name = "zk_engine_exception", .extra1 = message, .extra2 = extra});
+    ZKBridgeManager::TrackEvent(
+        {.name = "zk_engine_exception", .extra1 = message, .extra2 = extra});
 }
 
 Routine CrossPromoLoader::Load() {
@@ -85,7 +94,8 @@ Routine CrossPromoLoader::Load() {
     ZorvanKitDebug::Log("Getting cross promo config from " + RequestAddress(facts));
 
     const auto answer = std::make_shared<NetworkService::Answer>();
-    co_await UntilCompleted(NetworkService::Post(RequestAddress(facts), loadTimeout, ListCache(), NetworkService::Answer::Into(answer)));
+    co_await UntilCompleted(NetworkService::Post(RequestAddress(facts), loadTimeout, ListCache(),
+                                                 NetworkService::Answer::Into(answer)));
     if (answer->data.empty()) {
         co_return;
     }
@@ -115,7 +125,8 @@ bool CrossPromoLoader::ReadLines(const std::string& body) {
             ids = Value::List();
         }
     } catch (const DataError& error) {
-        HandlePromoError(fmt::format("Error parsing response. Message: {0}, Data Size: {1}", error.what(), body.size()));
+        HandlePromoError(fmt::format("Error parsing response. Message: {0}, Data Size: {1}",
+                                     error.what(), body.size()));
         return false;
     }
 
@@ -146,7 +157,8 @@ Routine CrossPromoLoader::DownloadCrossPromoCreatives() {
     for (const std::vector<Line*>& group : GroupById()) {
         const Line& line = *group.front();
         if (line.WasInstalled) {
-            ZorvanKitDebug::Log("app_title: " + line.AppTitle + " with " + line.ExternalId + " already installed.");
+            ZorvanKitDebug::Log("app_title: " + line.AppTitle + " with " + line.ExternalId +
+                                " already installed.");
             continue;
         }
         if (Files::Exists(line.GetLocalName())) {
@@ -154,27 +166,34 @@ Routine CrossPromoLoader::DownloadCrossPromoCreatives() {
         }
 
         const auto answer = std::make_shared<NetworkService::Answer>();
-        co_await UntilCompleted(NetworkService::GetAsByteArray(line.CreativeUrl, loadTimeout, NetworkService::Answer::Into(answer)));
+        co_await UntilCompleted(NetworkService::GetAsByteArray(
+            line.CreativeUrl, loadTimeout, NetworkService::Answer::Into(answer)));
         if (answer->data.empty()) {
-            ZorvanKitDebug::LogError(fmt::format("Download error: {0}. (external_id: {1}, creative_url: {2}).", text::TrueOrFalse(!answer->error.empty()), line.ExternalId, line.CreativeUrl));
+            ZorvanKitDebug::LogError(fmt::format(
+                "Download error: {0}. (external_id: {1}, creative_url: {2}).",
+                text::TrueOrFalse(!answer->error.empty()), line.ExternalId, line.CreativeUrl));
         } else if (SaveCreative(line, answer->data)) {
             downloaded.Set(line.ExternalId, line.AppTitle);
         }
     }
-    TrackTitles("cross_downloaded", downloaded, "No downloaded cross promo creatives", "Download creatives");
+    TrackTitles("cross_downloaded", downloaded, "No downloaded cross promo creatives",
+                "Download creatives");
 }
 
 void CrossPromoLoader::CheckAppInstalledAndCachedCreatives() try {
     if (lines.empty()) {
-        ZorvanKitDebug::LogWarning("[CrossPromo][CheckAppInstalledAndCachedCreatives] Cross promo lines are empty.");
+        ZorvanKitDebug::LogWarning(
+            "[CrossPromo][CheckAppInstalledAndCachedCreatives] Cross promo lines are empty.");
         return;
     }
 
     Value installed;
     Value cached;
     for (const std::vector<Line*>& group : GroupById()) {
-        const bool isInstalled = std::ranges::any_of(DistinctTexts(group, &Line::AppScheme), ZKBridgeManager::IsAppInstalled);
-        const bool isCached = std::ranges::any_of(group, [](const Line* line) { return Files::Exists(line->GetLocalName()); });
+        const bool isInstalled = std::ranges::any_of(DistinctTexts(group, &Line::AppScheme),
+                                                     ZKBridgeManager::IsAppInstalled);
+        const bool isCached = std::ranges::any_of(
+            group, [](const Line* line) { return Files::Exists(line->GetLocalName()); });
         for (Line* line : group) {
             line->WasInstalled = isInstalled;
             line->WasLoaded = isCached;
@@ -191,7 +210,8 @@ void CrossPromoLoader::CheckAppInstalledAndCachedCreatives() try {
     TrackTitles("cross_installed", installed, "No installed apps", "Installed apps");
     TrackTitles("cross_cached", cached, "No cached creatives", "Cached creatives");
 } catch (const std::exception& error) {
-    HandlePromoError(fmt::format("[CheckAppInstalledAndCachedCreatives] Exception: {0}", error.what()));
+    HandlePromoError(
+        fmt::format("[CheckAppInstalledAndCachedCreatives] Exception: {0}", error.what()));
 }
 
 std::vector<std::vector<CrossPromoResponseLine*>> CrossPromoLoader::GroupById() {

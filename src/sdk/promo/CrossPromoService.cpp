@@ -13,26 +13,31 @@ namespace {
 
 constexpr int trackingTimeout = 5;
 constexpr int clickIdLength = 10;
-constexpr std::string_view clickIdCharacters = "0123456789qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM";
+constexpr std::string_view clickIdCharacters =
+    "0123456789qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM";
 
 std::string MakeClickId() {
     std::string id;
     while (std::ssize(id) < clickIdLength) {
-        id += clickIdCharacters[Random::Shared().Range(0, static_cast<int>(clickIdCharacters.size()))];
+        id += clickIdCharacters[Random::Shared().Range(0,
+                                                       static_cast<int>(clickIdCharacters.size()))];
     }
     return id;
 }
 
 std::string StorePage(const std::string& appStoreId) {
     const bool isGoogle = ZKUtils::GetZKStore() == ZKStore::Google;
-    return (isGoogle ? "https://play.google.com/store/apps/details?id=" : "amzn://apps/android?p=") + Http::Escape(appStoreId);
+    return (isGoogle ? "https://play.google.com/store/apps/details?id="
+                     : "amzn://apps/android?p=") +
+           Http::Escape(appStoreId);
 }
 
 } // namespace
 
 bool CrossPromoService::IsAvailable() {
     const CrossPromoLoader& loader = Instance()._loader;
-    return loader.hasAnswer && !ZKBridgeManager::IsAdsDisabled() && std::ranges::any_of(loader.lines, &Line::IsReady);
+    return loader.hasAnswer && !ZKBridgeManager::IsAdsDisabled() &&
+           std::ranges::any_of(loader.lines, &Line::IsReady);
 }
 
 void CrossPromoService::Init() {
@@ -60,7 +65,8 @@ const CrossPromoResponseLine* CrossPromoService::CurrentLine() const {
 
 // Showing
 
-void CrossPromoService::Show(Ref<Node> box, Ref<Button> button, Ref<VideoPlayer> videoPlayer, const Line* line) {
+void CrossPromoService::Show(Ref<Node> box, Ref<Button> button, Ref<VideoPlayer> videoPlayer,
+                             const Line* line) {
     if (!_loader.hasAnswer) {
         ZorvanKitDebug::LogWarning("[CrossPromo] service not initialized.");
         return;
@@ -79,14 +85,16 @@ void CrossPromoService::Show(Ref<Node> box, Ref<Button> button, Ref<VideoPlayer>
             Play(*CurrentLine());
         }
     } catch (const std::exception& error) {
-        HandlePromoError("[Show] Message: " + WithTrace(error), CurrentLine() != nullptr ? CurrentLine()->ExternalId : "");
+        HandlePromoError("[Show] Message: " + WithTrace(error),
+                         CurrentLine() != nullptr ? CurrentLine()->ExternalId : "");
     }
 }
 
 bool CrossPromoService::Select(const Line* line) {
     _skadData.clear();
 
-    const auto found = std::ranges::find_if(_loader.lines, [line](const Line& own) { return &own == line; });
+    const auto found =
+        std::ranges::find_if(_loader.lines, [line](const Line& own) { return &own == line; });
     if (found == _loader.lines.end()) {
         ZorvanKitDebug::LogWarning("[CrossPromo][Show] Cross promo line not found.");
         return false;
@@ -113,7 +121,8 @@ void CrossPromoService::Play(const Line& line) {
         return;
     }
 
-    ZKBridgeManager::TrackEvent({.name = "cross_show", .extra1 = line.AppTitle, .extra2 = line.ExternalId});
+    ZKBridgeManager::TrackEvent(
+        {.name = "cross_show", .extra1 = line.AppTitle, .extra2 = line.ExternalId});
     ZorvanKitDebug::Log("[CrossPromo] Show: " + line.AppTitle + " - " + line.ExternalId);
     if (line.HasCatalog) {
         ZKBridgeManager::TrackZorvanCatalogueOffer("crosspromo");
@@ -133,7 +142,8 @@ std::string CrossPromoService::ReasonsNotToPlay() const {
 
 Routine CrossPromoService::TrackImpression(std::string url) {
     const auto answer = std::make_shared<NetworkService::Answer>();
-    co_await UntilCompleted(NetworkService::GetAsString(url, trackingTimeout, NetworkService::Answer::Into(answer)));
+    co_await UntilCompleted(
+        NetworkService::GetAsString(url, trackingTimeout, NetworkService::Answer::Into(answer)));
 
     if (answer->error.empty()) {
         _skadData = answer->data;
@@ -173,7 +183,8 @@ void CrossPromoService::Click() {
         return;
     }
 
-    ZKBridgeManager::TrackEvent({.name = "cross_click", .extra1 = line->AppTitle, .extra2 = line->ExternalId});
+    ZKBridgeManager::TrackEvent(
+        {.name = "cross_click", .extra1 = line->AppTitle, .extra2 = line->ExternalId});
     if (line->HasCatalog) {
         ZKBridgeManager::ShowZorvanCatalogue("crosspromo", line->CatalogParams);
         return;
@@ -181,12 +192,14 @@ void CrossPromoService::Click() {
 
     _isClickProcessing = true;
     const std::string clickId = MakeClickId();
-    ZKBridgeManager::TrackEvent({.name = "cross_click_id", .extra1 = clickId, .extra2 = line->ExternalId});
+    ZKBridgeManager::TrackEvent(
+        {.name = "cross_click_id", .extra1 = clickId, .extra2 = line->ExternalId});
     ZKHost::Instance()->Start(TrackClickAndOpen(line->ClickUrl + "&click_id=" + clickId, *line));
 }
 
 Routine CrossPromoService::TrackClickAndOpen(std::string url, Line line) {
-    co_await UntilCompleted(Http::Send({.url = url, .timeoutSeconds = trackingTimeout, .followsRedirects = false}));
+    co_await UntilCompleted(
+        Http::Send({.url = url, .timeoutSeconds = trackingTimeout, .followsRedirects = false}));
 
     if (line.ResultUrl.empty() || !Addresses::Open(line.ResultUrl)) {
         Addresses::Open(StorePage(line.AppStoreId));

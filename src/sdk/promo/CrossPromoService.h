@@ -24,7 +24,8 @@ public:
     const Line* GetNextReadyLine() const;
 
     /// Without a line, shows the next that is ready.
-    void Show(Ref<Node> box, Ref<Button> button, Ref<VideoPlayer> videoPlayer, const Line* line = nullptr);
+    void Show(Ref<Node> box, Ref<Button> button, Ref<VideoPlayer> videoPlayer,
+              const Line* line = nullptr);
     void Hide();
 
     void Click();

@@ -9,7 +9,9 @@ struct InPlayMediationCalculator {
     static constexpr double RevenueToCpmMultiplier = 100000;
 
     /// The advert wins by earning at least `inPlayCoef` times as much.
-    static InPlayMediationWinner ChooseWinner(double crossCpm, int crossRefreshTimeout, double inPlayRevenue, int inPlayRefreshTimeout, float inPlayCoef, bool force);
+    static InPlayMediationWinner ChooseWinner(double crossCpm, int crossRefreshTimeout,
+                                              double inPlayRevenue, int inPlayRefreshTimeout,
+                                              float inPlayCoef, bool force);
 };
 
 } // namespace sdk

@@ -18,7 +18,8 @@ Vector2Int ToDevicePoints(Vector2 pixels) {
 } // namespace
 
 bool InPlayService::IsAvailable() const {
-    return !ZKManager::RemoteConfig().ads_settings.inplay_id.empty() && ZKBridgeManager::Ask(&INativeSdk::IsInPlayAvailable);
+    return !ZKManager::RemoteConfig().ads_settings.inplay_id.empty() &&
+           ZKBridgeManager::Ask(&INativeSdk::IsInPlayAvailable);
 }
 
 bool InPlayService::TryShow(Ref<RectTransform> inPlayBox) const {
@@ -38,8 +39,11 @@ bool InPlayService::TryShow(Ref<RectTransform> inPlayBox) const {
     const Vector2Int center = ToDevicePoints((low + high) / 2.0f);
     const Vector2Int size = ToDevicePoints(high - low);
 
-    ZorvanKitDebug::Log(fmt::format("[InPlayService] ShowInPlay called with: posX={0}, posY={1}, width={2}, height={3}", center.x, center.y, size.x, size.y));
-    return ZKBridgeManager::Ask([&](INativeSdk& native) { return native.ShowInPlay(center, size); });
+    ZorvanKitDebug::Log(fmt::format(
+        "[InPlayService] ShowInPlay called with: posX={0}, posY={1}, width={2}, height={3}",
+        center.x, center.y, size.x, size.y));
+    return ZKBridgeManager::Ask(
+        [&](INativeSdk& native) { return native.ShowInPlay(center, size); });
 }
 
 void InPlayService::Hide() const {

@@ -38,7 +38,8 @@ void PromoBoxResizer::Recalculate() {
     const int need = CeilToInt(minPx - sizeTolerance);
     const Vector2Int size(glm::floor(rect->Size() + sizeTolerance));
 
-    status = fmt::format("Ref {0}×{1} ({2}) | need ≥ {3} px | ", refRes.x, refRes.y, refSource, need);
+    status =
+        fmt::format("Ref {0}×{1} ({2}) | need ≥ {3} px | ", refRes.x, refRes.y, refSource, need);
     status += fmt::format("current {0}×{1} px | ", size.x, size.y);
     status += size.x < need || size.y < need ? "TOO SMALL" : "OK";
 }
@@ -47,7 +48,8 @@ std::pair<Vector2, std::string> PromoBoxResizer::GetReferenceResolution() const 
     if (overrideReferenceResolution) {
         return {overrideRes, "override"};
     }
-    if (const Ref<Canvas> canvas = FindInParents<Canvas>(); canvas && canvas->Root()->Mode() != CanvasMode::World) {
+    if (const Ref<Canvas> canvas = FindInParents<Canvas>();
+        canvas && canvas->Root()->Mode() != CanvasMode::World) {
         return {Canvas::referenceSize, "canvas"};
     }
     return {fallbackResolution, "fallback (1440×2960)"};

@@ -14,10 +14,12 @@ namespace sdk {
 namespace {
 
 RCRiiUiConfigDTO CurrentUiConfig() {
-    return ZorvanKitGameConfigExtensions::GetRiiUiConfig(ZorvanKit::gameConfig()).value_or(RCRiiUiConfigDTO{});
+    return ZorvanKitGameConfigExtensions::GetRiiUiConfig(ZorvanKit::gameConfig())
+        .value_or(RCRiiUiConfigDTO{});
 }
 
-std::optional<RCRiiRewardItemDTO> ReadReward(const std::string& json, const std::string& complaint) {
+std::optional<RCRiiRewardItemDTO> ReadReward(const std::string& json,
+                                             const std::string& complaint) {
     try {
         return FromJson<RCRiiRewardItemDTO>(json);
     } catch (const DataError&) {
@@ -28,17 +30,24 @@ std::optional<RCRiiRewardItemDTO> ReadReward(const std::string& json, const std:
 
 } // namespace
 
-void RewardFlow::OnStart(ZKRiiUiState state, int duration, const std::string& rewardJson, bool fromInterstitial) {
+void RewardFlow::OnStart(ZKRiiUiState state, int duration, const std::string& rewardJson,
+                         bool fromInterstitial) {
     if (state == ZKRiiUiState::SkipNotification) {
         ZorvanKitRiiPopup::HideIfExists();
-        ZorvanKitRiiNotification::GetSkipInstance()->Show(RCRiiRewardItemDTO::OfType(ZKRiiRewardType::Skip), CurrentUiConfig().skip_notif);
+        ZorvanKitRiiNotification::GetSkipInstance()->Show(
+            RCRiiRewardItemDTO::OfType(ZKRiiRewardType::Skip), CurrentUiConfig().skip_notif);
         AdsManager::Instance().OnRewardFlowSkipped();
         return;
     }
 
     const auto reward = ReadReward(rewardJson, "Failed to parse RII UI reward data.");
-    const auto onState = [](ZKRiiPopupState popupState) { AdsManager::Instance().OnRewardPopupState(popupState); };
-    ZorvanKitRiiPopup::GetInstance()->Show(reward.value_or(RCRiiRewardItemDTO{}), static_cast<float>(duration), state == ZKRiiUiState::Full, CurrentUiConfig(), Callback<ZKRiiPopupState>::Unowned(onState), fromInterstitial);
+    const auto onState = [](ZKRiiPopupState popupState) {
+        AdsManager::Instance().OnRewardPopupState(popupState);
+    };
+    ZorvanKitRiiPopup::GetInstance()->Show(
+        reward.value_or(RCRiiRewardItemDTO{}), static_cast<float>(duration),
+        state == ZKRiiUiState::Full, CurrentUiConfig(), Callback<ZKRiiPopupState>::Unowned(onState),
+        fromInterstitial);
 }
 
 void RewardFlow::OnRewardReceived(const std::string& rewardJson) {
@@ -50,7 +59,8 @@ void RewardFlow::OnRewardReceived(const std::string& rewardJson) {
     using enum ZKRiiRewardType;
     const ZKRiiRewardType type = reward->RewardType();
     if (type == Soft || type == Hard || type == Custom) {
-        ZKManager::Instance().Config().adRewardReceived({type, reward->amount, reward->duration, reward->localization_code});
+        ZKManager::Instance().Config().adRewardReceived(
+            {type, reward->amount, reward->duration, reward->localization_code});
     } else if (type == RemoveAd) {
         CrossPromoService::Instance().Hide();
         InPlayService::Instance().Hide();

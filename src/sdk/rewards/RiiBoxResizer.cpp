@@ -31,12 +31,14 @@ void RiiBoxResizer::Recalculate() {
 
     const Vector2 size = rect->Size();
     currentAspect = size.y != 0 ? size.x / size.y : 0;
-    const bool hasShape = !keepAspectRatio || std::abs(currentAspect - AspectRatio) <= aspectTolerance;
+    const bool hasShape =
+        !keepAspectRatio || std::abs(currentAspect - AspectRatio) <= aspectTolerance;
     const bool isLargeEnough = size.x >= MinWidth && size.y >= MinHeight;
 
     status = fmt::format("Required ≥ {0}×{1} px | ", MinWidth, MinHeight);
     status += fmt::format("Current {0}×{1} px | ", std::lrint(size.x), std::lrint(size.y));
-    status += fmt::format("Aspect {0} ({1}) | ", text::Fixed(currentAspect, 3), hasShape ? "OK" : "WRONG");
+    status += fmt::format("Aspect {0} ({1}) | ", text::Fixed(currentAspect, 3),
+                          hasShape ? "OK" : "WRONG");
     status += isLargeEnough ? "SIZE OK" : "TOO SMALL";
 }
 

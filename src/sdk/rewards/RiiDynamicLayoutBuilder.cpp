@@ -46,14 +46,16 @@ void ApplyRow(Node& row, const RCRiiRowConfigDTO& config) {
     }
 }
 
-void ApplyBlocks(const Node& row, std::vector<RCRiiBlockConfigDTO> blocks, const RCRiiBlockConfigDTO& common) {
+void ApplyBlocks(const Node& row, std::vector<RCRiiBlockConfigDTO> blocks,
+                 const RCRiiBlockConfigDTO& common) {
     std::ranges::stable_sort(blocks, {}, [](const RCRiiBlockConfigDTO& block) {
         return block.position.value_or(std::numeric_limits<int>::max());
     });
 
     for (const RCRiiBlockConfigDTO& block : blocks) {
         const Ref<Node> child = ChildById(row, block.id);
-        const Ref<CustomizableComponent> widget = child ? child->FindInChildren<CustomizableComponent>(Search::IncludeInactive) : nullptr;
+        const Ref<CustomizableComponent> widget =
+            child ? child->FindInChildren<CustomizableComponent>(Search::IncludeInactive) : nullptr;
         if (!widget) {
             continue;
         }
@@ -83,7 +85,9 @@ void RiiDynamicLayoutBuilder::SetClickAreaCallback(Callback<> callback) const {
     }
 }
 
-void RiiDynamicLayoutBuilder::Build(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward, const AdButtonCallback& buttonCallback) const {
+void RiiDynamicLayoutBuilder::Build(const RCRiiUiCustomizationDTO& customization,
+                                    const RCRiiRewardItemDTO& reward,
+                                    const AdButtonCallback& buttonCallback) const {
     if (!contentRoot) {
         return;
     }
@@ -99,7 +103,9 @@ void RiiDynamicLayoutBuilder::Build(const RCRiiUiCustomizationDTO& customization
     Layout::Rebuild(contentRoot);
 }
 
-void RiiDynamicLayoutBuilder::Build(const RCRiiUiCustomizationDTO& customization, ZKRiiRewardType rewardType, const AdButtonCallback& buttonCallback) const {
+void RiiDynamicLayoutBuilder::Build(const RCRiiUiCustomizationDTO& customization,
+                                    ZKRiiRewardType rewardType,
+                                    const AdButtonCallback& buttonCallback) const {
     Build(customization, RCRiiRewardItemDTO::OfType(rewardType), buttonCallback);
 }
 
@@ -117,12 +123,14 @@ void RiiDynamicLayoutBuilder::ApplyContainer(const RCRiiUiCustomizationDTO& cust
     }
 }
 
-void RiiDynamicLayoutBuilder::BindDefaults(const RCRiiRewardItemDTO& reward, const AdButtonCallback& buttonCallback) const {
+void RiiDynamicLayoutBuilder::BindDefaults(const RCRiiRewardItemDTO& reward,
+                                           const AdButtonCallback& buttonCallback) const {
     if (!contentRoot) {
         return;
     }
 
-    for (const auto& widget : contentRoot->FindAllInChildren<CustomizableComponent>(Search::IncludeInactive)) {
+    for (const auto& widget :
+         contentRoot->FindAllInChildren<CustomizableComponent>(Search::IncludeInactive)) {
         if (const Ref<CustomizableAdButton> button = widget.As<CustomizableAdButton>()) {
             button->SetCallback(buttonCallback);
         }
@@ -130,11 +138,14 @@ void RiiDynamicLayoutBuilder::BindDefaults(const RCRiiRewardItemDTO& reward, con
     }
 }
 
-void RiiDynamicLayoutBuilder::BindDefaults(ZKRiiRewardType rewardType, const AdButtonCallback& buttonCallback) const {
+void RiiDynamicLayoutBuilder::BindDefaults(ZKRiiRewardType rewardType,
+                                           const AdButtonCallback& buttonCallback) const {
     BindDefaults(RCRiiRewardItemDTO::OfType(rewardType), buttonCallback);
 }
 
-void RiiDynamicLayoutBuilder::BuildOrBind(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward, const AdButtonCallback& buttonCallback) const {
+void RiiDynamicLayoutBuilder::BuildOrBind(const RCRiiUiCustomizationDTO& customization,
+                                          const RCRiiRewardItemDTO& reward,
+                                          const AdButtonCallback& buttonCallback) const {
     if (customization.GetRows().empty()) {
         BindDefaults(reward, buttonCallback);
     } else {

@@ -16,15 +16,19 @@ public:
     /// Replaces the one before.
     void SetClickAreaCallback(Callback<> callback) const;
 
-    void Build(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward, const AdButtonCallback& buttonCallback) const;
-    void Build(const RCRiiUiCustomizationDTO& customization, ZKRiiRewardType rewardType, const AdButtonCallback& buttonCallback) const;
+    void Build(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward,
+               const AdButtonCallback& buttonCallback) const;
+    void Build(const RCRiiUiCustomizationDTO& customization, ZKRiiRewardType rewardType,
+               const AdButtonCallback& buttonCallback) const;
 
     /// Gives every widget the reward and the callback, and changes nothing else.
-    void BindDefaults(const RCRiiRewardItemDTO& reward, const AdButtonCallback& buttonCallback) const;
+    void BindDefaults(const RCRiiRewardItemDTO& reward,
+                      const AdButtonCallback& buttonCallback) const;
     void BindDefaults(ZKRiiRewardType rewardType, const AdButtonCallback& buttonCallback) const;
 
     /// Builds a customisation that has rows, and only binds for any other.
-    void BuildOrBind(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward, const AdButtonCallback& buttonCallback = {}) const;
+    void BuildOrBind(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward,
+                     const AdButtonCallback& buttonCallback = {}) const;
 
 private:
     void ApplyContainer(const RCRiiUiCustomizationDTO& customization) const;

@@ -17,14 +17,17 @@ void ZorvanKitInterstitialCirclePopup::Describe(Type<ZorvanKitInterstitialCircle
 
 Ref<ZorvanKitInterstitialCirclePopup> ZorvanKitInterstitialCirclePopup::GetInstance() {
     if (!_instance) {
-        _instance = ZKUtils::AdoptOrMakeView<ZorvanKitInterstitialCirclePopup>(ZorvanKitAssets::Instance()->interstitialCircle, "[ZorvanKitInterstitialCirclePopup]");
+        _instance = ZKUtils::AdoptOrMakeView<ZorvanKitInterstitialCirclePopup>(
+            ZorvanKitAssets::Instance()->interstitialCircle, "[ZorvanKitInterstitialCirclePopup]");
     }
     return _instance;
 }
 
-void ZorvanKitInterstitialCirclePopup::ShowPopup(const std::string& place, Callback<> onInterstitialClosed, int countdown) {
+void ZorvanKitInterstitialCirclePopup::ShowPopup(const std::string& place,
+                                                 Callback<> onInterstitialClosed, int countdown) {
     if (isShowing()) {
-        ZKBridgeManager::TrackEvent({.name = "zk_interstitial_popup_skip", .extra1 = place, .extra2 = _place});
+        ZKBridgeManager::TrackEvent(
+            {.name = "zk_interstitial_popup_skip", .extra1 = place, .extra2 = _place});
         return;
     }
 
@@ -35,7 +38,8 @@ void ZorvanKitInterstitialCirclePopup::ShowPopup(const std::string& place, Callb
     _countdown.Reset(static_cast<float>(countdown > 0 ? countdown : remoteDelay));
     ShowTimeLeft();
 
-    ZKBridgeManager::TrackEvent({.name = "zk_interstitial_popup_show", .param2 = countdown, .extra1 = place});
+    ZKBridgeManager::TrackEvent(
+        {.name = "zk_interstitial_popup_show", .param2 = countdown, .extra1 = place});
     GetNode()->SetActive(true);
     _countdown.Run();
 }

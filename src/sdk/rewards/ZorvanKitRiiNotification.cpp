@@ -16,34 +16,40 @@ void ZorvanKitRiiNotification::Describe(Type<ZorvanKitRiiNotification>& type) {
 
 Ref<ZorvanKitRiiNotification> ZorvanKitRiiNotification::GetInstance() {
     if (!_instance) {
-        _instance = Make(ZorvanKitAssets::Instance()->riiNotification, "[ZorvanKitRiiNotification]");
+        _instance =
+            Make(ZorvanKitAssets::Instance()->riiNotification, "[ZorvanKitRiiNotification]");
     }
     return _instance;
 }
 
 Ref<ZorvanKitRiiNotification> ZorvanKitRiiNotification::GetSkipInstance() {
     if (!_skipInstance) {
-        _skipInstance = Make(ZorvanKitAssets::Instance()->riiSkipNotification, "[ZorvanKitRiiSkipNotification]");
+        _skipInstance = Make(ZorvanKitAssets::Instance()->riiSkipNotification,
+                             "[ZorvanKitRiiSkipNotification]");
     }
     return _skipInstance;
 }
 
 Ref<ZorvanKitRiiNotification> ZorvanKitRiiNotification::Make(Ref<Node> original, std::string name) {
-    const auto notice = ZKUtils::MakeView(original, std::move(name))->Find<ZorvanKitRiiNotification>();
+    const auto notice =
+        ZKUtils::MakeView(original, std::move(name))->Find<ZorvanKitRiiNotification>();
     if (notice->root) {
         notice->root->SetActive(false);
     }
     return notice;
 }
 
-void ZorvanKitRiiNotification::Show(const RCRiiRewardItemDTO& reward, const RCRiiUiCustomizationDTO& customization) {
+void ZorvanKitRiiNotification::Show(const RCRiiRewardItemDTO& reward,
+                                    const RCRiiUiCustomizationDTO& customization) {
     try {
         if (dynamicLayoutBuilder) {
             dynamicLayoutBuilder->BuildOrBind(customization, reward);
         }
     } catch (const std::exception& error) {
-        ZorvanKitDebug::LogError(fmt::format("RII notification UI setup failed: {0}", error.what()));
-        ZKBridgeManager::TrackEvent({.name = "zk_rii_error", .extra1 = "notif_icon", .extra2 = error.what()});
+        ZorvanKitDebug::LogError(
+            fmt::format("RII notification UI setup failed: {0}", error.what()));
+        ZKBridgeManager::TrackEvent(
+            {.name = "zk_rii_error", .extra1 = "notif_icon", .extra2 = error.what()});
         return;
     }
 

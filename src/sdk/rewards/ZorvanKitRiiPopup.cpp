@@ -36,13 +36,16 @@ Ref<ZorvanKitRiiPopup> ZorvanKitRiiPopup::GetInstance() {
         return _instance;
     }
 
-    _instance = ZKUtils::AdoptOrMakeView<ZorvanKitRiiPopup>(ZorvanKitAssets::Instance()->riiPopup, "[ZorvanKitRiiPopup]");
+    _instance = ZKUtils::AdoptOrMakeView<ZorvanKitRiiPopup>(ZorvanKitAssets::Instance()->riiPopup,
+                                                            "[ZorvanKitRiiPopup]");
     ZorvanKitRiiPopup* popup = _instance.Get();
     if (popup->popupDynamicLayoutBuilder) {
-        popup->popupDynamicLayoutBuilder->SetClickAreaCallback({popup, &ZorvanKitRiiPopup::OnBackgroundClick});
+        popup->popupDynamicLayoutBuilder->SetClickAreaCallback(
+            {popup, &ZorvanKitRiiPopup::OnBackgroundClick});
     }
     if (popup->iconDynamicLayoutBuilder) {
-        popup->iconDynamicLayoutBuilder->SetClickAreaCallback({popup, [popup] { popup->OpenFullView(true); }});
+        popup->iconDynamicLayoutBuilder->SetClickAreaCallback(
+            {popup, [popup] { popup->OpenFullView(true); }});
     }
 
     // They are made active, so that their widgets have been created before the first build.
@@ -59,7 +62,9 @@ void ZorvanKitRiiPopup::HideIfExists() {
 
 // Showing
 
-void ZorvanKitRiiPopup::Show(const RCRiiRewardItemDTO& reward, float remainingTime, bool popupFirst, std::optional<RCRiiUiConfigDTO> uiConfig, Callback<ZKRiiPopupState> onStateChanged, bool fromInter) {
+void ZorvanKitRiiPopup::Show(const RCRiiRewardItemDTO& reward, float remainingTime, bool popupFirst,
+                             std::optional<RCRiiUiConfigDTO> uiConfig,
+                             Callback<ZKRiiPopupState> onStateChanged, bool fromInter) {
     if (_countdown.IsRunning()) {
         ZorvanKitDebug::LogWarning("RII popup show skipped: popup is already showing.");
         return;
@@ -75,7 +80,8 @@ void ZorvanKitRiiPopup::Show(const RCRiiRewardItemDTO& reward, float remainingTi
         SetUpViews();
     } catch (const std::exception& error) {
         ZorvanKitDebug::LogError(fmt::format("RII popup UI setup failed: {0}", error.what()));
-        ZKBridgeManager::TrackEvent({.name = "zk_rii_error", .extra1 = "popup", .extra2 = error.what()});
+        ZKBridgeManager::TrackEvent(
+            {.name = "zk_rii_error", .extra1 = "popup", .extra2 = error.what()});
 
         // The native side ends a flow only on an action, and the game is waiting for that end.
         SendAction(ZKRiiAction::Timeout);

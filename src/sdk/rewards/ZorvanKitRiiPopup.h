@@ -19,7 +19,9 @@ public:
     static void HideIfExists();
 
     /// An offer `fromInter` stands in for an interstitial, and never shrinks to the icon.
-    void Show(const RCRiiRewardItemDTO& reward, float remainingTime, bool popupFirst, std::optional<RCRiiUiConfigDTO> uiConfig, Callback<ZKRiiPopupState> onStateChanged, bool fromInter);
+    void Show(const RCRiiRewardItemDTO& reward, float remainingTime, bool popupFirst,
+              std::optional<RCRiiUiConfigDTO> uiConfig, Callback<ZKRiiPopupState> onStateChanged,
+              bool fromInter);
 
     /// Tells the native side nothing.
     void Hide();

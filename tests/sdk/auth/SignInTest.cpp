@@ -14,7 +14,8 @@ protected:
     /// In a first scene that leads nowhere.
     void StartWith(const std::string& signIn, const std::string& remote) {
         settings.options.device = WriteFile("device.json", R"({"signIn":)" + signIn + "}");
-        settings.options.remoteConfig = WriteFile("remote.json", R"({"game_settings":{"zorvanAuthConfig":)" + remote + "}}");
+        settings.options.remoteConfig =
+            WriteFile("remote.json", R"({"game_settings":{"zorvanAuthConfig":)" + remote + "}}");
         Provide("scenes/loading.yaml", "[]");
         Start();
         RunFor(3);
@@ -25,7 +26,9 @@ protected:
         for (const Value& line : JournalLines("TrackEvent")) {
             const std::string& name = line["name"].AsText();
             if (name.starts_with("pauth_")) {
-                events += name == "pauth_failed" ? fmt::format("{}:{} ", line["extra1"].AsText(), line["param1"].AsInt()) : name.substr(name.find('_') + 1) + " ";
+                events += name == "pauth_failed" ? fmt::format("{}:{} ", line["extra1"].AsText(),
+                                                               line["param1"].AsInt())
+                                                 : name.substr(name.find('_') + 1) + " ";
             }
         }
         return events;
@@ -67,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Each, SignInOutcome, testing::ValuesIn(signInCases));
 TEST_F(SignIn, OneRunsAtATimeAndItsCallbackMayStartTheNext) {
     StartWith("{}", R"({"enabled":0})");
     std::vector<int> codes;
-    const ZorvanAuthManager::OnComplete record{this, [&](const PlatformAuthResult& result) { codes.push_back(result.ErrorCode); }};
+    const ZorvanAuthManager::OnComplete record{
+        this, [&](const PlatformAuthResult& result) { codes.push_back(result.ErrorCode); }};
 
     ZorvanAuthManager::Authenticate({this, [&] { ZorvanAuthManager::ShowAuthUI(record); }}, false);
     ZorvanAuthManager::Authenticate(record, false);

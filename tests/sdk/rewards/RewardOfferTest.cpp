@@ -19,8 +19,14 @@ using Nerith::Core::User;
 class RewardOffer : public GameTest {
 protected:
     void StartWith(const std::string& flow, const std::string& ui = "{}") {
-        settings.options.device = WriteFile("device.json", R"({"interstitialInterval":0,"rewarded":{"seconds":1},"interstitial":{"available":true,"seconds":1},"rewardFlow":)" + flow + "}");
-        settings.options.remoteConfig = WriteFile("remote.json", R"({"ads_settings":{"zoph_config":{"force_placements":["forced"]}},"game_settings":{"rii_config_ui":)" + ui + "}}");
+        settings.options.device = WriteFile(
+            "device.json",
+            R"({"interstitialInterval":0,"rewarded":{"seconds":1},"interstitial":{"available":true,"seconds":1},"rewardFlow":)" +
+                flow + "}");
+        settings.options.remoteConfig = WriteFile(
+            "remote.json",
+            R"({"ads_settings":{"zoph_config":{"force_placements":["forced"]}},"game_settings":{"rii_config_ui":)" +
+                ui + "}}");
         StartScene("[{template: core/adverts}]");
         RunFor(1);
     }
@@ -55,7 +61,8 @@ protected:
 TEST_F(RewardOffer, EveryWayOutGivesTimeAndTheCallerBack) {
     StartWith(R"({"available":true,"replacesInterstitials":true,"state":"Icon","seconds":2})");
 
-    for (const char* choice : {"tap $Premium/Button", "tap $Regular/Button", "tap $Full/Panel/Title/Close", "wait 0"}) {
+    for (const char* choice :
+         {"tap $Premium/Button", "tap $Regular/Button", "tap $Full/Panel/Title/Close", "wait 0"}) {
         for (const char* place : {"forced", "replaced"}) {
             SCOPED_TRACE(fmt::format("{} at {}", choice, place));
             Ask(place);
@@ -80,7 +87,8 @@ TEST_F(RewardOffer, ASkippedOfferEndsAtOnceWithANotice) {
 
 TEST_F(RewardOffer, APopupThatCannotBeSetUpStillEndsItsFlow) {
     Provide("sprites/broken.yaml", "{nonsense: 1}");
-    StartWith(R"({"available":true})", R"({"popup":{"rows":[null],"background":{"image":"broken"}}})");
+    StartWith(R"({"available":true})",
+              R"({"popup":{"rows":[null],"background":{"image":"broken"}}})");
     Ask();
 
     EXPECT_EQ(TrackedEvents("zk_rii_error").at(0)["extra1"], "popup");
@@ -157,7 +165,9 @@ TEST_F(RewardOffer, TheCircleCountsDownAndCallsBackEvenIfTheAdvertIsRefused) {
 
 TEST_F(RewardOffer, TheBoxWaitsForARatingAndForIdleHands) {
     settings.options.device = WriteFile("device.json", R"({"inPlay":{"available":true}})");
-    settings.options.remoteConfig = WriteFile("remote.json", R"({"runtime":{"inplay_type":1,"zorvan_auth":1},"ads_settings":{"inplay_id":"a"},"game_settings":{"zorvanPromoEnabled":1}})");
+    settings.options.remoteConfig = WriteFile(
+        "remote.json",
+        R"({"runtime":{"inplay_type":1,"zorvan_auth":1},"ads_settings":{"inplay_id":"a"},"game_settings":{"zorvanPromoEnabled":1}})");
     Start("gallery/sdk");
     Run("wait 1\ntap $Account/LogIn\nwait 0.2\npress 500 400\nwait 0.1\nrelease\nwait 4");
     EXPECT_TRUE(NodeAt("$Account/Profile")->IsActive());

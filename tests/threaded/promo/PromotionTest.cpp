@@ -1,7 +1,7 @@
 #include "desktop/phone/DesktopSdk.h"
+#include "engine/base/Json.h"
 #include "engine/platform/Addresses.h"
 #include "engine/platform/Files.h"
-#include "engine/base/Json.h"
 #include "promo/PromoServer.h"
 #include "promo/SampleVideo.h"
 #include "sdk/core/NetworkService.h"
@@ -37,9 +37,12 @@ protected:
     void StartSdk(const std::string& endpointPath = "") {
         Phone().promoEndpoint = server.Address() + endpointPath;
         desktop::DesktopSdk::Connect({});
-        const auto record = [this](const std::string& name, const std::string& json) { events[name].push_back(ParseJson(json)); };
+        const auto record = [this](const std::string& name, const std::string& json) {
+            events[name].push_back(ParseJson(json));
+        };
         ZorvanKit::init({.eventTracked = record});
-        Addresses::OnOpen().Add(this, [this](const std::string& address) { opened.push_back(address); });
+        Addresses::OnOpen().Add(this,
+                                [this](const std::string& address) { opened.push_back(address); });
         StartScene(promoScene);
     }
 
@@ -54,7 +57,8 @@ protected:
         return server.Line(id, cpm);
     }
 
-    static std::string With(const std::string& line, std::string_view key, const std::string& value) {
+    static std::string With(const std::string& line, std::string_view key,
+                            const std::string& value) {
         return WriteJson(ParseJson(line).Set(key, value));
     }
 
@@ -68,7 +72,9 @@ protected:
         return condition();
     }
 
-    std::string FirstText(const std::string& event) { return events.at(event).at(0)["extra1"].AsText(); }
+    std::string FirstText(const std::string& event) {
+        return events.at(event).at(0)["extra1"].AsText();
+    }
     static Ref<CrossPromo> Box() { return At<CrossPromo>("Box"); }
 
     promo::PromoServer server;
@@ -101,7 +107,8 @@ TEST_F(Promotion, AVideoIsFetchedCachedPlayedTrackedAndClicked) {
     ASSERT_TRUE(Await([&] { return !opened.empty() && events["cross_show"].size() > 2; }));
 
     EXPECT_THAT(opened, ElementsAre(testing::EndsWith("/store/apps/details?id=example.first")));
-    EXPECT_EQ(server.VisitsTo("/click?id=first&click_id=" + FirstText("cross_click_id")).size(), 1U);
+    EXPECT_EQ(server.VisitsTo("/click?id=first&click_id=" + FirstText("cross_click_id")).size(),
+              1U);
     EXPECT_TRUE(Await([&] { return !server.VisitsTo("/impression?id=second").empty(); }));
     EXPECT_EQ(events["cross_show"].at(2)["extra2"], "first") << "After the end of the second video";
 }
@@ -109,10 +116,14 @@ TEST_F(Promotion, AVideoIsFetchedCachedPlayedTrackedAndClicked) {
 TEST_F(Promotion, HostileLinesAreOrdinaryFailures) {
     const std::string good = VideoLine("good");
     std::string lines = "null," + With(good, "external_id", "../escape");
-    for (const std::string& url : {std::string("file:///etc/hostname"), server.Address() + "/to-file", server.Address() + "/broken", server.Address() + "/endless"}) {
-        lines += "," + With(With(good, "external_id", std::to_string(lines.size())), "creative_url", url);
+    for (const std::string& url :
+         {std::string("file:///etc/hostname"), server.Address() + "/to-file",
+          server.Address() + "/broken", server.Address() + "/endless"}) {
+        lines += "," +
+                 With(With(good, "external_id", std::to_string(lines.size())), "creative_url", url);
     }
-    Promote(lines + "," + With(With(good, "result_url", "file:///etc/hostname"), "app_store_id", "a&b"));
+    Promote(lines + "," +
+            With(With(good, "result_url", "file:///etc/hostname"), "app_store_id", "a&b"));
 
     EXPECT_THAT(Files::List("*promo_*"), ElementsAre("crosspromo_good.mp4"));
     EXPECT_THAT(FirstText("cross_config"), testing::Not(HasSubstr("escape")));
@@ -161,7 +172,8 @@ TEST_F(Promotion, RequestsThatFailSayWhy) {
     };
     for (const auto& [path, error] : cases) {
         const auto answer = std::make_shared<NetworkService::Answer>();
-        const HttpTask task = NetworkService::GetAsString(server.Address() + path, 1, NetworkService::Answer::Into(answer));
+        const HttpTask task = NetworkService::GetAsString(server.Address() + path, 1,
+                                                          NetworkService::Answer::Into(answer));
         ASSERT_TRUE(Await([&] { return task.IsCompleted(); }));
         EXPECT_THAT(answer->error, HasSubstr(error));
         EXPECT_EQ(answer->data, "");
@@ -192,7 +204,8 @@ TEST_F(Promotion, PicturesAreDownloadedWithinLimits) {
 
     for (const std::string path : {"/small", "/huge", "/endless"}) {
         std::optional<Ref<Sprite>> loaded;
-        RIIPopupUtils::LoadSprite(server.Address() + path, {this, [&](Ref<Sprite> sprite) { loaded = sprite; }});
+        RIIPopupUtils::LoadSprite(server.Address() + path,
+                                  {this, [&](Ref<Sprite> sprite) { loaded = sprite; }});
         ASSERT_TRUE(Await([&] { return loaded.has_value(); }));
         EXPECT_EQ(*loaded ? (*loaded)->size.x : 0, path == "/small" ? 3 : 0) << path;
     }

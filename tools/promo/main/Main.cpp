@@ -15,7 +15,8 @@ int main() try {
     promo::PromoServer server(sampleDevicePort);
     server.Serve("/first", promo::MakeSampleVideo(videoFrames, promo::Backdrop::Blue));
     server.Serve("/second", promo::MakeSampleVideo(videoFrames, promo::Backdrop::Red));
-    server.Serve("/promo/v1", fmt::format(R"({{"lines":[{},{}]}})", server.Line("first", 20), server.Line("second", 5)));
+    server.Serve("/promo/v1", fmt::format(R"({{"lines":[{},{}]}})", server.Line("first", 20),
+                                          server.Line("second", 5)));
 
     std::cout << "Serving on " << server.Address() << std::endl;
     std::cin.ignore(std::numeric_limits<std::streamsize>::max());

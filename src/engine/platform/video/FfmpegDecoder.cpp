@@ -38,7 +38,7 @@ Function* FindFunction(void* library, const char* name) {
     return reinterpret_cast<Function*>(found);
 }
 
-#define SKERRY_IMPORT(library, name) \
+#define SKERRY_IMPORT(library, name)                                                               \
     decltype(::name)* name = FindFunction<decltype(::name)>(library, #name)
 
 /// The libraries are opened at first use, since linking them would slow every start of the game

@@ -14,7 +14,8 @@ void RCRiiRewardIconConfigDTO::Describe(Type<RCRiiRewardIconConfigDTO>& type) {
 }
 
 const RiiImageReference& RCRiiRewardIconConfigDTO::For(ZKRiiRewardType rewardType) const {
-    const std::array byType{&soft_icon, &hard_icon, &skip_icon, &remove_banner_icon, &remove_ad_icon, &custom_icon, &lootbox_icon};
+    const std::array byType{&soft_icon,      &hard_icon,   &skip_icon,   &remove_banner_icon,
+                            &remove_ad_icon, &custom_icon, &lootbox_icon};
     const auto index = static_cast<std::size_t>(rewardType);
     return index < byType.size() ? *byType[index] : empty_icon;
 }

@@ -29,14 +29,20 @@ void RCRiiPaddingConfigDTO::Describe(Type<RCRiiPaddingConfigDTO>& type) {
 }
 
 RCRiiPaddingConfigDTO RCRiiPaddingConfigDTO::From(Insets padding) {
-    return {.left = RoundToInt(padding.left), .right = RoundToInt(padding.right), .top = RoundToInt(padding.top), .bottom = RoundToInt(padding.bottom)};
+    return {.left = RoundToInt(padding.left),
+            .right = RoundToInt(padding.right),
+            .top = RoundToInt(padding.top),
+            .bottom = RoundToInt(padding.bottom)};
 }
 
 Insets RCRiiPaddingConfigDTO::ToRectOffset(Insets fallback) const {
     const auto side = [](std::optional<int> own, float other) {
         return own ? static_cast<float>(*own) : other;
     };
-    return {.left = side(left, fallback.left), .top = side(top, fallback.top), .right = side(right, fallback.right), .bottom = side(bottom, fallback.bottom)};
+    return {.left = side(left, fallback.left),
+            .top = side(top, fallback.top),
+            .right = side(right, fallback.right),
+            .bottom = side(bottom, fallback.bottom)};
 }
 
 void RCRiiRewardTextPatternDTO::Describe(Type<RCRiiRewardTextPatternDTO>& type) {

@@ -45,7 +45,8 @@ RCRiiUiConfigDTO RCZorvanKitGameSettingsDTO::RiiUiConfig() const {
     }
 }
 
-std::optional<RCRiiUiConfigDTO> ZorvanKitGameConfigExtensions::GetRiiUiConfig(const ZorvanKitGameConfig& config) {
+std::optional<RCRiiUiConfigDTO>
+ZorvanKitGameConfigExtensions::GetRiiUiConfig(const ZorvanKitGameConfig& config) {
     const auto* remote = dynamic_cast<const RCZorvanKitGameSettingsDTO*>(&config);
     return remote != nullptr ? std::optional(remote->RiiUiConfig()) : std::nullopt;
 }

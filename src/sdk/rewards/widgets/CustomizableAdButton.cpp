@@ -8,7 +8,8 @@ namespace {
 
 using ButtonElement = std::optional<RCRiiButtonElementConfigDTO>;
 
-void ApplyButtonIcon(Ref<UiImage> icon, const RiiImageReference& reference, const ButtonElement& element) {
+void ApplyButtonIcon(Ref<UiImage> icon, const RiiImageReference& reference,
+                     const ButtonElement& element) {
     ApplyImage(icon, reference);
     if (icon && element) {
         ApplyFrame(*icon->GetNode(), *element);
@@ -16,7 +17,9 @@ void ApplyButtonIcon(Ref<UiImage> icon, const RiiImageReference& reference, cons
     }
 }
 
-void ApplyButtonLabel(Ref<TextLabel> label, Ref<GraphicOutline> outline, const std::optional<RCRiiTextConfigDTO>& config, const ButtonElement& element) {
+void ApplyButtonLabel(Ref<TextLabel> label, Ref<GraphicOutline> outline,
+                      const std::optional<RCRiiTextConfigDTO>& config,
+                      const ButtonElement& element) {
     ApplyText(label, outline, config);
     if (label && element) {
         ApplyFrame(*label->GetNode(), *element);
@@ -128,22 +131,39 @@ void CustomizableAdButton::ApplyRewardIcon(const RCRiiButtonConfigDTO& config) c
 
 void CustomizableAdButton::RefreshRewardText() const {
     if (rewardText && _reward && adType == AdType::Rewarded) {
-        rewardText->SetText(FormatRewardText(*_reward, _rewardTextConfig, {.text_pattern = rewardTextPattern, .patterns = rewardTextPatterns}));
+        rewardText->SetText(
+            FormatRewardText(*_reward, _rewardTextConfig,
+                             {.text_pattern = rewardTextPattern, .patterns = rewardTextPatterns}));
     }
 }
 
 void CustomizableAdButton::RefreshMiddleIcon() const {
-    const std::vector<ZKRiiRewardType> shownFor = _iconMiddleConfig.visibleFor.value_or(iconMiddleVisibleFor);
+    const std::vector<ZKRiiRewardType> shownFor =
+        _iconMiddleConfig.visibleFor.value_or(iconMiddleVisibleFor);
     if (!iconMiddle || shownFor.empty()) {
         return;
     }
 
     const ZKRiiRewardType rewardType = _reward ? _reward->RewardType() : ZKRiiRewardType::Empty;
-    iconMiddle->GetNode()->SetActive(_iconMiddleConfig.is_enabled.value_or(true) && std::ranges::count(shownFor, rewardType) > 0);
+    iconMiddle->GetNode()->SetActive(_iconMiddleConfig.is_enabled.value_or(true) &&
+                                     std::ranges::count(shownFor, rewardType) > 0);
 }
 
 RCRiiButtonConfigDTO CustomizableAdButton::ExportConfig() const {
-    RCRiiButtonConfigDTO config{.iconTop = ExportImage(iconTop), .iconMiddle = ExportImage(iconMiddle), .iconBottom = ExportImage(iconBottom), .title = ExportText(titleText, titleOutline, true), .text = ExportText(bodyText, bodyOutline, true), .textReward = ExportText(rewardText, rewardOutline, true), .iconTopElement = ExportElement(iconTop), .iconMiddleElement = ExportElement(iconMiddle), .iconBottomElement = ExportElement(iconBottom), .titleElement = ExportElement(titleText, titleOutline), .textElement = ExportElement(bodyText, bodyOutline), .textRewardElement = ExportElement(rewardText, rewardOutline), .type = adButtonAction, .ad_type = adType};
+    RCRiiButtonConfigDTO config{.iconTop = ExportImage(iconTop),
+                                .iconMiddle = ExportImage(iconMiddle),
+                                .iconBottom = ExportImage(iconBottom),
+                                .title = ExportText(titleText, titleOutline, true),
+                                .text = ExportText(bodyText, bodyOutline, true),
+                                .textReward = ExportText(rewardText, rewardOutline, true),
+                                .iconTopElement = ExportElement(iconTop),
+                                .iconMiddleElement = ExportElement(iconMiddle),
+                                .iconBottomElement = ExportElement(iconBottom),
+                                .titleElement = ExportElement(titleText, titleOutline),
+                                .textElement = ExportElement(bodyText, bodyOutline),
+                                .textRewardElement = ExportElement(rewardText, rewardOutline),
+                                .type = adButtonAction,
+                                .ad_type = adType};
 
     if (config.textReward) {
         config.textReward->text_pattern = rewardTextPattern;
@@ -154,7 +174,8 @@ RCRiiButtonConfigDTO CustomizableAdButton::ExportConfig() const {
     }
     if (rewardIcon) {
         const Node& node = *rewardIcon->GetNode();
-        config.rewardIconElement = {rewardIcon->ExportConfig(), ExportTransform(node), ExportBackground(node), node.IsActiveSelf()};
+        config.rewardIconElement = {rewardIcon->ExportConfig(), ExportTransform(node),
+                                    ExportBackground(node), node.IsActiveSelf()};
     }
     if (button) {
         config.interactable = button->IsInteractable();

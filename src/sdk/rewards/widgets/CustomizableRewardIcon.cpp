@@ -54,14 +54,16 @@ void CustomizableRewardIcon::ShowPicture(Ref<Sprite> picture) {
 }
 
 Ref<Sprite> CustomizableRewardIcon::OwnPicture() const {
-    const std::array byType{softIcon, hardIcon, skipIcon, removeBannerIcon, removeAdIcon, customIcon, lootboxIcon};
+    const std::array byType{softIcon,     hardIcon,   skipIcon,   removeBannerIcon,
+                            removeAdIcon, customIcon, lootboxIcon};
     const auto index = static_cast<std::size_t>(_rewardType);
     return index < byType.size() ? byType[index] : emptyIcon;
 }
 
 RCRiiRewardIconConfigDTO CustomizableRewardIcon::ExportConfig() const {
     const auto path = RiiEditorAssetPathUtils::ExportResourcesPath;
-    return {path(softIcon), path(hardIcon), path(skipIcon), path(removeBannerIcon), path(removeAdIcon), path(customIcon), path(lootboxIcon), path(emptyIcon)};
+    return {path(softIcon),     path(hardIcon),   path(skipIcon),    path(removeBannerIcon),
+            path(removeAdIcon), path(customIcon), path(lootboxIcon), path(emptyIcon)};
 }
 
 } // namespace sdk

@@ -12,7 +12,9 @@ public:
     void SetRewardType(ZKRiiRewardType rewardType);
     ZKRiiRewardType GetCurrentRewardType() const { return _rewardType; }
 
-    void SetReward(const RCRiiRewardItemDTO& reward) override { SetRewardType(reward.RewardType()); }
+    void SetReward(const RCRiiRewardItemDTO& reward) override {
+        SetRewardType(reward.RewardType());
+    }
     void ApplyInternal(const RCRiiBlockConfigDTO& block) override;
     RCRiiRewardIconConfigDTO ExportConfig() const;
 

@@ -15,7 +15,8 @@ void CustomizableRewardText::Describe(Type<CustomizableRewardText>& type) {
 RiiRewardTextPatterns CustomizableRewardText::DefaultPatterns() {
     RiiRewardTextPatterns patterns;
     for (int number = 0; number <= static_cast<int>(ZKRiiRewardType::Empty); ++number) {
-        patterns.emplace_back(RCRiiRewardTextPatternDTO{static_cast<ZKRiiRewardType>(number), "", "{localization}"});
+        patterns.emplace_back(
+            RCRiiRewardTextPatternDTO{static_cast<ZKRiiRewardType>(number), "", "{localization}"});
     }
     return patterns;
 }
@@ -33,7 +34,8 @@ void CustomizableRewardText::ApplyInternal(const RCRiiBlockConfigDTO& block) {
 
 void CustomizableRewardText::Refresh() const {
     if (_reward) {
-        SetText(FormatRewardText(*_reward, _textConfig, {.text_pattern = textPattern, .patterns = textPatterns}));
+        SetText(FormatRewardText(*_reward, _textConfig,
+                                 {.text_pattern = textPattern, .patterns = textPatterns}));
     }
 }
 

@@ -84,7 +84,8 @@ void CustomizableTimer::ApplyInternal(const RCRiiBlockConfigDTO& block) {
     }
 
     const RCRiiTimerConfigDTO& timer = *block.timer;
-    _localizationCode = timer.localization_code.empty() ? localizationCode : timer.localization_code;
+    _localizationCode =
+        timer.localization_code.empty() ? localizationCode : timer.localization_code;
     _textPattern = timer.text_pattern.empty() ? textPattern : timer.text_pattern;
 
     ApplyTimerLabel(targetText, timer.text_color, timer.textElement);
@@ -103,19 +104,32 @@ void CustomizableTimer::SetRemainingTime(float remaining, float duration) {
 }
 
 std::string CustomizableTimer::TextFor(const std::string& seconds) const {
-    const std::string prefix = _localizationCode.empty() ? "" : ZKManager::Instance().GetLocalizedString(_localizationCode);
+    const std::string prefix = _localizationCode.empty()
+                                   ? ""
+                                   : ZKManager::Instance().GetLocalizedString(_localizationCode);
 
     if (!_textPattern.empty()) {
-        if (const std::optional<std::string> words = text::FormatPattern(_textPattern, {prefix, seconds})) {
+        if (const std::optional<std::string> words =
+                text::FormatPattern(_textPattern, {prefix, seconds})) {
             return *words;
         }
-        ZorvanKitDebug::LogError("[CustomizableTimer] Invalid text_pattern '" + _textPattern + "': a stray brace, or an argument that is not there");
+        ZorvanKitDebug::LogError("[CustomizableTimer] Invalid text_pattern '" + _textPattern +
+                                 "': a stray brace, or an argument that is not there");
     }
     return prefix.empty() ? seconds : prefix + " " + seconds;
 }
 
 RCRiiTimerConfigDTO CustomizableTimer::ExportConfig() const {
-    return {.localization_code = localizationCode, .text_pattern = textPattern, .text_color = ColorOf(targetText), .background_color = ColorOf(targetBackground), .line_color = ColorOf(targetLine), .border_color = ColorOf(targetBorder), .textElement = ExportTimerLabel(targetText), .backgroundElement = ExportTimerImage(targetBackground), .lineElement = ExportTimerImage(targetLine), .borderElement = ExportTimerImage(targetBorder)};
+    return {.localization_code = localizationCode,
+            .text_pattern = textPattern,
+            .text_color = ColorOf(targetText),
+            .background_color = ColorOf(targetBackground),
+            .line_color = ColorOf(targetLine),
+            .border_color = ColorOf(targetBorder),
+            .textElement = ExportTimerLabel(targetText),
+            .backgroundElement = ExportTimerImage(targetBackground),
+            .lineElement = ExportTimerImage(targetLine),
+            .borderElement = ExportTimerImage(targetBorder)};
 }
 
 } // namespace sdk

@@ -21,21 +21,26 @@ struct ImageDownload {
 
 ImageDownload DecodeDownload(const HttpResponse& response) {
     if (!response.IsSuccess()) {
-        return {.error = response.error.empty() ? fmt::format("HTTP {}", response.status) : response.error};
+        return {.error = response.error.empty() ? fmt::format("HTTP {}", response.status)
+                                                : response.error};
     }
     return {Image::Decode(response.body, mostImagePixels), "Not a picture, or too large a one"};
 }
 
 Routine DownloadSprite(std::string url, Callback<Ref<Sprite>> onLoaded) {
     const auto download = std::make_shared<ImageDownload>();
-    const auto decode = [download](const HttpResponse& response) { *download = DecodeDownload(response); };
+    const auto decode = [download](const HttpResponse& response) {
+        *download = DecodeDownload(response);
+    };
     co_await UntilCompleted(Http::Send({.url = url, .byteCap = mostImageBytes}, decode));
 
     if (!download->image) {
-        ZorvanKitDebug::LogError("Image load failed: " + url + "\n" + download->error + ", url: " + url);
+        ZorvanKitDebug::LogError("Image load failed: " + url + "\n" + download->error +
+                                 ", url: " + url);
         onLoaded({});
     } else if (onLoaded) {
-        const Ref<Texture> texture = Texture::Create(std::move(*download->image), onLoaded.GetOwner());
+        const Ref<Texture> texture =
+            Texture::Create(std::move(*download->image), onLoaded.GetOwner());
         const Ref<Sprite> sprite = Sprite::Create(texture, texture);
         sprite->SetName(std::string(downloadedName));
         onLoaded(sprite);
@@ -62,7 +67,8 @@ void RIIPopupUtils::SetPicture(UiImage& image, Ref<Sprite> picture) {
 }
 
 bool RIIPopupUtils::StaysInFolder(std::string_view path) {
-    return !text::Trim(path).empty() && !path.starts_with('/') && !text::Contains(path, "..") && path.find('\0') == std::string_view::npos;
+    return !text::Trim(path).empty() && !path.starts_with('/') && !text::Contains(path, "..") &&
+           path.find('\0') == std::string_view::npos;
 }
 
 } // namespace sdk

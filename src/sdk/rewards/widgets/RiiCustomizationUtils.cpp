@@ -26,7 +26,8 @@ void ApplyTransform(Node& node, const std::optional<RCRiiTransformConfigDTO>& tr
 
     RectTransform& rect = *RectTransform::Of(node);
     const Anchors anchors = rect.GetAnchors();
-    rect.SetAnchors({transform->anchor_min.value_or(anchors.min), transform->anchor_max.value_or(anchors.max)});
+    rect.SetAnchors(
+        {transform->anchor_min.value_or(anchors.min), transform->anchor_max.value_or(anchors.max)});
     rect.SetPivot(transform->pivot.value_or(rect.Pivot()));
     rect.SetSizeDelta(transform->size.value_or(rect.SizeDelta()));
     rect.SetAnchoredPosition(transform->position.value_or(rect.AnchoredPosition()));
@@ -51,7 +52,8 @@ void ApplyImage(Ref<UiImage> image, const RiiImageReference& reference, bool ass
         return;
     }
 
-    const auto assign = [image, mayClear = assignNullSprite || reference->empty()](Ref<Sprite> picture) {
+    const auto assign = [image,
+                         mayClear = assignNullSprite || reference->empty()](Ref<Sprite> picture) {
         if (picture || mayClear) {
             RIIPopupUtils::SetPicture(*image, picture);
         }
@@ -62,13 +64,16 @@ void ApplyImage(Ref<UiImage> image, const RiiImageReference& reference, bool ass
 void ApplyAlignment(Alignment& alignment, std::string_view name) {
     for (int number = 0; number <= static_cast<int>(Alignment::LowerRight); ++number) {
         const auto candidate = static_cast<Alignment>(number);
-        if (text::ToLower(name) == text::ToLower(EnumName(candidate)) || text::ParseInt(name) == number) {
+        if (text::ToLower(name) == text::ToLower(EnumName(candidate)) ||
+            text::ParseInt(name) == number) {
             alignment = candidate;
         }
     }
 }
 
-void ApplyText(Ref<TextLabel> label, Ref<GraphicOutline> outline, const std::optional<RCRiiTextConfigDTO>& config, const std::string& defaultLocalizationCode) {
+void ApplyText(Ref<TextLabel> label, Ref<GraphicOutline> outline,
+               const std::optional<RCRiiTextConfigDTO>& config,
+               const std::string& defaultLocalizationCode) {
     if (!label || !config) {
         return;
     }
@@ -83,7 +88,8 @@ void ApplyText(Ref<TextLabel> label, Ref<GraphicOutline> outline, const std::opt
     ApplyTextStyle(label, outline, config);
 }
 
-void ApplyTextStyle(Ref<TextLabel> label, Ref<GraphicOutline> outline, const std::optional<RCRiiTextConfigDTO>& config) {
+void ApplyTextStyle(Ref<TextLabel> label, Ref<GraphicOutline> outline,
+                    const std::optional<RCRiiTextConfigDTO>& config) {
     if (!label || !config) {
         return;
     }

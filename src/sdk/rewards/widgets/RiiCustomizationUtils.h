@@ -33,20 +33,26 @@ void ApplyFrame(Node& node, const Record& record) {
 }
 
 /// With `assignNullSprite`, a picture that fails to load clears the old one.
-void ApplyImage(Ref<UiImage> image, const RiiImageReference& reference, bool assignNullSprite = false);
+void ApplyImage(Ref<UiImage> image, const RiiImageReference& reference,
+                bool assignNullSprite = false);
 
 /// By name in any case, or by number; anything else leaves it as it is.
 void ApplyAlignment(Alignment& alignment, std::string_view name);
 
-void ApplyText(Ref<TextLabel> label, Ref<GraphicOutline> outline, const std::optional<RCRiiTextConfigDTO>& config, const std::string& defaultLocalizationCode = "");
-void ApplyTextStyle(Ref<TextLabel> label, Ref<GraphicOutline> outline, const std::optional<RCRiiTextConfigDTO>& config);
+void ApplyText(Ref<TextLabel> label, Ref<GraphicOutline> outline,
+               const std::optional<RCRiiTextConfigDTO>& config,
+               const std::string& defaultLocalizationCode = "");
+void ApplyTextStyle(Ref<TextLabel> label, Ref<GraphicOutline> outline,
+                    const std::optional<RCRiiTextConfigDTO>& config);
 
 // Wording, in RiiRewardWording.cpp
 
 std::string GetLocalizedStringOrDefault(const std::string& code, const std::string& defaultText);
 
 /// By the pattern that `textConfig` has for the reward, or else that of `defaultTextConfig`.
-std::string FormatRewardText(const RCRiiRewardItemDTO& reward, const std::optional<RCRiiTextConfigDTO>& textConfig, const RCRiiTextConfigDTO& defaultTextConfig = {});
+std::string FormatRewardText(const RCRiiRewardItemDTO& reward,
+                             const std::optional<RCRiiTextConfigDTO>& textConfig,
+                             const RCRiiTextConfigDTO& defaultTextConfig = {});
 
 /// Fills in "{amount}", "{localization}", "{duration}" (also with _s, _m and _h) and "{$code}".
 std::string FormatRewardText(const RCRiiRewardItemDTO& reward, const std::string& textPattern);
@@ -56,10 +62,13 @@ std::string FormatRewardText(const RCRiiRewardItemDTO& reward, const std::string
 std::optional<RCRiiTransformConfigDTO> ExportTransform(const Node& node);
 RiiImageReference ExportImage(Ref<UiImage> image);
 std::optional<RCRiiBackgroundConfigDTO> ExportBackground(const Node& node);
-std::optional<RCRiiTextConfigDTO> ExportText(Ref<TextLabel> label, Ref<GraphicOutline> outline, bool includeText, const std::string& localizationCode = "");
+std::optional<RCRiiTextConfigDTO> ExportText(Ref<TextLabel> label, Ref<GraphicOutline> outline,
+                                             bool includeText,
+                                             const std::string& localizationCode = "");
 
 /// An image's or a label's activity, rectangle, background, and picture or text.
-std::optional<RCRiiButtonElementConfigDTO> ExportElement(Ref<Graphic> part, Ref<GraphicOutline> outline = {});
+std::optional<RCRiiButtonElementConfigDTO> ExportElement(Ref<Graphic> part,
+                                                         Ref<GraphicOutline> outline = {});
 
 } // namespace sdk::RiiCustomizationUtils
 

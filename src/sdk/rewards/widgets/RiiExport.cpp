@@ -7,7 +7,11 @@ std::optional<RCRiiTransformConfigDTO> ExportTransform(const Node& node) {
     if (!rect) {
         return std::nullopt;
     }
-    return RCRiiTransformConfigDTO{.size = rect->SizeDelta(), .position = rect->AnchoredPosition(), .anchor_min = rect->GetAnchors().min, .anchor_max = rect->GetAnchors().max, .pivot = rect->Pivot()};
+    return RCRiiTransformConfigDTO{.size = rect->SizeDelta(),
+                                   .position = rect->AnchoredPosition(),
+                                   .anchor_min = rect->GetAnchors().min,
+                                   .anchor_max = rect->GetAnchors().max,
+                                   .pivot = rect->Pivot()};
 }
 
 RiiImageReference ExportImage(Ref<UiImage> image) {
@@ -20,15 +24,24 @@ std::optional<RCRiiBackgroundConfigDTO> ExportBackground(const Node& node) {
     if (!image && !outline) {
         return std::nullopt;
     }
-    return RCRiiBackgroundConfigDTO{.image = ExportImage(image), .color = image ? image->color : RiiColor(), .border = outline ? outline->color : RiiColor()};
+    return RCRiiBackgroundConfigDTO{.image = ExportImage(image),
+                                    .color = image ? image->color : RiiColor(),
+                                    .border = outline ? outline->color : RiiColor()};
 }
 
-std::optional<RCRiiTextConfigDTO> ExportText(Ref<TextLabel> label, Ref<GraphicOutline> outline, bool includeText, const std::string& localizationCode) {
+std::optional<RCRiiTextConfigDTO> ExportText(Ref<TextLabel> label, Ref<GraphicOutline> outline,
+                                             bool includeText,
+                                             const std::string& localizationCode) {
     if (!label) {
         return std::nullopt;
     }
 
-    RCRiiTextConfigDTO config{.text = includeText ? label->Text() : "", .localization_code = localizationCode, .font_size = RoundToInt(label->FontSize()), .font_color = label->color, .align = std::string(EnumName(label->alignment)), .font = RiiEditorAssetPathUtils::ExportResourcesPath(label->font)};
+    RCRiiTextConfigDTO config{.text = includeText ? label->Text() : "",
+                              .localization_code = localizationCode,
+                              .font_size = RoundToInt(label->FontSize()),
+                              .font_color = label->color,
+                              .align = std::string(EnumName(label->alignment)),
+                              .font = RiiEditorAssetPathUtils::ExportResourcesPath(label->font)};
     if (const Ref<GraphicOutline> used = outline ? outline : label->Find<GraphicOutline>()) {
         config.border = used->color;
         config.border_size = std::abs(used->distance.x);
@@ -36,14 +49,19 @@ std::optional<RCRiiTextConfigDTO> ExportText(Ref<TextLabel> label, Ref<GraphicOu
     return config;
 }
 
-std::optional<RCRiiButtonElementConfigDTO> ExportElement(Ref<Graphic> part, Ref<GraphicOutline> outline) {
+std::optional<RCRiiButtonElementConfigDTO> ExportElement(Ref<Graphic> part,
+                                                         Ref<GraphicOutline> outline) {
     if (!part) {
         return std::nullopt;
     }
 
     const Node& node = *part->GetNode();
     const Ref<UiImage> image = part.As<UiImage>();
-    return RCRiiButtonElementConfigDTO{.image = image ? ExportImage(image) : std::nullopt, .text = ExportText(part.As<TextLabel>(), outline, true), .transform = ExportTransform(node), .background = ExportBackground(node), .is_enabled = node.IsActiveSelf()};
+    return RCRiiButtonElementConfigDTO{.image = image ? ExportImage(image) : std::nullopt,
+                                       .text = ExportText(part.As<TextLabel>(), outline, true),
+                                       .transform = ExportTransform(node),
+                                       .background = ExportBackground(node),
+                                       .is_enabled = node.IsActiveSelf()};
 }
 
 } // namespace sdk::RiiCustomizationUtils

@@ -36,7 +36,9 @@ std::string PatternFor(ZKRiiRewardType rewardType, const RCRiiTextConfigDTO& con
     if (entry != config.patterns.end()) {
         pattern = GetLocalizedStringOrDefault((*entry)->localization_code, (*entry)->text_pattern);
     }
-    return pattern.empty() ? GetLocalizedStringOrDefault(config.localization_code, config.text_pattern) : pattern;
+    return pattern.empty()
+               ? GetLocalizedStringOrDefault(config.localization_code, config.text_pattern)
+               : pattern;
 }
 
 } // namespace
@@ -49,15 +51,19 @@ std::string GetLocalizedStringOrDefault(const std::string& code, const std::stri
     return found.empty() || found == code ? defaultText : found;
 }
 
-std::string FormatRewardText(const RCRiiRewardItemDTO& reward, const std::optional<RCRiiTextConfigDTO>& textConfig, const RCRiiTextConfigDTO& defaultTextConfig) {
+std::string FormatRewardText(const RCRiiRewardItemDTO& reward,
+                             const std::optional<RCRiiTextConfigDTO>& textConfig,
+                             const RCRiiTextConfigDTO& defaultTextConfig) {
     const std::string own = textConfig ? PatternFor(reward.RewardType(), *textConfig) : "";
-    return FormatRewardText(reward, own.empty() ? PatternFor(reward.RewardType(), defaultTextConfig) : own);
+    return FormatRewardText(reward,
+                            own.empty() ? PatternFor(reward.RewardType(), defaultTextConfig) : own);
 }
 
 std::string FormatRewardText(const RCRiiRewardItemDTO& reward, const std::string& textPattern) {
     const std::string& code = reward.localization_code;
     const std::string amount = std::to_string(reward.amount);
-    const std::string localized = code.empty() ? "" : LocalizeInline(ZKManager::Instance().GetLocalizedString(code));
+    const std::string localized =
+        code.empty() ? "" : LocalizeInline(ZKManager::Instance().GetLocalizedString(code));
     if (textPattern.empty()) {
         return localized.empty() ? amount : localized;
     }
