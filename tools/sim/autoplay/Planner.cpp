@@ -1,5 +1,6 @@
 #include "sim/autoplay/Planner.h"
 
+#include "engine/navigation/NavMesh.h"
 #include "framework/registry/DiNodeExternal.h"
 #include "framework/user/User.h"
 #include "game/buildings/stations/Terminus.h"
@@ -32,6 +33,9 @@ constexpr float stopAsDistance = 6;
 
 /// Well inside the zone of a building in trouble, on each of its sides.
 constexpr std::array<Vector3, 4> spotsInZone{{{0, 0, 3}, {-3, 0, 0}, {3, 0, 0}, {0, 0, -3}}};
+
+/// A spot further than this from walkable ground lies inside a wide building.
+constexpr float standingLeeway = 0.25f;
 
 Errand PayErrand(const Building& ruin) {
     return {"pay for " + ruin.Name(), ruin.buildingCollector->Position()};
@@ -133,6 +137,9 @@ Planner::Choice Planner::Rescue() const {
         const Ref<Node> zone = holder->GetEventZoneMesh()->GetNode();
         for (const Vector3& spot : spotsInZone) {
             const Vector3 place = zone->TransformPoint(spot);
+            if (!NavMesh::SamplePosition(place, standingLeeway)) {
+                continue;
+            }
             if (const float way = Walker::WayLength(place); way < shortest) {
                 shortest = way;
                 nearest =
