@@ -3,7 +3,6 @@
 #include "fixtures/StageTest.h"
 #include "framework/audio/AudioHandler.h"
 #include "framework/counters/UIMoneys.h"
-#include "framework/input/UserInput.h"
 #include "framework/localization/FindLocalizationText.h"
 #include "framework/screens/UIHome.h"
 #include "framework/screens/UIManager.h"
@@ -13,6 +12,7 @@
 #include "game/stage/LevelFinishService.h"
 #include "sdk/core/ZorvanKit.h"
 #include "sim/autoplay/StageLog.h"
+#include "sim/autoplay/Walker.h"
 
 namespace testing_support {
 namespace {
@@ -30,7 +30,7 @@ TEST_F(Shell, KeepsTheWalletAndTheSwitchesThroughAStageChangeAndARestart) {
     StartGame();
     EXPECT_EQ(CounterText(), "15");
 
-    ASSERT_TRUE(RunUntil([] { return User::GetInput()->inputEnabled; }, 10));
+    ASSERT_TRUE(RunUntil(sim::Walker::HasControl, 10));
     Run("press 300 400\nwait 0.5");
     EXPECT_GT(At<FadeGroup>("$UIInput/Joystick")->alpha, 0.5f);
     Run("release\ntap $UIGame/Settings\nwait 1\ntap $UISettings/Panel/Music/Switch\nwait 0.3");
