@@ -36,7 +36,7 @@ void DeleteCreative(const std::string& name) {
     try {
         Files::Delete(name);
     } catch (const std::exception& error) {
-        HandlePromoError("Removing creatives from cache exception " + WithTrace(error));
+        HandleError("Removing creatives from cache exception " + WithTrace(error));
     }
 }
 
@@ -44,7 +44,7 @@ bool SaveCreative(const PromoLine& line, const std::string& bytes) {
     try {
         return FileSystemService(line.GetLocalName()).SaveFile(bytes);
     } catch (const std::exception& error) {
-        HandlePromoError(fmt::format(
+        HandleError(fmt::format(
             "[DownloadCrossPromoCreatives] Error saving file. Line: {0}, Exception: {1}",
             line.CreativeUrl, error.what()));
         return false;
@@ -59,7 +59,7 @@ void TrackTitles(const std::string& event, const Value& titles, const std::strin
         ZKBridgeManager::TrackEvent({.name = event, .extra1 = words});
         ZorvanKitDebug::Log(fmt::format("[CrossPromo] {}: - {}", label, words));
     } catch (const std::exception& error) {
-        HandlePromoError(fmt::format("[TrackEvent]:{0}] exception: {1}", event, error.what()));
+        HandleError(fmt::format("[TrackEvent]:{0}] exception: {1}", event, error.what()));
     }
 }
 
@@ -76,7 +76,7 @@ std::vector<std::string> DistinctTexts(const std::vector<PromoLine*>& group,
 
 } // namespace
 
-void HandlePromoError(const std::string& message, const std::string& extra) {
+void HandleError(const std::string& message, const std::string& extra) {
     ZorvanKitDebug::LogError("[CrossPromo]" + message);
     ZKBridgeManager::TrackEvent(
         {.name = "zk_engine_exception", .extra1 = message, .extra2 = extra});
@@ -125,8 +125,8 @@ bool CrossPromoLoader::ReadLines(const std::string& body) {
             ids = Value::List();
         }
     } catch (const DataError& error) {
-        HandlePromoError(fmt::format("Error parsing response. Message: {0}, Data Size: {1}",
-                                     error.what(), body.size()));
+        HandleError(fmt::format("Error parsing response. Message: {0}, Data Size: {1}",
+                                error.what(), body.size()));
         return false;
     }
 
@@ -210,8 +210,7 @@ void CrossPromoLoader::CheckAppInstalledAndCachedCreatives() try {
     TrackTitles("cross_installed", installed, "No installed apps", "Installed apps");
     TrackTitles("cross_cached", cached, "No cached creatives", "Cached creatives");
 } catch (const std::exception& error) {
-    HandlePromoError(
-        fmt::format("[CheckAppInstalledAndCachedCreatives] Exception: {0}", error.what()));
+    HandleError(fmt::format("[CheckAppInstalledAndCachedCreatives] Exception: {0}", error.what()));
 }
 
 std::vector<std::vector<CrossPromoResponseLine*>> CrossPromoLoader::GroupById() {

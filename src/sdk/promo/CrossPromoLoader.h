@@ -5,7 +5,7 @@
 namespace sdk {
 
 /// Logs an error of the promotion, and sends it as an analytics event.
-void HandlePromoError(const std::string& message, const std::string& extra = "");
+void HandleError(const std::string& message, const std::string& extra = "");
 
 /// The promotion's start-up: asks the server which apps to promote, brings the cache of their
 /// creatives up to date, and finds out which can be shown.

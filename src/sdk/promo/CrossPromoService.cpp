@@ -85,8 +85,8 @@ void CrossPromoService::Show(Ref<Node> box, Ref<Button> button, Ref<VideoPlayer>
             Play(*CurrentLine());
         }
     } catch (const std::exception& error) {
-        HandlePromoError("[Show] Message: " + WithTrace(error),
-                         CurrentLine() != nullptr ? CurrentLine()->ExternalId : "");
+        HandleError("[Show] Message: " + WithTrace(error),
+                    CurrentLine() != nullptr ? CurrentLine()->ExternalId : "");
     }
 }
 
