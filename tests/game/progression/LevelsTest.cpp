@@ -1,6 +1,7 @@
 #include "engine/base/Json.h"
 #include "engine/platform/Preferences.h"
 #include "fixtures/StageTest.h"
+#include "framework/adverts/AdvertisingAdapter.h"
 #include "framework/screens/UIManager.h"
 #include "game/events/buildings/BuildingEventHolder.h"
 #include "game/guidance/CameraGuideHelper.h"
@@ -136,6 +137,40 @@ TEST_F(Levels, LevelUpsWaitForTheCameraAndEachOtherAndBorrowTheScreenFromTheList
 
     EXPECT_TRUE(List()->IsOpen());
     Run("wait 0.5\ntap $UIUpgrades/Panel/Close");
+    ExpectControl();
+}
+
+TEST_F(Levels, ALevelUpOutlastsAdvertsAndAPauseAtEachOfItsSteps) {
+    const auto pauseAndResume = [this] {
+        Run("background\nforeground\nwait 1");
+        ASSERT_EQ(Time::Scale(), 0);
+        Run("tap $UIHome/Panel/Action\nwait 1");
+    };
+    const auto awaitAdvertsEnd = [this] {
+        ASSERT_TRUE(AdvertisingAdapter::isADPlaying());
+        ASSERT_TRUE(RunUntil([] { return !AdvertisingAdapter::isADPlaying(); }, 5));
+    };
+    SetPools(R"({"1": ["Speed", "Capacity"]})");
+
+    // It falls due behind an advert, with the list open and the camera away.
+    Run("tap $UIGame/Upgrades\nwait 1");
+    CameraGuideHelper::FocusOnTarget(NodeAt("$Sawmill"), true, 1);
+    At<Button>("$UIUpgrades/Panel/XP Reward")->Click();
+    Service()->LevelUp();
+    awaitAdvertsEnd();
+    pauseAndResume();
+
+    ASSERT_TRUE(RunUntil(AreCardsShown, 6));
+    pauseAndResume();
+    Run("tap $Card_1/Face");
+    pauseAndResume();
+    Run("tap $Card_2/Face");
+    awaitAdvertsEnd();
+    pauseAndResume();
+
+    EXPECT_EQ(Named("Speed")->GetLevel(), 1);
+    EXPECT_EQ(Named("Capacity")->GetLevel(), 1);
+    Run("tap $UIUpgrades/Panel/Close");
     ExpectControl();
 }
 
