@@ -7,10 +7,28 @@ scripts/build.sh release skerry-sim
 mkdir -p docs/images
 
 build/release/bin/skerry-sim --seed 1 --size 540x960 --script - <<'SCRIPT'
-autoplay seconds 12
+autoplay seconds 16
 shot docs/images/build.png
 autoplay seconds 89.5
 shot docs/images/carry.png
 autoplay seconds 198.5
 shot docs/images/grow.png
 SCRIPT
+
+# overview STAGE CAMERA: the stage with everything built, from this offset to the player.
+overview() {
+    build/release/bin/skerry-sim --scene "stages/$1" --size 1280x720 --script - <<SCRIPT
+wait 8
+call World World.UnlockAllBuldings
+wait 25
+call \$UICamera Node.SetActive false
+set \$MainCamera Camera.farClip 600
+set \$MainCamera TransformFollower.positionOffset $2
+wait 2
+shot docs/images/$1.png
+SCRIPT
+}
+
+overview pinewood-shoals '[-93,96,82]'
+overview copper-harbour '[-8,114,107]'
+overview cloudberry-heights '[-70,128,160]'
