@@ -42,6 +42,18 @@ TEST_F(Production, ThePortFillsTripByTripAndAFireHoldsTheBoatBack) {
     EXPECT_TRUE(RunUntil([&] { return !port->HasSpace(1); }, 25));
 }
 
+TEST_F(Production, TheBoatStillBringsGoodsWhenASheetAsksForAnAbsurdLoad) {
+    StartStage("- {name: Harbour, template: buildings/port, at: [0, 0, -17]}");
+    const Ref<Port> port = At<Port>("$Harbour");
+
+    port->SetProductionValue(0.5f);
+    port->Upgrade(true);
+    ASSERT_TRUE(RunUntil([] { return Stock("$Harbour/Goods") == 1; }, 10));
+
+    port->SetProductionValue(1e30f);
+    EXPECT_TRUE(RunUntil([&] { return !port->HasSpace(1); }, 20));
+}
+
 class BalanceSheet : public StageTest {
 protected:
     /// The mill is authored at 7 logs, with room for 30 planks.

@@ -7,6 +7,10 @@
 namespace game {
 namespace {
 
+/// Remote sheets set the load. An empty boat would starve the stage, and every crate is an object.
+constexpr int smallestBoatLoad = 1;
+constexpr int largestBoatLoad = 1'000;
+
 constexpr float hoistSeconds = 0.3f;
 constexpr float craneSwingDelay = 0.31f;
 constexpr float craneSwingSeconds = 0.4f;
@@ -62,13 +66,17 @@ void Port::SetFunctionalState(bool pause) {
     goodsCargo->SetDraining(pause);
 }
 
+int Port::GoodsPerTrip() const {
+    const double extraGoods = _portUpgrade->GetCurrentUpgradeValue(rateValueID);
+    return Clamp(TruncateToInt(incomeCount + extraGoods), smallestBoatLoad, largestBoatLoad);
+}
+
 Routine Port::RunTrips() {
     co_await EndOfFrame();
 
     while (true) {
         co_await Until([this] { return !_pauseProduction; });
-        const double extraGoods = _portUpgrade->GetCurrentUpgradeValue(rateValueID);
-        goodsBoat->LoadBoat(TruncateToInt(incomeCount + extraGoods));
+        goodsBoat->LoadBoat(GoodsPerTrip());
 
         co_await Until([this] { return goodsCargo->HasEmptySlot(); });
         goodsBoat->SwimToPort();

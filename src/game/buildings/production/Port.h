@@ -32,6 +32,7 @@ private:
     void OnCreate() override;
 
     void OnUpgrade();
+    int GoodsPerTrip() const;
     Routine RunTrips();
     void Hoist(const IResource& item, int place) const;
     void SetDown(const std::vector<ResourcePtr>& items) const;
