@@ -6,6 +6,7 @@
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/offers/pickups/BuffView.h"
 #include "game/offers/pickups/StarSpawnController.h"
+#include "game/offers/popups/BonusResourcePopup.h"
 #include "game/offers/resources/BonusResource.h"
 #include "game/stage/World.h"
 #include "sim/Hand.h"
@@ -149,6 +150,7 @@ TEST_F(Offers, APileGoesWhenDeclinedAndPaysInFullEvenToOneWhoStandsOnThePallet) 
     RunFor(2);
     Body().resourceHolder()->SetDynamicCapacity(true);
     Tap("BonusResourcePopup/Panel/Claim");
+    UIManager::GetModule<BonusResourcePopup>()->OnCancelCllick(); // Too late: the advert is on.
     ASSERT_TRUE(RunUntil([] { return !Scenes::Find<BonusResource>(); }, advertSeconds));
     StandAt(place + Vector3(0, 0, 3));
     RunFor(3);
@@ -175,6 +177,22 @@ TEST_F(Offers, RefillsFillThePileAndThenRest) {
     EXPECT_FALSE(NodeAt("World/RefillPad/Zone")->IsActive());
     RunFor(10);
     EXPECT_TRUE(NodeAt("World/RefillPad/Zone")->IsActive());
+}
+
+TEST_F(Offers, ARefillWhoseAdvertIsClosedGivesNothingAndRestsAllTheSame) {
+    Begin();
+    const Ref<ResourcesCargo> planks = At<ResourcesCargo>("World/Planks");
+    const int stock = planks->GetOccupiedSlotsCount();
+
+    StandOn("World/RefillPad");
+    Tap("RefillPopup/Panel/Claim");
+    CloseAdvert();
+    RunFor(1);
+    EXPECT_EQ(planks->GetOccupiedSlotsCount(), stock);
+
+    StandOn("World/Spawn");
+    StandOn("World/RefillPad");
+    EXPECT_FALSE(IsOpen("RefillPopup"));
 }
 
 TEST_F(Offers, TaxesOpenByThemselvesOnceAndPayTheProductionFigure) {

@@ -18,6 +18,12 @@ void BonusResourcePopup::Show(int resourceAmount, Ref<Sprite> resourceSprite) {
     _label->SetText(fmt::format("+{0}", resourceAmount));
 }
 
+void BonusResourcePopup::OnCancelCllick() {
+    if (!IsRequestPending()) {
+        Close(false);
+    }
+}
+
 void BonusResourcePopup::Close(bool earned) {
     Hide();
     onComplete(earned);

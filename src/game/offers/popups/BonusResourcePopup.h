@@ -15,7 +15,7 @@ public:
     void Show(int resourceAmount, Ref<Sprite> resourceSprite);
 
     void OnRvClick() { RequestAdvert("bonus-resource-popup", {this, &BonusResourcePopup::Close}); }
-    void OnCancelCllick() { Close(false); }
+    void OnCancelCllick();
 
 private:
     void Close(bool earned);

@@ -21,6 +21,9 @@ protected:
     /// Asks for an advert, unless this popup is still waiting for one.
     void RequestAdvert(const std::string& place, Callback<bool> onAnswer);
 
+    /// Declining meanwhile would throw away a reward that is about to be earned.
+    bool IsRequestPending() const { return _isRequestPending; }
+
 private:
     Ref<Node> _scaledTransform;
     Ref<Node> _rays;

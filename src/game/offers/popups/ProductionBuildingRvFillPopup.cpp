@@ -23,6 +23,12 @@ void ProductionBuildingRvFillPopup::OnRvClick() {
                   {this, &ProductionBuildingRvFillPopup::Close});
 }
 
+void ProductionBuildingRvFillPopup::OnCancelCllick() {
+    if (!IsRequestPending()) {
+        Close(false);
+    }
+}
+
 void ProductionBuildingRvFillPopup::Close(bool earned) {
     Hide();
     _isRewardEarned = earned;

@@ -14,7 +14,7 @@ public:
     void Show(Ref<Sprite> resourceSprite);
 
     void OnRvClick();
-    void OnCancelCllick() { Close(false); }
+    void OnCancelCllick();
     void OnHideCompleted() override { onComplete(_isRewardEarned); }
 
 private:
