@@ -1,6 +1,7 @@
 #include "engine/platform/Http.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Service.h"
 
 #include <curl/curl.h>
@@ -18,6 +19,12 @@ constexpr const char* webSchemes = "http,https";
 /// How soon a transfer notices that the app is ending.
 constexpr int stopPollMs = 20;
 
+/// A scheme may be written in either case.
+bool IsWebAddress(std::string_view url) {
+    const std::string scheme = text::ToLower(url.substr(0, url.find(':') + 1));
+    return scheme == "http:" || scheme == "https:";
+}
+
 /// One request, from start to finish on the calling thread.
 class Transfer {
 public:
@@ -34,7 +41,7 @@ public:
 
     /// Nothing when it was stopped.
     std::optional<HttpResponse> Run(const std::stop_token& stop) {
-        if (!_request.url.starts_with("http:") && !_request.url.starts_with("https:")) {
+        if (!IsWebAddress(_request.url)) {
             return HttpResponse{.error = "Only http and https addresses are requested"};
         }
         Configure();

@@ -144,6 +144,9 @@ TEST(RewardDocument, OneBadValueDropsAllOfIt) {
         settings.rii_config_ui = fmt::format(R"({{"pause_game_when_popup_full":0,{}}})", bad);
         EXPECT_EQ(settings.RiiUiConfig().pause_game_when_popup_full, 1) << bad;
     }
+
+    settings.rii_config_ui = R"({"pause_game_when_popup_full":null,"popup":{"rows":[{}]}})";
+    EXPECT_TRUE(settings.RiiUiConfig().popup.rows.empty());
 }
 
 TEST_F(RewardOffer, TheCircleCountsDownAndCallsBackEvenIfTheAdvertIsRefused) {

@@ -180,6 +180,17 @@ TEST_F(Promotion, RequestsThatFailSayWhy) {
     }
 }
 
+TEST_F(Promotion, ASchemeMayBeWrittenInCapitals) {
+    server.Serve("/text", "words");
+    StartSdk();
+
+    const auto answer = std::make_shared<NetworkService::Answer>();
+    const std::string url = "HTTP" + server.Address().substr(4) + "/text";
+    const HttpTask task = NetworkService::GetAsString(url, 5, NetworkService::Answer::Into(answer));
+    ASSERT_TRUE(Await([&] { return task.IsCompleted(); }));
+    EXPECT_EQ(answer->data, "words");
+}
+
 TEST_F(Promotion, MediationGivesATieToTheInPlayAdvertAndSurvivesItsScene) {
     Phone().inPlay = {.available = true, .best = {.Revenue = 0.0001}};
     Promote(VideoLine("dear", 11) + "," + VideoLine("even", 10));
@@ -208,6 +219,10 @@ TEST_F(Promotion, PicturesAreDownloadedWithinLimits) {
                                   {this, [&](Ref<Sprite> sprite) { loaded = sprite; }});
         ASSERT_TRUE(Await([&] { return loaded.has_value(); }));
         EXPECT_EQ(*loaded ? (*loaded)->size.x : 0, path == "/small" ? 3 : 0) << path;
+
+        RIIPopupUtils::Discard(*loaded);
+        Step();
+        EXPECT_FALSE(*loaded) << path;
     }
 }
 

@@ -3,6 +3,15 @@
 #include "engine/types/Record.h"
 
 namespace sdk {
+namespace {
+
+/// Null is a bad value for the document's one plain number, though the reader would pass it over.
+bool HasNullPauseSwitch(const Value& document) {
+    const Value* pause = document.Find("pause_game_when_popup_full");
+    return pause != nullptr && pause->IsNull();
+}
+
+} // namespace
 
 void RCRiiRowConfigDTO::Describe(Type<RCRiiRowConfigDTO>& type) {
     type.Field("id", &RCRiiRowConfigDTO::id);
@@ -39,7 +48,9 @@ void RCRiiUiConfigDTO::Describe(Type<RCRiiUiConfigDTO>& type) {
 
 RCRiiUiConfigDTO RCZorvanKitGameSettingsDTO::RiiUiConfig() const {
     try {
-        return FromJson<RCRiiUiConfigDTO>(rii_config_ui);
+        return HasNullPauseSwitch(ParseJson(rii_config_ui))
+                   ? RCRiiUiConfigDTO{}
+                   : FromJson<RCRiiUiConfigDTO>(rii_config_ui);
     } catch (const DataError&) {
         return {};
     }

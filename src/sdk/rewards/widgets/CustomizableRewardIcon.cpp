@@ -43,6 +43,8 @@ void CustomizableRewardIcon::Refresh() {
     const auto replace = [this, wantedFor = _rewardType](Ref<Sprite> picture) {
         if (picture && wantedFor == _rewardType) {
             ShowPicture(picture);
+        } else {
+            RIIPopupUtils::Discard(picture);
         }
     };
     RIIPopupUtils::LoadSprite(*reference, {this, replace});

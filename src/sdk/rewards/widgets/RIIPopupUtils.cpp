@@ -61,8 +61,14 @@ void RIIPopupUtils::LoadSprite(const std::string& reference, Callback<Ref<Sprite
 
 void RIIPopupUtils::SetPicture(UiImage& image, Ref<Sprite> picture) {
     const Ref<Sprite> old = std::exchange(image.sprite, picture);
-    if (old && old != picture && old->Name() == downloadedName) {
-        Assets::Release(old->Region(1).texture);
+    if (old != picture) {
+        Discard(old);
+    }
+}
+
+void RIIPopupUtils::Discard(Ref<Sprite> picture) {
+    if (picture && picture->Name() == downloadedName) {
+        Assets::Release(picture->Region(1).texture);
     }
 }
 

@@ -16,6 +16,9 @@ public:
     /// Frees the picture that it replaces, if that was downloaded.
     static void SetPicture(UiImage& image, Ref<Sprite> picture);
 
+    /// Frees a downloaded picture that nothing shows. A built-in one is left alone.
+    static void Discard(Ref<Sprite> picture);
+
     /// Empty also for a path that leads out of the asset's folder.
     template <class T>
     static Ref<T> FindBuiltIn(std::string_view path) {
