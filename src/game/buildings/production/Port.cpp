@@ -15,7 +15,9 @@ constexpr float hoistSeconds = 0.3f;
 constexpr float craneSwingDelay = 0.31f;
 constexpr float craneSwingSeconds = 0.4f;
 constexpr Vector3 craneOverLand{-90, 0, 0};
-constexpr Vector3 craneOverSea{-90, 0, -180};
+
+/// Just short of a half turn, so that the shortest way never leads through the warehouse.
+constexpr Vector3 craneOverSea{-90, 0, -179};
 
 } // namespace
 
