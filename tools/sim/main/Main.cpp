@@ -1,6 +1,7 @@
 #include "engine/base/Faults.h"
 #include "engine/loading/ContentCheck.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "sim/ComponentCoverage.h"
 #include "sim/Script.h"
 #include "sim/Snapshot.h"
 
@@ -23,6 +24,7 @@ struct Request {
     std::filesystem::path reportFile;
     bool checkContent = false;
     bool listComponents = false;
+    std::vector<std::filesystem::path> coveredBy;
 
     void AddTo(CLI::App& parser) {
         settings.options.AddTo(parser);
@@ -35,6 +37,10 @@ struct Request {
         parser.add_option("--stage", settings.stage, "Store this stage id, then start as usual");
         parser.add_flag("--check-content", checkContent, "Load every content file, and exit");
         parser.add_flag("--list-components", listComponents, "List the component types, and exit");
+        parser
+            .add_option("--never-run", coveredBy,
+                        "List the component types that none of these reports ran, and exit")
+            ->type_name("REPORT...");
         parser.footer(sim::Script::Help());
     }
 };
@@ -46,6 +52,15 @@ bool ListComponents() {
         }
     }
     return true;
+}
+
+bool ListComponentsNeverRun(const std::vector<std::filesystem::path>& reports) {
+    const std::vector<std::string> missing = sim::ComponentsNeverRun(reports);
+    for (const std::string& name : missing) {
+        fmt::print("{}\n", name);
+    }
+    fmt::print(stderr, "{} component types were never run\n", missing.size());
+    return missing.empty();
 }
 
 bool ReportContentErrors() {
@@ -101,6 +116,9 @@ bool RunScript(Request request) {
 bool Serve(const Request& request) {
     if (request.listComponents) {
         return ListComponents();
+    }
+    if (!request.coveredBy.empty()) {
+        return ListComponentsNeverRun(request.coveredBy);
     }
     return request.checkContent ? ReportContentErrors() : RunScript(request);
 }
