@@ -16,8 +16,6 @@ class Rigidbody;
 /// Stateless functions on scene objects and lists. Each takes what it works on first.
 namespace Nerith::Core::Extensions {
 
-// TODO(skins): GetSkinSet joins this namespace beside the skin shop, whose items it lists.
-
 /// Fades the particles' colour over their lifetime to transparent.
 void Fade(Ref<ParticleSystem> ps, float time);
 

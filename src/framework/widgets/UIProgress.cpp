@@ -3,6 +3,8 @@
 #include "engine/base/Text.h"
 #include "engine/ui/UiTweens.h"
 
+#include <algorithm>
+
 namespace Nerith::Core {
 namespace {
 
@@ -57,20 +59,22 @@ void UIProgress::Initialize(int progress, int totalPoints, const std::vector<Ref
         MarkComplete(points.at(*currentPoint));
     }
 
-    for (int index = 0; index < totalPoints; ++index) {
-        const auto& [image, icon] = points.at(index);
+    // A row shorter than asked for shows the points it has; a short list of icons, the icons.
+    const int shown = std::min(totalPoints, static_cast<int>(points.size()));
+    for (int index = 0; index < shown; ++index) {
+        const auto& [image, icon] = points[index];
         points[index].Slot()->SetActive(true);
         image->color.a = index <= progress ? 1 : 0;
         if (icon && index < progress) {
             icon->sprite = completeIcon;
             icon->GetNode()->SetLocalScale(completeScale);
-        } else if (icon && !icons.empty()) {
-            icon->sprite = icons.at(index);
+        } else if (icon && index < std::ssize(icons)) {
+            icon->sprite = icons[index];
         }
     }
 
     currentProgress = progress;
-    if (progress < totalPoints) {
+    if (progress >= 0 && progress < shown) {
         MarkCurrent(progress, 0, firstPointFadeSeconds, firstPointScale);
     }
     if (progressSlider) {
@@ -82,6 +86,10 @@ void UIProgress::Initialize(int progress, int totalPoints, const std::vector<Ref
 void UIProgress::ProgressToNext(bool withSlider) {
     // A point that is completed within the pause must not become current afterwards.
     _pendingMark.Kill();
+    // Past the last point there is nothing left to complete.
+    if (currentProgress < 0 || currentProgress >= std::ssize(points)) {
+        return;
+    }
 
     const ProgressPoint& point = points.at(currentProgress);
     MarkComplete(point);

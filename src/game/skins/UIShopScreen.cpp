@@ -1,0 +1,345 @@
+#include "engine/platform/Haptics.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/audio/AudioHandler.h"
+#include "game/skins/UIPreviewsHandler.h"
+#include "game/skins/UIShop.h"
+#include "game/skins/UIShopPage.h"
+#include "game/skins/UIShopSlot.h"
+#include "game/skins/UIShopTab.h"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+constexpr float pageGap = 50;
+constexpr float pageTurnSeconds = 0.2f;
+constexpr float leastSwipe = 10;
+constexpr float arrowFadeSeconds = 0.25f;
+constexpr float markerScale = 1.2f;
+constexpr float markerSeconds = 0.4f;
+
+/// Shows an arrow and lets it be touched, or the reverse.
+void ShowArrow(const Ref<Button>& arrow, bool show) {
+    tween::Fade(arrow->Find<UiImage>(), show ? 1 : 0, arrowFadeSeconds);
+    arrow->SetInteractable(show);
+}
+
+} // namespace
+
+void UIShop::OnEnable() {
+    if (openCategoryOnEnable) {
+        Haptics::Impulse(HapticStrength::Medium);
+        ChangeCategory(currentCategory, true);
+    }
+}
+
+void UIShop::OpenCategory(int id) {
+    GetNode()->SetActive(true);
+    Haptics::Impulse(HapticStrength::Medium);
+    ChangeCategory(id, true);
+}
+
+void UIShop::ExitShop() {
+    Haptics::Impulse(HapticStrength::Light);
+    GetNode()->SetActive(false);
+}
+
+void UIShop::CreateCategoryTabs() {
+    for (int index = 0; index < std::ssize(categories); ++index) {
+        const ShopCategory& category = categories[index];
+        const Ref<UIShopTab> tab = Instantiate(shopTabPrefab, shopTabHolder->GetNode());
+        if (category.disabled) {
+            tab->LoadTab("Soon", {});
+            tab->button->SetInteractable(false);
+            tab->SetTab(false);
+            continue;
+        }
+        tab->LoadTab(category.categoryName, {this, [this, index] { ChangeCategory(index, false); }});
+        tabs.push_back(tab);
+    }
+}
+
+void UIShop::CreatePages(int categoryIndex) {
+    ShopCategory& category = categories.at(categoryIndex);
+    for (int index = 0; index < std::ssize(category.pages); ++index) {
+        ShopPage& page = category.pages[index];
+        if (page.pageUI) {
+            continue;
+        }
+        const Ref<UIShopPage> pageUI = Instantiate(pagePrefab, pagesRect->GetNode())->Find<UIShopPage>();
+        const float width = pageUI->GetNode()->Find<RectTransform>()->Size().x;
+        pageUI->pagePosition = -(width * static_cast<float>(index)) - pageGap * static_cast<float>(index);
+        if (pageUI->pageName) {
+            pageUI->pageName->SetText(page.pageName);
+        }
+        if (pageUI->pageImage) {
+            pageUI->pageImage->sprite = page.pageFlag;
+        }
+        pageUI->pageColor = page.pageColor;
+
+        for (int slot = 0; slot < std::ssize(pageUI->slots); ++slot) {
+            const Ref<UIShopSlot> shown = pageUI->slots[slot];
+            if (slot < std::ssize(page.items)) {
+                shown->InitalizeSlot(Assets::Copy(page.items[slot], this), this, pageUI);
+            } else {
+                shown->GetNode()->SetActive(false);
+            }
+        }
+        page.pageUI = pageUI;
+    }
+}
+
+void UIShop::ChangeCategory(int categoryIndex, bool firstOpen) {
+    if (isRunning || categoryIndex < 0 || categoryIndex >= std::ssize(categories)) {
+        return;
+    }
+    currentCategory = categoryIndex;
+    LoadToggles();
+    ChangeTab(categoryIndex, firstOpen);
+    EnableCatergoryPages();
+    UpdateButtons();
+    UpdatePageArrows();
+    if (categoryText) {
+        categoryText->SetText(GetActualCategory().categoryName);
+    }
+    if (!shareCategoriesSelectedItem) {
+        Previews(GetActualCategory().selectedSlot);
+    }
+    EnableShopButtonMarker(false);
+    SwitchCategoryBackgrounds(categoryIndex);
+}
+
+void UIShop::LoadToggles() {
+    const int pages = PageCount();
+    for (int index = 0; index < std::ssize(toggles); ++index) {
+        const Ref<Toggle>& dot = toggles[index];
+        dot->GetNode()->SetActive(pages >= 2 && index < pages);
+        dot->SetOnWithoutNotify(false);
+    }
+    if (pages >= 2 && !toggles.empty()) {
+        toggles.front()->SetOn(true);
+    }
+}
+
+void UIShop::ChangeTab(int newTab, bool firstOpen) {
+    for (int index = 0; index < std::ssize(tabs); ++index) {
+        tabs[index]->SetTab(index == newTab);
+    }
+    if (!firstOpen) {
+        Nerith::Core::AudioHandler::PlayClip("UI_shop_category");
+    }
+    Haptics::Impulse(HapticStrength::Light);
+}
+
+void UIShop::EnableCatergoryPages() {
+    for (const Ref<Node>& child : pagesRect->GetNode()->Children()) {
+        child->SetActive(false);
+    }
+    for (const ShopPage& page : GetActualCategory().pages) {
+        if (page.pageUI) {
+            page.pageUI->GetNode()->SetActive(true);
+        }
+    }
+    currentPage = 0;
+    pagesRect->SetAnchoredPosition({0, pagesRect->AnchoredPosition().y});
+}
+
+void UIShop::SwitchCategoryBackgrounds(int index) {
+    if (!categories[index].categoryBackground) {
+        return;
+    }
+    for (const ShopCategory& category : categories) {
+        if (category.categoryBackground) {
+            category.categoryBackground->GetNode()->SetActive(false);
+        }
+    }
+    categories[index].categoryBackground->GetNode()->SetActive(true);
+}
+
+int UIShop::PageCount() const {
+    return static_cast<int>(categories.at(currentCategory).pages.size());
+}
+
+void UIShop::OnFingerStartDrag() {
+    if (isInteractable) {
+        xTemp = pagesRect->AnchoredPosition().x;
+    }
+}
+
+bool UIShop::IsPageInView() const {
+    return !isRunning && isInteractable && !tween::IsTweening(pagesRect);
+}
+
+void UIShop::OnFingerDrag() {
+    if (!IsPageInView()) {
+        return;
+    }
+    const float x = pagesRect->AnchoredPosition().x;
+    const float moved = xTemp - x;
+    swipe = -1;
+    if (moved > leastSwipe && currentPage + 1 < PageCount()) {
+        swipe = currentPage + 1;
+    } else if (moved < -leastSwipe && currentPage > 0) {
+        swipe = currentPage - 1;
+    }
+    xTemp = x;
+}
+
+void UIShop::OnFingerRelease() {
+    if (!IsPageInView() || PageCount() == 0) {
+        return;
+    }
+    if (swipe != -1) {
+        SwipePage(swipe);
+        return;
+    }
+    scroll->velocity = {};
+    SwipePage(NearestPage());
+}
+
+int UIShop::NearestPage() const {
+    const float x = pagesRect->AnchoredPosition().x;
+    int nearest = 0;
+    float nearestDistance = std::numeric_limits<float>::max();
+    const std::vector<ShopPage>& pages = categories.at(currentCategory).pages;
+    for (int index = 0; index < std::ssize(pages); ++index) {
+        const float distance = std::abs(pages[index].pageUI->pagePosition - x);
+        if (distance < nearestDistance) {
+            nearest = index;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void UIShop::SwipePage(int pageID) {
+    TurnToPage(pageID);
+    swipe = -1;
+}
+
+void UIShop::TurnToPage(int pageID) {
+    if (pageID < std::ssize(toggles)) {
+        toggles[pageID]->SetOn(true);
+    }
+    const float position = GetPage(currentCategory, pageID).pageUI->pagePosition;
+    tween::AnchoredMoveX(pagesRect, position, pageTurnSeconds)
+        .OnComplete({this, &UIShop::UpdatePageArrows});
+    currentPage = pageID;
+    UpdateButtons();
+    HidePageArrows();
+}
+
+void UIShop::NextPage() {
+    if (isInteractable && currentPage + 1 < PageCount()) {
+        TurnToPage(currentPage + 1);
+    }
+}
+
+void UIShop::PreviousPage() {
+    if (isInteractable && currentPage > 0) {
+        TurnToPage(currentPage - 1);
+    }
+}
+
+void UIShop::UpdatePageArrows() {
+    const Ref<UiImage> left = leftPageArrow->Find<UiImage>();
+    const Ref<UiImage> right = rightPageArrow->Find<UiImage>();
+    tween::Kill(left);
+    tween::Kill(right);
+
+    if (currentPage == 0) {
+        ShowArrow(leftPageArrow, false);
+    } else if (!leftPageArrow->IsInteractable()) {
+        ShowArrow(leftPageArrow, true);
+    }
+    if (currentPage + 1 >= PageCount()) {
+        ShowArrow(rightPageArrow, false);
+    } else if (!rightPageArrow->IsInteractable()) {
+        ShowArrow(rightPageArrow, true);
+    }
+}
+
+void UIShop::HidePageArrows() {
+    ShowArrow(leftPageArrow, false);
+    ShowArrow(rightPageArrow, false);
+}
+
+void UIShop::ShowPageArrows() {
+    ShowArrow(leftPageArrow, true);
+    ShowArrow(rightPageArrow, true);
+}
+
+void UIShop::SetInteractive(bool interactive) {
+    isInteractable = interactive;
+    if (!interactive) {
+        buyButton->StopAnimation();
+        watchADButton->StopAnimation();
+        videoSkinButton->StopAnimation();
+    }
+    exitButton->SetInteractable(interactive);
+    customEventButton->GetButton()->SetInteractable(interactive);
+    scroll->horizontal = interactive;
+    for (const Ref<UIShopSlot>& slot : GetAllSlots()) {
+        slot->isInteractive = interactive;
+    }
+    for (const Ref<UIShopTab>& tab : tabs) {
+        tab->button->SetInteractable(interactive);
+    }
+    if (interactive) {
+        UpdateButtons();
+    }
+}
+
+void UIShop::EnableShopButtonMarker(bool active) {
+    if (!shopButtonMarker || shopButtonMarker->GetNode()->IsActiveSelf() == active) {
+        return;
+    }
+    const Ref<Node> marker = shopButtonMarker->GetNode();
+    marker->SetActive(active);
+    if (active) {
+        tween::Scale(marker, markerScale, markerSeconds)
+            .SetEase(tween::Ease::InOutSine)
+            .SetLoops(tween::endless, tween::LoopType::Yoyo);
+    } else {
+        tween::Kill(marker);
+    }
+}
+
+void UIShop::Previews(Ref<UIShopSlot> slot) {
+    if (!slot || !slot->item->GetPreview()) {
+        return;
+    }
+    const UIShopItem& item = *slot->item;
+    switch (item.GetSkinType()) {
+    case ISkinType::item:
+        previewsHandler->SetItemPreview(item);
+        break;
+    case ISkinType::wear:
+        previewsHandler->SetWearPreview(item, currentCategory);
+        break;
+    case ISkinType::character:
+        previewsHandler->SetCharacterPreview(item);
+        UpdateWearPreviews();
+        break;
+    }
+}
+
+void UIShop::UpdateWearPreviews() {
+    for (int index = 0; index < std::ssize(categories); ++index) {
+        if (!categories[index].categoryLoaded) {
+            continue;
+        }
+        const Ref<UIShopItem> selected = GetSelectedItem(index);
+        if (selected && selected->GetSkinType() == ISkinType::wear && selected->GetPreview()) {
+            previewsHandler->SetWearPreview(*selected, index);
+        }
+    }
+}
+
+void UIShop::PlayBuyEffect(Ref<UIShopSlot> slot) {
+    selectEffect->GetNode()->SetPosition(slot->GetNode()->Position());
+    selectEffect->Play();
+}
+
+} // namespace game

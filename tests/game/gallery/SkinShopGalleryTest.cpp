@@ -1,0 +1,151 @@
+#include "engine/platform/Preferences.h"
+#include "fixtures/GameTest.h"
+#include "framework/user/User.h"
+#include "framework/user/UserData.h"
+#include "game/skins/UIShop.h"
+#include "game/skins/UIShopSlot.h"
+#include "sim/Hand.h"
+
+namespace testing_support {
+namespace {
+
+using namespace game;
+using Nerith::Core::MoneyType;
+
+/// An advert of the placeholder, with the gift's wait for opening and its closing after.
+constexpr double giftSeconds = 8;
+
+class SkinShopGalleryTest : public GameTest {
+protected:
+    SkinShopGalleryTest() {
+        Start("gallery/skin-shop");
+        RunFor(1);
+    }
+
+    static Ref<UIShop> Shop() { return At<UIShop>("$UIShop"); }
+
+    static std::string Selected(int category) {
+        const Ref<UIShopItem> item = Shop()->GetSelectedItem(category);
+        return item ? item->GetName() : "";
+    }
+
+    static bool Owns(const std::string& name) { return Shop()->GetItemSlot(name)->item->unlocked; }
+
+    static int Coins() {
+        return Nerith::Core::User::GetData()->GetMoneys(false, MoneyType::MainCurrency);
+    }
+
+    void TapSlot(const std::string& name) {
+        sim::Hand([this] { Step(); }).Tap(Shop()->GetItemSlot(name)->GetNode());
+        RunFor(0.5);
+    }
+
+    void OpenTab(int tab) {
+        const Ref<Node> tabs = NodeAt("$UIShop/Panel/Tabs");
+        sim::Hand([this] { Step(); }).Tap(tabs->Child(tab)->FindChild("Off"));
+        RunFor(0.6);
+    }
+};
+
+TEST_F(SkinShopGalleryTest, ASkinIsBoughtSelectedGiftedAndEarnedByTouchesAndKeptOverARestart) {
+    const int pocket = Coins();
+    Run("tap $Gallery/Coins\nwait 0.6\ntap $Gallery/Coins\nwait 0.6\ntap $Gallery/Shop\nwait 1");
+    EXPECT_EQ(Selected(0), "Builder");
+    EXPECT_EQ(Coins(), pocket + 300);
+
+    // Buying picks the lightest of what is for sale, and takes it at once.
+    Run("tap $UIShop/Panel/Buttons/Buy\nwait 4");
+    EXPECT_TRUE(Owns("Sailor"));
+    EXPECT_FALSE(Owns("Gardener"));
+    EXPECT_EQ(Selected(0), "Sailor");
+    EXPECT_EQ(Coins(), pocket);
+
+    TapSlot("Builder");
+    EXPECT_EQ(Selected(0), "Builder");
+    TapSlot("Sailor");
+    EXPECT_EQ(Selected(0), "Sailor");
+
+    Run("tap $UIShop/Panel/Exit\nwait 0.5\ntap $Gallery/Gift\nwait 1\ntap $UIGiveSkin/Buttons/Open");
+    RunFor(giftSeconds);
+    EXPECT_TRUE(Owns("Crown"));
+    EXPECT_EQ(Selected(1), "Crown");
+    EXPECT_FALSE(NodeAt("$UIGiveSkin")->IsActive());
+
+    Run("tap $Gallery/Progress\nwait 0.5");
+    for (int step = 0; step < 4; ++step) {
+        Run("tap $UISkinProgress/Panel/Step\nwait 0.8");
+    }
+    EXPECT_TRUE(Owns("Trophy"));
+    EXPECT_EQ(Selected(2), "Trophy");
+
+    Restart();
+    RunFor(1);
+    EXPECT_TRUE(Owns("Sailor"));
+    EXPECT_TRUE(Owns("Crown"));
+    EXPECT_TRUE(Owns("Trophy"));
+    EXPECT_FALSE(Owns("Lantern"));
+    EXPECT_EQ(Selected(0), "Sailor");
+    EXPECT_EQ(Selected(1), "Crown");
+    EXPECT_EQ(Selected(2), "Trophy");
+    EXPECT_EQ(Shop()->GetPage(0, 0).currentPriceID, 2);
+}
+
+TEST_F(SkinShopGalleryTest, ABuyThatTheWalletCannotPayForTakesNothing) {
+    Run("tap $Gallery/Coins\nwait 0.6\ntap $Gallery/Shop\nwait 1");
+    const int pocket = Coins();
+    ASSERT_LT(pocket, Shop()->GetActualPage().GetActualPrice());
+
+    Run("tap $UIShop/Panel/Buttons/Buy\nwait 4");
+    EXPECT_EQ(Coins(), pocket);
+    EXPECT_FALSE(Owns("Sailor"));
+    EXPECT_EQ(Shop()->GetActualPage().currentPriceID, 1);
+    EXPECT_TRUE(Shop()->IsInteractable());
+}
+
+TEST_F(SkinShopGalleryTest, TheShopTurnsItsPagesAndCanBeTouchedAgainAfterAnAdvertWithNothingToWin) {
+    Run("tap $Gallery/Shop\nwait 1");
+    OpenTab(1);
+    EXPECT_EQ(Shop()->CurrentCategory(), 1);
+
+    Run("tap $UIShop/Panel/Shelf/Right\nwait 0.6");
+    EXPECT_EQ(Shop()->CurrentPage(), 1);
+    EXPECT_NEAR(At<RectTransform>("$UIShop/Panel/Shelf/Viewport/Pages")->AnchoredPosition().x, -590, 1);
+    // A page that sells nothing says so in place of the buttons.
+    EXPECT_FLOAT_EQ(At<TextLabel>("$UIShop/Panel/Locked")->color.a, 1);
+    EXPECT_FLOAT_EQ(At<FadeGroup>("$UIShop/Panel/Buttons")->alpha, 0);
+
+    Run("tap $UIShop/Panel/Shelf/Left\nwait 0.6");
+    EXPECT_EQ(Shop()->CurrentPage(), 0);
+
+    // Every looks item but the advert one is owned, so the free pick has nothing to give, as when
+    // the last one was won while the advert played.
+    Shop()->UnlockAll();
+    Shop()->GetItemSlot("Night")->item->unlocked = false;
+    OpenTab(0);
+    Shop()->GetSkinForADVideo();
+    RunFor(5);
+    EXPECT_TRUE(Shop()->IsInteractable());
+    EXPECT_TRUE(At<Button>("$UIShop/Panel/Exit")->IsInteractable());
+}
+
+TEST_F(SkinShopGalleryTest, TheAdvertItemIsWonByItsAdvertsAndRemembersThemMeanwhile) {
+    Run("tap $Gallery/Shop\nwait 1");
+    TapSlot("Night");
+    Run("tap $UIShop/Panel/Watch");
+    RunFor(5);
+    EXPECT_FALSE(Owns("Night"));
+    EXPECT_EQ(Nerith::Core::Preferences::GetString("ShopDataVideosWatched_Looks"), "Night&1,");
+
+    Restart();
+    RunFor(1);
+    Run("tap $Gallery/Shop\nwait 1");
+    TapSlot("Night");
+    Run("tap $UIShop/Panel/Watch");
+    RunFor(5);
+    EXPECT_TRUE(Owns("Night"));
+    EXPECT_EQ(Selected(0), "Night");
+    EXPECT_EQ(Nerith::Core::Preferences::GetString("ShopDataVideosWatched_Looks"), "");
+}
+
+} // namespace
+} // namespace testing_support
