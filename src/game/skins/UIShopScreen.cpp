@@ -49,6 +49,7 @@ void UIShop::CreateCategoryTabs() {
     for (int index = 0; index < std::ssize(categories); ++index) {
         const ShopCategory& category = categories[index];
         const Ref<UIShopTab> tab = Instantiate(shopTabPrefab, shopTabHolder->GetNode());
+        tab->GetNode()->SetName(category.categoryName);
         if (category.disabled) {
             tab->LoadTab("Soon", {});
             tab->button->SetInteractable(false);
@@ -67,7 +68,9 @@ void UIShop::CreatePages(int categoryIndex) {
         if (page.pageUI) {
             continue;
         }
-        const Ref<UIShopPage> pageUI = Instantiate(pagePrefab, pagesRect->GetNode())->Find<UIShopPage>();
+        const Ref<Node> pageNode = Instantiate(pagePrefab, pagesRect->GetNode());
+        pageNode->SetName(category.categoryName + "_" + std::to_string(index + 1));
+        const Ref<UIShopPage> pageUI = pageNode->Find<UIShopPage>();
         const float width = pageUI->GetNode()->Find<RectTransform>()->Size().x;
         pageUI->pagePosition = -(width * static_cast<float>(index)) - pageGap * static_cast<float>(index);
         if (pageUI->pageName) {

@@ -40,10 +40,8 @@ protected:
         RunFor(0.5);
     }
 
-    void OpenTab(int tab) {
-        const Ref<Node> tabs = NodeAt("$UIShop/Panel/Tabs");
-        sim::Hand([this] { Step(); }).Tap(tabs->Child(tab)->FindChild("Off"));
-        RunFor(0.6);
+    void OpenTab(std::string_view category) {
+        Run(fmt::format("tap $UIShop/Panel/Tabs/{}/Off\nwait 0.6", category));
     }
 };
 
@@ -104,7 +102,7 @@ TEST_F(SkinShopGalleryTest, ABuyThatTheWalletCannotPayForTakesNothing) {
 
 TEST_F(SkinShopGalleryTest, TheShopTurnsItsPagesAndCanBeTouchedAgainAfterAnAdvertWithNothingToWin) {
     Run("tap $Gallery/Shop\nwait 1");
-    OpenTab(1);
+    OpenTab("Hats");
     EXPECT_EQ(Shop()->CurrentCategory(), 1);
 
     Run("tap $UIShop/Panel/Shelf/Right\nwait 0.6");
@@ -121,7 +119,7 @@ TEST_F(SkinShopGalleryTest, TheShopTurnsItsPagesAndCanBeTouchedAgainAfterAnAdver
     // the last one was won while the advert played.
     Shop()->UnlockAll();
     Shop()->GetItemSlot("Night")->item->unlocked = false;
-    OpenTab(0);
+    OpenTab("Looks");
     Shop()->GetSkinForADVideo();
     RunFor(5);
     EXPECT_TRUE(Shop()->IsInteractable());
