@@ -82,6 +82,19 @@ TEST_F(ScreensGalleryTest, PointsCompletedInQuickSuccessionStayComplete) {
               At<UiImage>("$Progress/Row/Point_1/Fill")->sprite);
 }
 
+TEST_F(ScreensGalleryTest, ARowShowsWhatItHasOfMorePointsOrFewerIconsThanAskedFor) {
+    TurnTo(progress);
+    const Ref<UIProgress> row = At<UIProgress>("$Progress");
+    const Ref<Sprite> icon = At<UiImage>("$Progress/Row/Point_1/Fill")->sprite;
+
+    row->Initialize(7, 9, {icon});
+    row->ProgressToNext(true);
+    row->Initialize(0, 0, {});
+    EXPECT_EQ(row->CurrentProgress(), 0);
+    RunFor(1.5);
+    EXPECT_EQ(TakeFaults(), 0);
+}
+
 TEST_F(ScreensGalleryTest, AnotherLeagueLeavesNothingOfTheLastOne) {
     TurnTo(leagues);
     Run("tap $Second\nwait 0.1\ntap $Win\nwait 0.1\ntap $Third\nwait 2");

@@ -65,7 +65,9 @@ TEST_F(SkinShopGalleryTest, ASkinIsBoughtSelectedGiftedAndEarnedByTouchesAndKept
 
     Run("tap $UIShop/Panel/Exit\nwait 0.5\ntap $Gallery/Gift\nwait 1\ntap $UIGiveSkin/Buttons/Open");
     RunFor(giftSeconds);
+    EXPECT_TRUE(Owns("Gardener"));
     EXPECT_TRUE(Owns("Crown"));
+    EXPECT_EQ(Selected(0), "Gardener");
     EXPECT_EQ(Selected(1), "Crown");
     EXPECT_FALSE(NodeAt("$UIGiveSkin")->IsActive());
 
@@ -79,10 +81,11 @@ TEST_F(SkinShopGalleryTest, ASkinIsBoughtSelectedGiftedAndEarnedByTouchesAndKept
     Restart();
     RunFor(1);
     EXPECT_TRUE(Owns("Sailor"));
+    EXPECT_TRUE(Owns("Gardener"));
     EXPECT_TRUE(Owns("Crown"));
     EXPECT_TRUE(Owns("Trophy"));
     EXPECT_FALSE(Owns("Lantern"));
-    EXPECT_EQ(Selected(0), "Sailor");
+    EXPECT_EQ(Selected(0), "Gardener");
     EXPECT_EQ(Selected(1), "Crown");
     EXPECT_EQ(Selected(2), "Trophy");
     EXPECT_EQ(Shop()->GetPage(0, 0).currentPriceID, 2);
