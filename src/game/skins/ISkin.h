@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/graphics/Texture.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "game/Prelude.h"
 
 #include <string>

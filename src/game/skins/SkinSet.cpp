@@ -8,9 +8,9 @@
 
 namespace Nerith::Core::Extensions {
 
-std::vector<Ref<game::UIShopItem>> GetSkinSet(const std::vector<Ref<game::UIShopItem>>& currentSkins,
-                                              const std::string& skinToFind,
-                                              const std::vector<std::string>& skinsInSet) {
+std::vector<Ref<game::UIShopItem>>
+GetSkinSet(const std::vector<Ref<game::UIShopItem>>& currentSkins, const std::string& skinToFind,
+           const std::vector<std::string>& skinsInSet) {
     const bool holdsIt = std::ranges::any_of(currentSkins, [&](const Ref<game::UIShopItem>& skin) {
         return skin->GetName() == skinToFind;
     });

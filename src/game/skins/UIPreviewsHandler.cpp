@@ -135,8 +135,8 @@ void UIPreviewsHandler::SetWearPreview(const ISkin& skin, int wearSlot) {
 void UIPreviewsHandler::Swell(const Ref<Node>& holder, float by) {
     const Vector3 start = holder->LocalScale();
     tween::MakeSequence(holder)
-        .Append(tween::Scale(holder, start + Vector3(by), swellSeconds)
-                    .SetEase(tween::Ease::OutSine))
+        .Append(
+            tween::Scale(holder, start + Vector3(by), swellSeconds).SetEase(tween::Ease::OutSine))
         .Append(tween::Scale(holder, start, shrinkSeconds).SetEase(tween::Ease::InOutSine));
 }
 

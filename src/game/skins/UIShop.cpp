@@ -116,8 +116,7 @@ void UIShop::PreloadAllCategories(int currentStageID) {
         }
         const std::string defaultName = DefaultItemName(category);
         const std::string name = category.categoryName;
-        LoadCategory(index, Preferences::GetString(UnlockedKey(name), defaultName),
-                     currentStageID);
+        LoadCategory(index, Preferences::GetString(UnlockedKey(name), defaultName), currentStageID);
         SelectItem(Preferences::GetString(SelectedKey(name), defaultName));
     }
 
@@ -205,14 +204,14 @@ void UIShop::ImportVideosWatched(int index) {
             continue;
         }
         const std::vector<std::string> pieces = text::Split(entry, '&');
-        const std::optional<int> count = pieces.size() == 2 ? text::ParseInt(pieces[1]) : std::nullopt;
+        const std::optional<int> count =
+            pieces.size() == 2 ? text::ParseInt(pieces[1]) : std::nullopt;
         if (!count) {
             Log::Warning("Import videos watched failed");
             return;
         }
-        const auto named = std::ranges::find_if(slots, [&](const Ref<UIShopSlot>& slot) {
-            return slot->item->GetName() == pieces[0];
-        });
+        const auto named = std::ranges::find_if(
+            slots, [&](const Ref<UIShopSlot>& slot) { return slot->item->GetName() == pieces[0]; });
         if (named != slots.end()) {
             (*named)->SetWatchedVideosCount(*count);
         }

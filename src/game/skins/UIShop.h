@@ -103,8 +103,8 @@ public:
     int GetAvailablePages() const;
     bool IsPageComplete(int category, int page, bool countVideoSlots) const;
     Ref<UIShopSlot> GetFirstLockedLevelItem() const;
-    std::optional<LevelItemProgressInfo> GetProgressInfoForCurrentLockedItem(
-        int currentStageID) const;
+    std::optional<LevelItemProgressInfo>
+    GetProgressInfoForCurrentLockedItem(int currentStageID) const;
 
     /// Writes what every loaded category owns, has chosen, costs and has watched.
     void SaveData();

@@ -28,7 +28,8 @@ void UIShop::Buy(bool getMoneys, bool changePrice) {
         return;
     }
     std::vector<Ref<UIShopSlot>> candidates = GetPageSlots(currentCategory, currentPage);
-    std::erase_if(candidates, [](const Ref<UIShopSlot>& slot) { return !slot->IsAvailableToBuy(); });
+    std::erase_if(candidates,
+                  [](const Ref<UIShopSlot>& slot) { return !slot->IsAvailableToBuy(); });
     if (candidates.empty()) {
         return;
     }
@@ -52,8 +53,8 @@ void UIShop::Buy(bool getMoneys, bool changePrice) {
     SetInteractive(false);
     const std::vector<Ref<UISelectableItem>> highlighted(candidates.begin(), candidates.end());
     UIManager::GetModule<UIEffects>()->PlayRandomItemsPickAnimation(
-        highlighted, {this, [this, candidates] { FinishRandomPick(candidates); }},
-        pickMaxStepDelay, pickSecondsPerItem, pickMostSeconds, tween::Ease::InSine);
+        highlighted, {this, [this, candidates] { FinishRandomPick(candidates); }}, pickMaxStepDelay,
+        pickSecondsPerItem, pickMostSeconds, tween::Ease::InSine);
 }
 
 void UIShop::FinishRandomPick(std::vector<Ref<UIShopSlot>> candidates) {
@@ -97,17 +98,17 @@ void UIShop::GetSkinForADVideo() {
 
 void UIShop::GetMoneysForADVideo() {
     SetInteractive(false);
-    AdvertisingAdapter::ShowRewardedAd(
-        {this,
-         [this](bool success) {
-             if (success) {
-                 currencyInterface->AddMoneys(moneysForAdvert, false, MoneyType::MainCurrency,
-                                              walletCountSeconds, "");
-             }
-             SetInteractive(true);
-             UpdateButtons();
-         }},
-        "shop");
+    AdvertisingAdapter::ShowRewardedAd({this,
+                                        [this](bool success) {
+                                            if (success) {
+                                                currencyInterface->AddMoneys(
+                                                    moneysForAdvert, false, MoneyType::MainCurrency,
+                                                    walletCountSeconds, "");
+                                            }
+                                            SetInteractive(true);
+                                            UpdateButtons();
+                                        }},
+                                       "shop");
 }
 
 void UIShop::WatchItemVideo(Ref<UIShopSlot> slot) {

@@ -12,9 +12,8 @@ bool IsLevelItem(const UIShopItem& item) {
 }
 
 void ByRequiredLevel(std::vector<Ref<UIShopSlot>>& slots) {
-    std::ranges::stable_sort(slots, {}, [](const Ref<UIShopSlot>& slot) {
-        return slot->item->requiredLevelToPass;
-    });
+    std::ranges::stable_sort(
+        slots, {}, [](const Ref<UIShopSlot>& slot) { return slot->item->requiredLevelToPass; });
 }
 
 } // namespace
@@ -72,7 +71,8 @@ Ref<UIShopSlot> UIShop::GetItemSlot(const std::string& name) const {
 Ref<UIShopSlot> UIShop::GetRandomSlot(int category, const std::vector<std::string>& bans) const {
     std::vector<Ref<UIShopSlot>> owned = GetCategorySlots(category);
     std::erase_if(owned, [&](const Ref<UIShopSlot>& slot) {
-        return !slot->item->unlocked || std::ranges::find(bans, slot->item->GetName()) != bans.end();
+        return !slot->item->unlocked ||
+               std::ranges::find(bans, slot->item->GetName()) != bans.end();
     });
     if (owned.empty()) {
         return nullptr;
@@ -121,14 +121,16 @@ int UIShop::GetAvailablePages() const {
 bool UIShop::IsPageComplete(int category, int page, bool countVideoSlots) const {
     return std::ranges::all_of(GetPageSlots(category, page), [&](const Ref<UIShopSlot>& slot) {
         const UIShopItem& item = *slot->item;
-        const bool countedAnyway = !countVideoSlots && (item.onlyForVideo || item.onlyForPassedLevel);
+        const bool countedAnyway =
+            !countVideoSlots && (item.onlyForVideo || item.onlyForPassedLevel);
         return item.unlocked || countedAnyway;
     });
 }
 
 Ref<UIShopSlot> UIShop::GetFirstLockedLevelItem() const {
     std::vector<Ref<UIShopSlot>> levelSlots = GetAllSlots();
-    std::erase_if(levelSlots, [](const Ref<UIShopSlot>& slot) { return !IsLevelItem(*slot->item); });
+    std::erase_if(levelSlots,
+                  [](const Ref<UIShopSlot>& slot) { return !IsLevelItem(*slot->item); });
     ByRequiredLevel(levelSlots);
     for (const Ref<UIShopSlot>& slot : levelSlots) {
         if (!slot->item->unlocked && !slot->item->switchedFromLevelToVideo) {
@@ -138,8 +140,8 @@ Ref<UIShopSlot> UIShop::GetFirstLockedLevelItem() const {
     return nullptr;
 }
 
-std::optional<UIShop::LevelItemProgressInfo> UIShop::GetProgressInfoForCurrentLockedItem(
-    int currentStageID) const {
+std::optional<UIShop::LevelItemProgressInfo>
+UIShop::GetProgressInfoForCurrentLockedItem(int currentStageID) const {
     std::vector<Ref<UIShopSlot>> candidates;
     for (int index = 0; index < std::ssize(categories); ++index) {
         if (categories[index].disabled) {

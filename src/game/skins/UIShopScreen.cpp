@@ -56,7 +56,8 @@ void UIShop::CreateCategoryTabs() {
             tab->SetTab(false);
             continue;
         }
-        tab->LoadTab(category.categoryName, {this, [this, index] { ChangeCategory(index, false); }});
+        tab->LoadTab(category.categoryName,
+                     {this, [this, index] { ChangeCategory(index, false); }});
         tabs.push_back(tab);
     }
 }
@@ -72,7 +73,8 @@ void UIShop::CreatePages(int categoryIndex) {
         pageNode->SetName(category.categoryName + "_" + std::to_string(index + 1));
         const Ref<UIShopPage> pageUI = pageNode->Find<UIShopPage>();
         const float width = pageUI->GetNode()->Find<RectTransform>()->Size().x;
-        pageUI->pagePosition = -(width * static_cast<float>(index)) - pageGap * static_cast<float>(index);
+        pageUI->pagePosition =
+            -(width * static_cast<float>(index)) - pageGap * static_cast<float>(index);
         if (pageUI->pageName) {
             pageUI->pageName->SetText(page.pageName);
         }

@@ -63,7 +63,8 @@ TEST_F(SkinShopGalleryTest, ASkinIsBoughtSelectedGiftedAndEarnedByTouchesAndKept
     TapSlot("Sailor");
     EXPECT_EQ(Selected(0), "Sailor");
 
-    Run("tap $UIShop/Panel/Exit\nwait 0.5\ntap $Gallery/Gift\nwait 1\ntap $UIGiveSkin/Buttons/Open");
+    Run("tap $UIShop/Panel/Exit\nwait 0.5\ntap $Gallery/Gift\nwait 1\ntap "
+        "$UIGiveSkin/Buttons/Open");
     RunFor(giftSeconds);
     EXPECT_TRUE(Owns("Gardener"));
     EXPECT_TRUE(Owns("Crown"));
@@ -110,7 +111,8 @@ TEST_F(SkinShopGalleryTest, TheShopTurnsItsPagesAndCanBeTouchedAgainAfterAnAdver
 
     Run("tap $UIShop/Panel/Shelf/Right\nwait 0.6");
     EXPECT_EQ(Shop()->CurrentPage(), 1);
-    EXPECT_NEAR(At<RectTransform>("$UIShop/Panel/Shelf/Viewport/Pages")->AnchoredPosition().x, -590, 1);
+    EXPECT_NEAR(At<RectTransform>("$UIShop/Panel/Shelf/Viewport/Pages")->AnchoredPosition().x, -590,
+                1);
     // A page that sells nothing says so in place of the buttons.
     EXPECT_FLOAT_EQ(At<TextLabel>("$UIShop/Panel/Locked")->color.a, 1);
     EXPECT_FLOAT_EQ(At<FadeGroup>("$UIShop/Panel/Buttons")->alpha, 0);
