@@ -109,7 +109,14 @@ TEST_F(SkinShopGalleryTest, TheShopTurnsItsPagesAndCanBeTouchedAgainAfterAnAdver
     OpenTab("Hats");
     EXPECT_EQ(Shop()->CurrentCategory(), 1);
 
-    Run("tap $UIShop/Panel/Shelf/Right\nwait 0.6");
+    // The last step of a drag decides: a slow one falls back, a quick one turns the page.
+    Run("press 400 490\nwait 0.1\ndrag 385 490\nwait 0.1\ndrag 380 490\nwait 0.1\nrelease\nwait "
+        "0.6");
+    EXPECT_EQ(Shop()->CurrentPage(), 0);
+    EXPECT_NEAR(At<RectTransform>("$UIShop/Panel/Shelf/Viewport/Pages")->AnchoredPosition().x, 0,
+                1);
+    Run("press 400 490\nwait 0.1\ndrag 370 490\nwait 0.1\ndrag 330 490\nwait 0.1\nrelease\nwait "
+        "0.6");
     EXPECT_EQ(Shop()->CurrentPage(), 1);
     EXPECT_NEAR(At<RectTransform>("$UIShop/Panel/Shelf/Viewport/Pages")->AnchoredPosition().x, -590,
                 1);
@@ -117,6 +124,10 @@ TEST_F(SkinShopGalleryTest, TheShopTurnsItsPagesAndCanBeTouchedAgainAfterAnAdver
     EXPECT_FLOAT_EQ(At<TextLabel>("$UIShop/Panel/Locked")->color.a, 1);
     EXPECT_FLOAT_EQ(At<FadeGroup>("$UIShop/Panel/Buttons")->alpha, 0);
 
+    // On the last page a drag onwards goes nowhere.
+    Run("press 400 490\nwait 0.1\ndrag 370 490\nwait 0.1\ndrag 330 490\nwait 0.1\nrelease\nwait "
+        "0.6");
+    EXPECT_EQ(Shop()->CurrentPage(), 1);
     Run("tap $UIShop/Panel/Shelf/Left\nwait 0.6");
     EXPECT_EQ(Shop()->CurrentPage(), 0);
 
