@@ -164,7 +164,7 @@ private:
     void TurnToPage(int pageID);
     int NearestPage() const;
     int PageCount() const;
-    bool IsPageInView() const;
+    bool CanTurnPages() const;
 
     // Buttons
     void UpdateButtons();

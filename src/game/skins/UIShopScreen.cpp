@@ -8,6 +8,7 @@
 #include "game/skins/UIShopTab.h"
 
 #include <cmath>
+#include <limits>
 
 namespace game {
 namespace {
@@ -172,12 +173,12 @@ void UIShop::OnFingerStartDrag() {
     }
 }
 
-bool UIShop::IsPageInView() const {
+bool UIShop::CanTurnPages() const {
     return !isRunning && isInteractable && !tween::IsTweening(pagesRect);
 }
 
 void UIShop::OnFingerDrag() {
-    if (!IsPageInView()) {
+    if (!CanTurnPages()) {
         return;
     }
     const float x = pagesRect->AnchoredPosition().x;
@@ -192,7 +193,7 @@ void UIShop::OnFingerDrag() {
 }
 
 void UIShop::OnFingerRelease() {
-    if (!IsPageInView() || PageCount() == 0) {
+    if (!CanTurnPages() || PageCount() == 0) {
         return;
     }
     if (swipe != -1) {
