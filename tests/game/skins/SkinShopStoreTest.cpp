@@ -1,9 +1,11 @@
 #include "engine/platform/Preferences.h"
 #include "fixtures/GameTest.h"
 #include "game/skins/SkinSet.h"
+#include "game/skins/UIGiveSkin.h"
 #include "game/skins/UIPreviewsHandler.h"
 #include "game/skins/UIShop.h"
 #include "game/skins/UIShopSlot.h"
+#include "game/skins/UISkinProgress.h"
 
 #include <gmock/gmock.h>
 
@@ -142,6 +144,29 @@ TEST_F(SkinShopStoreTest, WearablesFitOnlyALivingCharacterAndOnlyInTheirSlots) {
     Step();
     EXPECT_FALSE(previews->CurrentPreview());
     EXPECT_THAT(previews->CurrentWears(), testing::Each(testing::Eq(nullptr)));
+}
+
+TEST_F(SkinShopStoreTest, AFullBarIsAnnouncedOnceAndAGiftOfNothingClosesAtOnce) {
+    StartWith({});
+    const Ref<UISkinProgress> progress = At<UISkinProgress>("$UISkinProgress");
+    int completed = 0;
+    progress->onProgressComplete.Add(
+        Callback<const std::vector<Ref<ISkin>>&>::Unowned([&](const auto&) { ++completed; }));
+
+    progress->InitializeProgress(0.8f, 0.2f, {}, 1);
+    EXPECT_TRUE(progress->IsGonnaBeComplete());
+    progress->ProgressNext(0.3f, false);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(UISkinProgress::progressKey), 1);
+    EXPECT_EQ(completed, 0);
+    RunFor(1);
+    EXPECT_EQ(completed, 1);
+
+    const Ref<UIGiveSkin> gift = At<UIGiveSkin>("$UIGiveSkin");
+    int closed = 0;
+    gift->onScreenClose.Add(Callback<>::Unowned([&] { ++closed; }));
+    gift->EnableGift({});
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(gift->IsShown());
 }
 
 } // namespace
