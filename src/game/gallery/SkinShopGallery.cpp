@@ -38,6 +38,7 @@ void SkinShopGallery::Describe(Type<SkinShopGallery>& type) {
 
 void SkinShopGallery::OnFirstFrame() {
     _shop->PreloadAllCategories(_stageID);
+    _shop->OpenCategory(0);
     _progress->onProgressComplete.Add(this, &SkinShopGallery::GiveEarnedSkins);
 }
 

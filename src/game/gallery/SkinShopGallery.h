@@ -11,8 +11,8 @@ class UIGiveSkin;
 class UIShop;
 class UISkinProgress;
 
-/// The host of the skin shop's gallery: it loads the shop, and opens the gift and the progress
-/// screens, as a game would.
+/// The host of the skin shop's gallery: it loads the shop and opens it, and opens the gift and the
+/// progress screens, as a game would.
 class SkinShopGallery final : public Component {
 public:
     static void Describe(Type<SkinShopGallery>& type);

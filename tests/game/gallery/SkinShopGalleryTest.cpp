@@ -17,6 +17,7 @@ constexpr double giftSeconds = 8;
 
 class SkinShopGalleryTest : public GameTest {
 protected:
+    /// The gallery opens with the shop.
     SkinShopGalleryTest() {
         Start("gallery/skin-shop");
         RunFor(1);
@@ -47,7 +48,9 @@ protected:
 
 TEST_F(SkinShopGalleryTest, ASkinIsBoughtSelectedGiftedAndEarnedByTouchesAndKeptOverARestart) {
     const int pocket = Coins();
-    Run("tap $Gallery/Coins\nwait 0.6\ntap $Gallery/Coins\nwait 0.6\ntap $Gallery/Shop\nwait 1");
+    Run("tap $UIShop/Panel/Exit\nwait 0.5\ntap $Gallery/Coins\nwait 0.6\ntap $Gallery/Coins\nwait "
+        "0.6\ntap "
+        "$Gallery/Shop\nwait 1");
     EXPECT_EQ(Selected(0), "Builder");
     EXPECT_EQ(Coins(), pocket + 300);
 
@@ -93,7 +96,8 @@ TEST_F(SkinShopGalleryTest, ASkinIsBoughtSelectedGiftedAndEarnedByTouchesAndKept
 }
 
 TEST_F(SkinShopGalleryTest, ABuyThatTheWalletCannotPayForTakesNothing) {
-    Run("tap $Gallery/Coins\nwait 0.6\ntap $Gallery/Shop\nwait 1");
+    Run("tap $UIShop/Panel/Exit\nwait 0.5\ntap $Gallery/Coins\nwait 0.6\ntap $Gallery/Shop\nwait "
+        "1");
     const int pocket = Coins();
     ASSERT_LT(pocket, Shop()->GetActualPage().GetActualPrice());
 
@@ -105,7 +109,6 @@ TEST_F(SkinShopGalleryTest, ABuyThatTheWalletCannotPayForTakesNothing) {
 }
 
 TEST_F(SkinShopGalleryTest, TheShopTurnsItsPagesAndCanBeTouchedAgainAfterAnAdvertWithNothingToWin) {
-    Run("tap $Gallery/Shop\nwait 1");
     OpenTab("Hats");
     EXPECT_EQ(Shop()->CurrentCategory(), 1);
 
@@ -143,7 +146,6 @@ TEST_F(SkinShopGalleryTest, TheShopTurnsItsPagesAndCanBeTouchedAgainAfterAnAdver
 }
 
 TEST_F(SkinShopGalleryTest, TheAdvertItemIsWonByItsAdvertsAndRemembersThemMeanwhile) {
-    Run("tap $Gallery/Shop\nwait 1");
     TapSlot("Night");
     Run("tap $UIShop/Panel/Watch");
     RunFor(5);
@@ -152,7 +154,6 @@ TEST_F(SkinShopGalleryTest, TheAdvertItemIsWonByItsAdvertsAndRemembersThemMeanwh
 
     Restart();
     RunFor(1);
-    Run("tap $Gallery/Shop\nwait 1");
     TapSlot("Night");
     Run("tap $UIShop/Panel/Watch");
     RunFor(5);

@@ -71,7 +71,6 @@ TEST_F(SkinShopStoreTest, MoreWatchedAdvertsThanNeededStillUnlockOnTheNext) {
     EXPECT_EQ(Item("Night").videosWatched, 5);
     EXPECT_FALSE(Item("Night").unlocked);
 
-    Run("tap $Gallery/Shop\nwait 1");
     Shop()->WatchItemVideo(Shop()->GetItemSlot("Night"));
     RunFor(5);
     EXPECT_TRUE(Item("Night").unlocked);
