@@ -9,6 +9,7 @@
 #include "framework/toasts/UIPopups.h"
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
+#include "game/gallery/SampleToasts.h"
 #include "game/tutorials/screens/FingerPathTutor.h"
 
 namespace game {
@@ -21,9 +22,7 @@ constexpr int galleryGift = 5;
 constexpr int galleryProgressPoints = 5;
 
 constexpr float galleryToastSeconds = 1.5f;
-constexpr int galleryToastFontSize = 38;
 constexpr Vector2 toastOnScreenScale{1, 1};
-constexpr Vector2 toastInWorldScale{0.0156f, 0.0156f};
 
 Vector3 BesidePlayer(float right, float up) {
     return Player::GetInstance()->Position() + Vector3(-right, up, 0);
@@ -83,20 +82,7 @@ void ScreensGallery::ShowCountToast() {
 }
 
 void ScreensGallery::ShowOtherToasts() {
-    UIPopups& toasts = *UIManager::GetModule<UIPopups>();
-
-    toasts.ProceedPopup<TextPopup>(galleryToastSeconds, toastOnScreenScale)
-        .SetText("Hello!", galleryToastFontSize)
-        .SetPositionData(PopupSpace::CanvasSpace, BesidePlayer(-3, 3))
-        .SetAnimation(PopupAnimation::PunchScale);
-    toasts.ProceedPopup<IconPopup>(galleryToastSeconds, toastOnScreenScale)
-        .SetSprite(GallerySprite("heart"))
-        .SetPositionData(PopupSpace::CanvasSpace, BesidePlayer(0, 5))
-        .SetAnimation(PopupAnimation::Up);
-    toasts.ProceedPopup<TextIconPopup>(galleryToastSeconds, toastInWorldScale)
-        .SetText("World", galleryToastFontSize)
-        .SetPositionData(PopupSpace::WorldSpace, BesidePlayer(3, 2))
-        .SetAnimation(PopupAnimation::Up);
+    ShowSampleToasts();
 }
 
 void ScreensGallery::FlyMoney() {

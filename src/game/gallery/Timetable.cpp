@@ -12,6 +12,7 @@ SKERRY_REGISTER(Timetable);
 void Timetable::Describe(Type<Timetable>& type) {
     type.Field("entries", &Timetable::_entries).Required();
     type.Field("repeats", &Timetable::_repeats);
+    type.Field("onRealTime", &Timetable::_onRealTime);
 }
 
 void Timetable::OnFirstFrame() {
@@ -21,7 +22,7 @@ void Timetable::OnFirstFrame() {
 Routine Timetable::Run() {
     do {
         for (const Entry& entry : _entries) {
-            co_await GameSeconds(entry.after);
+            co_await (_onRealTime ? RealSeconds(entry.after) : GameSeconds(entry.after));
             entry.calls();
         }
     } while (_repeats);

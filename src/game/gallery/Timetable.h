@@ -22,6 +22,7 @@ private:
 
     std::vector<Entry> _entries;
     bool _repeats = false;
+    bool _onRealTime = false; ///< Goes on while the game is paused.
 };
 
 } // namespace game
