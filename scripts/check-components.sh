@@ -10,9 +10,14 @@ mkdir -p "$reports"
 
 for scene in content/scenes/gallery/*.yaml; do
     name=$(basename "$scene" .yaml)
+    [[ $name == sdk ]] && continue
     build/release/bin/skerry-sim --scene "gallery/$name" --script tests/gallery.script \
         --report "$reports/$name.json" >"$reports/$name.log" 2>&1
 done
+
+# The SDK's views show only with the samples that switch them on, and the promotion's server.
+GAME=build/release/bin/skerry-sim scripts/sdk-gallery.sh --script tests/sdk-gallery.script \
+    --report "$reports/sdk.json" >"$reports/sdk.log" 2>&1
 
 shopt -s nullglob
 played=(build/release/playthrough-*.json)

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Usage: sdk-gallery.sh [OPTIONS FOR THE GAME]
+# Usage: [GAME=build/release/bin/skerry-sim] sdk-gallery.sh [OPTIONS FOR THE GAME]
 # Opens the SDK's gallery with everything switched on. The promotion's videos are made, and served
 # on the loopback address for as long as the game runs. Build first, with scripts/build.sh.
 set -euo pipefail
@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 exec {server}> >(build/release/bin/skerry-promo-server)
 sleep 1
 
-build/release/bin/skerry --scene gallery/sdk \
+"${GAME:-build/release/bin/skerry}" --scene gallery/sdk \
     --remote-config content/device/sample-remote-config.json \
     --device content/device/sample-device.json "$@"
 exec {server}>&-

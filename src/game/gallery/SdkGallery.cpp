@@ -1,10 +1,12 @@
 #include "game/gallery/SdkGallery.h"
 
 #include "engine/types/Record.h"
+#include "engine/ui/Button.h"
 #include "framework/adverts/AdvertisingAdapter.h"
 #include "sdk/core/AdsManager.h"
 #include "sdk/core/ZorvanKit.h"
 #include "sdk/rewards/RewardFlow.h"
+#include "sdk/rewards/ZorvanKitRiiPopup.h"
 
 namespace game {
 namespace {
@@ -13,6 +15,7 @@ constexpr const char* galleryPlace = "gallery";
 constexpr int galleryOfferSeconds = 10;
 constexpr int galleryOfferAmount = 25;
 constexpr int galleryCountdown = 3;
+constexpr const char* claimButtonPath = "Full/Panel/Premium/Button";
 
 } // namespace
 
@@ -23,6 +26,7 @@ void SdkGallery::Describe(Type<SdkGallery>& type) {
     type.Operation("AskForInterstitial", &SdkGallery::AskForInterstitial);
     type.Operation("StartOffer", &SdkGallery::StartOffer);
     type.Operation("CountDown", &SdkGallery::CountDown);
+    type.Operation("ClaimOffer", &SdkGallery::ClaimOffer);
 }
 
 Routine SdkGallery::AwaitSdk() {
@@ -42,6 +46,11 @@ void SdkGallery::StartOffer(ZKRiiUiState state) {
 
 void SdkGallery::CountDown() {
     AdsManager::Instance().ShowInterstitialWithCountdown(galleryPlace, galleryCountdown);
+}
+
+void SdkGallery::ClaimOffer() {
+    const Ref<Node> popup = ZorvanKitRiiPopup::GetInstance()->GetNode();
+    popup->FindChild(claimButtonPath)->Find<Button>()->Click();
 }
 
 } // namespace game

@@ -18,6 +18,9 @@ public:
 
     void CountDown();
 
+    /// Presses the button of the offer that plays a rewarded advert, as a player would.
+    void ClaimOffer();
+
 private:
     void OnFirstFrame() override { Start(AwaitSdk()); }
     Routine AwaitSdk();
