@@ -4,6 +4,7 @@
 #include "framework/audio/AudioHandler.h"
 #include "framework/counters/UIMoneys.h"
 #include "framework/localization/FindLocalizationText.h"
+#include "framework/screens/RunScreens.h"
 #include "framework/screens/UIHome.h"
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UIRateUs.h"
@@ -83,8 +84,11 @@ TEST_F(Shell, ARevivedPlayerWaitsUntilTheGameIsRunAgain) {
     RunFor(0.5);
     EXPECT_EQ(Time::Scale(), 0);
 
-    User::GetSession()->RunGame();
-    RunFor(2);
+    // The black stands still meanwhile, and the start screen must not be behind it.
+    EXPECT_GT(NodeAt("$UIStart")->SiblingIndex(), NodeAt("$UITransition")->SiblingIndex());
+    UIManager::GetModule<UIStart>()->Show();
+    Run("wait 0.5\ntap $UIStart/Panel/Action\nwait 2");
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(At<UiImage>("$UITransition/Black")->color.a, 0);
 }
 
