@@ -172,6 +172,7 @@ TEST_F(RewardOffer, TheBoxWaitsForARatingAndForIdleHands) {
         "remote.json",
         R"({"runtime":{"inplay_type":1,"zorvan_auth":1},"ads_settings":{"inplay_id":"a"},"game_settings":{"zorvanPromoEnabled":1}})");
     Start("gallery/sdk");
+    NodeAt("$Demonstration")->SetActive(false); // It would open the box at once.
     Run("wait 1\ntap $Account/LogIn\nwait 0.2\npress 500 400\nwait 0.1\nrelease\nwait 4");
     EXPECT_TRUE(NodeAt("$Account/Profile")->IsActive());
     EXPECT_FALSE(Scenes::FindNode("InPlayAdvert"));
