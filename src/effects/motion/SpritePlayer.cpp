@@ -27,7 +27,7 @@ void SpritePlayer::OnFrame() {
 
 Routine SpritePlayer::TurnPages() {
     // Keeps neighbouring books out of step.
-    co_await GameSeconds(Random::Shared().Fraction());
+    co_await GameSeconds(Random::Looks().Fraction());
 
     for (std::size_t page = 0; loop && !sprites.empty() && fps > 0; ++page) {
         page %= sprites.size();

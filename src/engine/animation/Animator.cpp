@@ -140,7 +140,7 @@ void Animator::Prepare() {
         return;
     }
 
-    const float firstPhase = _randomStart ? Random::Shared().Fraction() : 0;
+    const float firstPhase = _randomStart ? Random::Looks().Fraction() : 0;
     _clipPhase = firstPhase;
     _layers.clear();
     _parameters.clear();

@@ -9,6 +9,17 @@ Random& Random::Shared() {
     return shared;
 }
 
+Random& Random::Looks() {
+    static Random looks(0);
+    return looks;
+}
+
+void Random::SeedAll(std::uint64_t seed) {
+    constexpr std::uint64_t looksApart = 0x6C6F6F6B73; // any constant: the two only must differ
+    Shared() = Random(seed);
+    Looks() = Random(seed ^ looksApart);
+}
+
 Random Random::Fork() {
     const std::uint64_t high = NextBits();
     return Random(high << 32 | NextBits());

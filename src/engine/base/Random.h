@@ -11,8 +11,16 @@ class Random {
 public:
     explicit Random(std::uint64_t seed);
 
-    /// The game's one generator, seeded when the app starts.
+    /// The game's generator, seeded when the app starts.
     static Random& Shared();
+
+    /// The generator for what only shows: particles, sways, spins and idle phases. It is seeded
+    /// with the game's, but kept apart, so that an effect added or removed does not change how a
+    /// game goes.
+    static Random& Looks();
+
+    /// Seeds both generators.
+    static void SeedAll(std::uint64_t seed);
 
     /// A generator for one use, seeded from this one.
     Random Fork();

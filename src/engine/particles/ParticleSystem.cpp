@@ -130,7 +130,7 @@ void ParticleSystem::OnCreate() {
     _particles.reserve(
         Clamp(usualCount + (rateOverDistance > 0 ? roomForTrail : 0), 0, maxParticles));
 
-    _random = Random::Shared().Fork();
+    _random = Random::Looks().Fork();
     GetNode()->FindOrAdd<ParticleRenderer>();
 }
 

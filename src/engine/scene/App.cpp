@@ -54,7 +54,7 @@ App::App(AppSettings settings) : _settings(std::move(settings)) {
     }
 
     currentApp = this;
-    Random::Shared() = Random(_settings.seed);
+    Random::SeedAll(_settings.seed);
     Service<FrameClock>().SetVirtualUtc(_settings.virtualUtc);
 }
 

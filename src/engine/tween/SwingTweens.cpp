@@ -60,7 +60,7 @@ std::vector<Swing> ShakeSwings(Vector3 strength, int count) {
     std::vector<Swing> swings(count);
     Vector3 previous;
     for (int index = 0; index + 1 < count; ++index) {
-        const Vector3 drawn = Normalized(Random::Shared().OnUnitSphere() * usedAxes);
+        const Vector3 drawn = Normalized(Random::Looks().OnUnitSphere() * usedAxes);
         const Vector3 direction = glm::dot(drawn, previous) > 0 ? -drawn : drawn;
         const float size = 1 - static_cast<float>(index) / total;
         swings[index] = {static_cast<float>(index + 1) / total, direction * strength * size};

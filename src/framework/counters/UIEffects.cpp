@@ -98,7 +98,7 @@ void UIEffects::FlyObject(Vector2 startPos, Vector2 endPoint, float duration, Re
     node->SetActive(true);
 
     const float spin =
-        manualRotation != 0 ? manualRotation : Random::Shared().Range(-mostIconSpin, mostIconSpin);
+        manualRotation != 0 ? manualRotation : Random::Looks().Range(-mostIconSpin, mostIconSpin);
     tween::Fade(icon, 1, iconFadeSeconds).From(0.0f);
     tween::LocalRotate(node, Vector3(0, 0, spin), duration, tween::RotateMode::Beyond360);
     tween::PunchScale(node, iconSwell, duration, 1);

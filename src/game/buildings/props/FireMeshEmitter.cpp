@@ -27,7 +27,7 @@ void FireMeshEmitter::PlaceFire(Ref<Mesh> mesh, Ref<Node> meshTrf) {
 
     const auto& surface = mesh->Data();
     for (int placed = 0; placed < _fireCount; ++placed) {
-        const int vertex = Random::Shared().Range(0, static_cast<int>(surface.positions.size()));
+        const int vertex = Random::Looks().Range(0, static_cast<int>(surface.positions.size()));
         const Vector3 normal = surface.normals.empty() ? Vector3() : surface.normals[vertex];
         const Vector3 position =
             meshTrf->TransformPoint(surface.positions[vertex]) + normal * _normalValue;

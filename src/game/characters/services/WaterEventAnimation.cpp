@@ -144,7 +144,7 @@ void WaterEventAnimation::ThrowWater() const {
     Destroy(splash, splashSeconds);
 
     if (!waterSFXs.empty()) {
-        const int pick = Random::Shared().Range(0, static_cast<int>(waterSFXs.size()));
+        const int pick = Random::Looks().Range(0, static_cast<int>(waterSFXs.size()));
         AudioHandler::PlayClip(waterSFXs[pick], splashVolume, Position(), splashEarshot);
     }
 }
