@@ -75,15 +75,23 @@ std::vector<int> VoxelCharacter::VoxelsOfBones(std::span<const Ref<Node>> bones)
 }
 
 void VoxelCharacter::HitVoxels(Vector3 hitWorldPoint, float hitRadius) {
-    for (VoxelBodyPart& part : voxelBodyParts) {
+    // A voxel counts off every part that lists it, so a part can lose one to another's turn.
+    std::vector<int> countsBefore;
+    for (const VoxelBodyPart& part : voxelBodyParts) {
+        countsBefore.push_back(part.voxelsCount);
+    }
+
+    for (std::size_t index = 0; index < voxelBodyParts.size(); ++index) {
+        VoxelBodyPart& part = voxelBodyParts[index];
         for (const int id : part.voxelsIds) {
             if (IsWithinReach(id, hitWorldPoint, hitRadius)) {
                 BreakOff(id, hitWorldPoint);
             }
         }
 
-        // A part that never had a voxel has lost nothing.
-        if (part.voxelsCount == 0 && !part.voxelsIds.empty() && !part.isDestroyed) {
+        // A part that lost nothing in this hit, one without voxels among them, stays as it is.
+        const bool hasLost = part.voxelsCount < countsBefore[index];
+        if (part.voxelsCount <= 0 && hasLost && !part.isDestroyed) {
             part.isDestroyed = true;
             onVoxelBodyPartDestroyed(part.bodyType);
         }
