@@ -58,6 +58,13 @@ void DecalsManager::OnFirstFrame() {
     Start(KeepToBudget());
 }
 
+void DecalsManager::OnTeardown() {
+    // The next scene's manager must not find this one still in office.
+    if (instance == this) {
+        instance = {};
+    }
+}
+
 // Painting
 
 Ref<RenderTexture> DecalsManager::RenderDecal(Ref<MeshRenderer> r, Ref<Texture> decal,

@@ -47,6 +47,7 @@ private:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnTeardown() override;
 
     static bool IsDecalable(Ref<Material> m);
     static std::vector<Ref<Material>> GetDecalableMaterials(Ref<MeshRenderer> r);
