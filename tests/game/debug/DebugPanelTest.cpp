@@ -79,11 +79,15 @@ TEST_F(DebugPanel, CapacityStepsByThirtyFiveAndReturnsToTheUpgrade) {
 }
 
 TEST_F(DebugPanel, EachSwitchTurnsItsEffectOnAndOff) {
+    // The player walks on, in the skin last chosen, only after the opening.
+    ASSERT_TRUE(RunUntil([] { return PlayerBehaviour::Get()->GetNode()->IsActive(); }, 5));
+    RunFor(0.1f);
     EXPECT_EQ(At<TextLabel>("$SwitchPanel/Text")->Text(), "Hide");
     EXPECT_EQ(At<FadeGroup>("$DebugButtons")->alpha, 1);
 
     const std::size_t materials = PlayerMesh()->SharedMaterials().size();
     Press("SwitchOutline");
+    RunFor(0.2f);
     EXPECT_TRUE(PlayerMesh()->Find<MeshOutline>());
     EXPECT_EQ(PlayerMesh()->SharedMaterials().size(), 1U);
     Press("SwitchOutline");
@@ -111,8 +115,6 @@ TEST_F(DebugPanel, EachSwitchTurnsItsEffectOnAndOff) {
     EXPECT_EQ(Caption("DisableAD"), "Hide AD");
     ads->enableAds = wereOn;
 
-    // The player walks on only after the opening.
-    ASSERT_TRUE(RunUntil([] { return PlayerBehaviour::Get()->GetNode()->IsActive(); }, 5));
     const int skin = Preferences::GetInt("playerSkin");
     Press("ChangePlayerSkin");
     EXPECT_NE(Preferences::GetInt("playerSkin"), skin);
