@@ -19,8 +19,7 @@ class ImmediateItems final : public System, public DrawSource {
 public:
     ImmediateItems() { DrawSource::Add(this); }
 
-    void Add(Rect area, std::string_view text, bool isTextArea,
-             ImmediateLabelStyle style = {}) {
+    void Add(Rect area, std::string_view text, bool isTextArea, ImmediateLabelStyle style = {}) {
         if (_count == _items.size()) {
             _items.emplace_back();
         }

@@ -287,8 +287,7 @@ void UIDebug::SwitchLanugage() {
 }
 
 void UIDebug::ShowLanguage() const {
-    _languageText->SetText(
-        fmt::format("Switch Language\n{}", debugLanguages[*_languageID].label));
+    _languageText->SetText(fmt::format("Switch Language\n{}", debugLanguages[*_languageID].label));
 }
 
 } // namespace game

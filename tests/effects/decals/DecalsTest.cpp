@@ -35,8 +35,9 @@ protected:
     /// Straight down onto the ground at `x`, through a box a unit and a half square.
     Ref<RenderTexture> PaintDown(Ref<MeshRenderer> target, float x, Color color = Color::white,
                                  bool addPadding = false) {
-        return manager->RenderDecal(target, white, {x, 2, 0.5f}, LookRotation(-axis::up, axis::forward),
-                                    color, {0.75f, 0.75f}, 4, addPadding, false, false);
+        return manager->RenderDecal(target, white, {x, 2, 0.5f},
+                                    LookRotation(-axis::up, axis::forward), color, {0.75f, 0.75f},
+                                    4, addPadding, false, false);
     }
 
     Ref<MeshRenderer> Cube(float scale, std::vector<Ref<Material>> materials) {
@@ -51,7 +52,8 @@ protected:
     /// The opacity of the map at a share of its width, half way up.
     static int AlphaAt(Ref<RenderTexture> map, float across) {
         const Image image = map->ReadPixels();
-        return image.At(static_cast<int>(across * static_cast<float>(image.size.x)), image.size.y / 2)
+        return image
+            .At(static_cast<int>(across * static_cast<float>(image.size.x)), image.size.y / 2)
             .a;
     }
 
@@ -67,9 +69,8 @@ TEST_F(DecalsTest, AMapIsSizedByTheObjectWithinItsLimits) {
     };
     for (const Case& each : {Case{1.0f, 256}, Case{1.1f, 512}, Case{0.01f, 16}, Case{100, 4096}}) {
         const float scale = each.halfDiagonal / std::sqrt(0.75f);
-        const Ref<RenderTexture> map =
-            manager->RenderDecal(Cube(scale, {canvas}), white, {}, {}, Color::white, {1, 1}, 1,
-                                 false, false, false);
+        const Ref<RenderTexture> map = manager->RenderDecal(
+            Cube(scale, {canvas}), white, {}, {}, Color::white, {1, 1}, 1, false, false, false);
         ASSERT_TRUE(map) << each.halfDiagonal;
         EXPECT_EQ(map->Size(), Vector2Int(each.side)) << each.halfDiagonal;
     }

@@ -70,9 +70,8 @@ TEST_F(DiggingTest, AWallAtTheCornerLosesThePiecesBeyondTheSand) {
     ASSERT_EQ(Walls().size(), 1U);
 
     const std::vector<Ref<Node>>& pieces = Walls().front()->fillerSegments;
-    const auto standing = std::ranges::count_if(pieces, [](const Ref<Node>& piece) {
-        return piece->IsActive();
-    });
+    const auto standing =
+        std::ranges::count_if(pieces, [](const Ref<Node>& piece) { return piece->IsActive(); });
     EXPECT_EQ(pieces.size(), 12U);
     EXPECT_EQ(standing, 4);
     for (const Ref<Node>& piece : pieces) {

@@ -61,9 +61,8 @@ TEST_F(VoxelsTest, APartIsLostOnlyByAHitThatTookItsVoxels) {
     cube->SetActive(false);
     const Ref<VoxelCharacter> character = cube->AddComponent<VoxelCharacter>();
     std::vector<VoxelCharacter::VoxelBodyType> lost;
-    character->onVoxelBodyPartDestroyed.Add(this, [&](VoxelCharacter::VoxelBodyType part) {
-        lost.push_back(part);
-    });
+    character->onVoxelBodyPartDestroyed.Add(
+        this, [&](VoxelCharacter::VoxelBodyType part) { lost.push_back(part); });
 
     // The head lists voxel 0 twice, and the body shares it.
     using enum VoxelCharacter::VoxelBodyType;
