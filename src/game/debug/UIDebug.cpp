@@ -125,15 +125,21 @@ void UIDebug::OnCreate() {
 }
 
 void UIDebug::FillChoosers() const {
-    const auto namesOf = [](const auto& assets) {
-        std::vector<std::string> names;
-        for (const auto& asset : assets) {
-            names.push_back(asset->Name());
-        }
-        return names;
-    };
-    upgrades_dropdown->SetOptions(namesOf(_upgradeCollection->GetUpgradesCollection()));
-    resources_dropdown->SetOptions(namesOf(ResourceData::All()));
+    std::vector<std::string> upgrades;
+    std::vector<Ref<Sprite>> upgradeIcons;
+    for (const Ref<Upgrade>& upgrade : _upgradeCollection->GetUpgradesCollection()) {
+        upgrades.push_back(upgrade->Name());
+        upgradeIcons.push_back(upgrade->icon);
+    }
+    upgrades_dropdown->SetOptions(std::move(upgrades), std::move(upgradeIcons));
+
+    std::vector<std::string> kinds;
+    std::vector<Ref<Sprite>> kindIcons;
+    for (const Ref<ResourceData>& kind : ResourceData::All()) {
+        kinds.push_back(kind->Name());
+        kindIcons.push_back(kind->GetIcon());
+    }
+    resources_dropdown->SetOptions(std::move(kinds), std::move(kindIcons));
 }
 
 void UIDebug::OnFrame() {
