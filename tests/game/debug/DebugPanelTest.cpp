@@ -1,5 +1,6 @@
 #include "engine/graphics/MeshOutline.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
@@ -60,6 +61,13 @@ TEST_F(DebugPanel, EachPurseButtonPaysItsOwnCurrency) {
     const int level = first->GetLevel();
     Press("UnlockUpgrade");
     EXPECT_EQ(first->GetLevel(), level + 1);
+
+    const std::string second = At<Dropdown>("$ResourcesChooser")->Options().at(1);
+    Press("ResourcesChooser");
+    Run(fmt::format("tap $ResourcesChooser/List/View/Content/{}\nwait 0.1", second));
+    Press("AddResource");
+    EXPECT_GT(CountCarried(second), 0) << second;
+    Press("ClearStack");
 
     Press("SwitchMoneyStacks");
     EXPECT_FALSE(Carried()->collectMoneysToStorage);
