@@ -3,6 +3,8 @@
 #include "engine/types/EnumNames.h"
 #include "framework/functions/Extensions.h"
 
+#include <unordered_set>
+
 namespace effects {
 namespace {
 
@@ -15,6 +17,12 @@ int StrongestBone(const BoneWeight& weight) {
         }
     }
     return weight.bones[strongest];
+}
+
+/// Drops the repeats of an index, keeping the order of the first ones.
+void KeepFirstOfEach(std::vector<int>& ids) {
+    std::unordered_set<int> seen;
+    std::erase_if(ids, [&](int id) { return !seen.insert(id).second; });
 }
 
 } // namespace
@@ -38,10 +46,8 @@ void VoxelCharacter::OnCreate() {
     voxelMeshGenerator = Find<VoxelMeshGenerator>();
 
     for (VoxelBodyPart& part : voxelBodyParts) {
-        std::vector<int>& ids = part.voxelsIds;
-        std::ranges::sort(ids);
-        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-        part.voxelsCount = static_cast<int>(ids.size());
+        KeepFirstOfEach(part.voxelsIds);
+        part.voxelsCount = static_cast<int>(part.voxelsIds.size());
     }
 }
 
