@@ -14,18 +14,6 @@ constexpr float megabytesPerTexel = 4 / 1e6f;
 constexpr int smallestMapSide = 16;
 constexpr int largestMapSide = 4096;
 
-/// The mesh as it is seen now. A pose is kept for as long as the map, which paints it later.
-Ref<Mesh> PosedMesh(Ref<MeshRenderer> renderer, Ref<RenderTexture> map) {
-    const Ref<SkinnedMeshRenderer> skin = renderer.As<SkinnedMeshRenderer>();
-    if (!skin) {
-        return renderer->mesh;
-    }
-
-    const Ref<Mesh> posed = Mesh::Create({}, map);
-    skin->BakeMesh(*posed);
-    return posed;
-}
-
 /// Paints four times, a texel off in each diagonal direction.
 void PaintPadded(RenderTexture& map, SubMeshPaint paint) {
     for (const Vector2& shift : {Vector2(1, 1), Vector2(-1, -1), Vector2(-1, 1), Vector2(1, -1)}) {
@@ -58,13 +46,20 @@ void DecalsManager::OnFirstFrame() {
     Start(KeepToBudget());
 }
 
+void DecalsManager::OnTeardown() {
+    // The next scene's manager must not find this one still in office.
+    if (instance == this) {
+        instance = {};
+    }
+}
+
 // Painting
 
 Ref<RenderTexture> DecalsManager::RenderDecal(Ref<MeshRenderer> r, Ref<Texture> decal,
                                               Vector3 position, Quaternion rotation, Color color,
                                               Vector2 size, float depth, bool addPadding,
                                               bool cullBack, bool subtract) {
-    const PackedRenderer* packed = GetPackedRenderer(r);
+    PackedRenderer* packed = GetPackedRenderer(r);
     if (packed == nullptr) {
         return {};
     }
@@ -79,7 +74,7 @@ Ref<RenderTexture> DecalsManager::RenderDecal(Ref<MeshRenderer> r, Ref<Texture> 
     projector.SetColor("_BaseColor", color);
     projector.SetKeyword("_BACKFACECULLING", cullBack);
 
-    SubMeshPaint paint{.mesh = PosedMesh(r, packed->texture),
+    SubMeshPaint paint{.mesh = packed->PosedMesh(),
                        .world = r->GetNode()->WorldMatrix(),
                        .surface = projector.GetSurface(),
                        .viewProjection =
@@ -148,6 +143,23 @@ DecalsManager::PackedRenderer& DecalsManager::Pack(Ref<MeshRenderer> r,
         material->SetTexture(decalMapProperty, map);
     }
     return rendererCache.emplace_back(PackedRenderer{r, map, std::move(mats), Time::Now()});
+}
+
+Ref<Mesh> DecalsManager::PackedRenderer::PosedMesh() {
+    const Ref<SkinnedMeshRenderer> skin = renderer.As<SkinnedMeshRenderer>();
+    if (!skin) {
+        return renderer->mesh;
+    }
+
+    // Poses that the map has drawn by now are of no more use.
+    if (!texture->HasPendingPaints()) {
+        for (const Ref<Mesh>& pose : std::exchange(poses, {})) {
+            Assets::Release(pose);
+        }
+    }
+    const Ref<Mesh> posed = poses.emplace_back(Mesh::Create({}, texture));
+    skin->BakeMesh(*posed);
+    return posed;
 }
 
 int DecalsManager::PackedRenderer::CeilPowerOfTwo(int v) {

@@ -39,14 +39,19 @@ private:
         /// Takes the map off the materials that are left, and frees it.
         void Release() const;
 
+        /// For a skin: the mesh as it is posed now, for a paint that is carried out later.
+        Ref<Mesh> PosedMesh();
+
         Ref<MeshRenderer> renderer;
         Ref<RenderTexture> texture;
         std::vector<Ref<Material>> decalableMaterials;
         float lastUse = 0;
+        std::vector<Ref<Mesh>> poses; ///< Those that paints still waiting may hold.
     };
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnTeardown() override;
 
     static bool IsDecalable(Ref<Material> m);
     static std::vector<Ref<Material>> GetDecalableMaterials(Ref<MeshRenderer> r);

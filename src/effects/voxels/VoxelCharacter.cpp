@@ -3,6 +3,8 @@
 #include "engine/types/EnumNames.h"
 #include "framework/functions/Extensions.h"
 
+#include <unordered_set>
+
 namespace effects {
 namespace {
 
@@ -15,6 +17,12 @@ int StrongestBone(const BoneWeight& weight) {
         }
     }
     return weight.bones[strongest];
+}
+
+/// Drops the repeats of an index, keeping the order of the first ones.
+void KeepFirstOfEach(std::vector<int>& ids) {
+    std::unordered_set<int> seen;
+    std::erase_if(ids, [&](int id) { return !seen.insert(id).second; });
 }
 
 } // namespace
@@ -38,10 +46,8 @@ void VoxelCharacter::OnCreate() {
     voxelMeshGenerator = Find<VoxelMeshGenerator>();
 
     for (VoxelBodyPart& part : voxelBodyParts) {
-        std::vector<int>& ids = part.voxelsIds;
-        std::ranges::sort(ids);
-        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-        part.voxelsCount = static_cast<int>(ids.size());
+        KeepFirstOfEach(part.voxelsIds);
+        part.voxelsCount = static_cast<int>(part.voxelsIds.size());
     }
 }
 
@@ -75,15 +81,23 @@ std::vector<int> VoxelCharacter::VoxelsOfBones(std::span<const Ref<Node>> bones)
 }
 
 void VoxelCharacter::HitVoxels(Vector3 hitWorldPoint, float hitRadius) {
-    for (VoxelBodyPart& part : voxelBodyParts) {
+    // A voxel counts off every part that lists it, so a part can lose one to another's turn.
+    std::vector<int> countsBefore;
+    for (const VoxelBodyPart& part : voxelBodyParts) {
+        countsBefore.push_back(part.voxelsCount);
+    }
+
+    for (std::size_t index = 0; index < voxelBodyParts.size(); ++index) {
+        VoxelBodyPart& part = voxelBodyParts[index];
         for (const int id : part.voxelsIds) {
             if (IsWithinReach(id, hitWorldPoint, hitRadius)) {
                 BreakOff(id, hitWorldPoint);
             }
         }
 
-        // A part that never had a voxel has lost nothing.
-        if (part.voxelsCount == 0 && !part.voxelsIds.empty() && !part.isDestroyed) {
+        // A part that lost nothing in this hit, one without voxels among them, stays as it is.
+        const bool hasLost = part.voxelsCount < countsBefore[index];
+        if (part.voxelsCount <= 0 && hasLost && !part.isDestroyed) {
             part.isDestroyed = true;
             onVoxelBodyPartDestroyed(part.bodyType);
         }

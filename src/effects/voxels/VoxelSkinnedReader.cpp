@@ -63,7 +63,7 @@ void VoxelSkinnedReader::Interpolation() {
         return;
     }
 
-    const float weight = InterpolationEase.Evaluate(syncTime);
+    const float weight = Clamp01(InterpolationEase.Evaluate(syncTime));
     for (std::size_t id = 0; id < FollowerCount(); ++id) {
         if (const Ref<Node> cube = voxelMeshGenerator->voxels[id].voxelObject) {
             cube->SetLocalPosition(
@@ -85,14 +85,14 @@ Routine VoxelSkinnedReader::GetVoxelsPositionFromBonesWeights(Callback<bool> cal
     const std::vector<Matrix4> bones = BoneMatrices();
 
     for (std::size_t id = 0; id < FollowerCount(); ++id) {
+        if (id % voxelsSkinnedPerFrame == 0) {
+            co_await EndOfFrame();
+        }
+
         const MeshData& rest = skin->mesh->Data();
         const int vertex = voxelMeshGenerator->vertsIndex[id];
         voxelsInterpolationPosition[id] =
             SkinVertex(rest.positions.at(vertex), rest.boneWeights.at(vertex), bones);
-
-        if (id % voxelsSkinnedPerFrame == 0) {
-            co_await EndOfFrame();
-        }
     }
     callback(true);
 }

@@ -35,6 +35,9 @@ public:
     /// Needs a graphics context, and makes an off-screen one if there is none.
     Image ReadPixels();
 
+    /// Whether paints are waiting to be carried out, and so still hold their meshes.
+    bool HasPendingPaints() const { return !_work.paints.empty(); }
+
     /// For the device: what is still to be carried out.
     struct Work {
         std::optional<Color> clear;

@@ -16,9 +16,10 @@ void Dropdown::Describe(Type<Dropdown>& type) {
     type.Operation("Close", &Dropdown::Close);
 }
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
+void Dropdown::SetOptions(std::vector<std::string> options, std::vector<Ref<Sprite>> icons) {
     Close();
     _options = std::move(options);
+    _icons = std::move(icons);
     _value = Clamp(_value, 0, LastIndex());
     ShowCaption();
 }
@@ -69,6 +70,10 @@ void Dropdown::AddRow(int index) {
     row->GetNode()->SetName(_options[index]);
     row->GetNode()->SetActive(true);
     row->FindInChildren<TextLabel>()->SetText(_options[index]);
+    if (const Ref<Node> icon = row->GetNode()->FindChild("Icon")) {
+        icon->Find<UiImage>()->sprite = IconOf(index);
+        icon->SetActive(static_cast<bool>(IconOf(index)));
+    }
     row->onClick.Add(this, [this, index] {
         Close();
         SetValue(index);
@@ -78,6 +83,10 @@ void Dropdown::AddRow(int index) {
 
 void Dropdown::ShowCaption() {
     _caption->SetText(_options.empty() ? "" : _options[Clamp(_value, 0, LastIndex())]);
+}
+
+Ref<Sprite> Dropdown::IconOf(int index) const {
+    return index >= 0 && index < std::ssize(_icons) ? _icons[index] : nullptr;
 }
 
 int Dropdown::LastIndex() const {

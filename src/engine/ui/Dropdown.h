@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ public:
     static void Describe(Type<Dropdown>& type);
 
     const std::vector<std::string>& Options() const { return _options; }
-    void SetOptions(std::vector<std::string> options);
+    /// Each option may have an icon, shown beside its text where the template has an "Icon".
+    void SetOptions(std::vector<std::string> options, std::vector<Ref<Sprite>> icons = {});
 
     /// The index of the chosen option.
     int GetValue() const { return _value; }
@@ -36,8 +38,10 @@ private:
     void AddRow(int index);
     void ShowCaption();
     int LastIndex() const;
+    Ref<Sprite> IconOf(int index) const;
 
     std::vector<std::string> _options;
+    std::vector<Ref<Sprite>> _icons;
     int _value = 0;
     Ref<TextLabel> _caption;
     Ref<Node> _list;  ///< Active while open.

@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 
 constexpr int immediateOrder = 1000000;
-constexpr float immediateFontSize = 16;
 constexpr float textAreaPadding = 6;
 constexpr Color textAreaColor{0, 0, 0, 0.7f};
 
@@ -20,7 +19,7 @@ class ImmediateItems final : public System, public DrawSource {
 public:
     ImmediateItems() { DrawSource::Add(this); }
 
-    void Add(Rect area, std::string_view text, bool isTextArea) {
+    void Add(Rect area, std::string_view text, bool isTextArea, ImmediateLabelStyle style = {}) {
         if (_count == _items.size()) {
             _items.emplace_back();
         }
@@ -28,6 +27,7 @@ public:
         item.area = area;
         item.text = text;
         item.isTextArea = isTextArea;
+        item.style = style;
     }
 
     void BeginFrame() override { _count = 0; }
@@ -51,13 +51,15 @@ private:
         Rect area;
         std::string text;
         bool isTextArea = false;
+        ImmediateLabelStyle style;
         TextBlock block;
     };
 
     void Paint(Item& item) {
         const Ref<Font> font = Font::Default();
         Rect area = item.area;
-        TextFormat format{&font->GetTypeface(), immediateFontSize, immediateFontSize};
+        const ImmediateLabelStyle& style = item.style;
+        TextFormat format{&font->GetTypeface(), style.size, style.size};
         if (item.isTextArea) {
             _painter.Patch(area, textAreaColor);
             area = {area.position + textAreaPadding, area.size - 2 * textAreaPadding};
@@ -69,7 +71,8 @@ private:
         item.block.Set(item.text, format);
         TextPainter::Paint(_painter, item.block, area,
                            {.alignment = Alignment::UpperLeft,
-                            .weight = font->Weight() / 2,
+                            .color = style.color,
+                            .weight = style.bold ? font->Weight() : font->Weight() / 2,
                             .outline = Color::black,
                             .outlineWidth = 3 * font->Weight(),
                             .showsCaret = focus == item.area});
@@ -86,8 +89,8 @@ Rect FromTopLeft(Rect area) {
 
 } // namespace
 
-void ImmediateUi::Label(Rect area, std::string_view text) {
-    Service<ImmediateItems>().Add(FromTopLeft(area), text, false);
+void ImmediateUi::Label(Rect area, std::string_view text, ImmediateLabelStyle style) {
+    Service<ImmediateItems>().Add(FromTopLeft(area), text, false, style);
 }
 
 std::string ImmediateUi::TextArea(Rect area, std::string text) {

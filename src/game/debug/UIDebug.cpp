@@ -35,21 +35,21 @@ constexpr float reloadFadeDelay = 1;
 
 struct DebugLanguage {
     ZorvanKitLanguage language;
-    std::string_view name;
+    std::string_view label;
 };
 
 constexpr std::array<DebugLanguage, 11> debugLanguages{{
-    {ZorvanKitLanguage::English, "English"},
-    {ZorvanKitLanguage::Russian, "Russian"},
-    {ZorvanKitLanguage::German, "German"},
-    {ZorvanKitLanguage::French, "French"},
-    {ZorvanKitLanguage::Spanish, "Spanish"},
-    {ZorvanKitLanguage::Italian, "Italian"},
-    {ZorvanKitLanguage::Portuguese, "Portuguese"},
-    {ZorvanKitLanguage::Japanese, "Japanese"},
-    {ZorvanKitLanguage::ChineseSimplified, "ChineseSimplified"},
-    {ZorvanKitLanguage::Korean, "Korean"},
-    {ZorvanKitLanguage::Ukrainian, "Ukrainian"},
+    {ZorvanKitLanguage::English, "(Current English)"},
+    {ZorvanKitLanguage::Russian, "(Current Russian)"},
+    {ZorvanKitLanguage::German, "(Current German)"},
+    {ZorvanKitLanguage::French, "(Current French)"},
+    {ZorvanKitLanguage::Spanish, "(Current Spanish)"},
+    {ZorvanKitLanguage::Italian, "(Current Italian)"},
+    {ZorvanKitLanguage::Portuguese, "(Current Portuguese)"},
+    {ZorvanKitLanguage::Japanese, "(Current Japanese)"},
+    {ZorvanKitLanguage::ChineseSimplified, "(Current ChineseSimplified)"},
+    {ZorvanKitLanguage::Korean, "(Current Korean)"},
+    {ZorvanKitLanguage::Ukrainian, "(Current Ukrainian)"},
 }};
 
 /// The index after this one, going round.
@@ -125,15 +125,21 @@ void UIDebug::OnCreate() {
 }
 
 void UIDebug::FillChoosers() const {
-    const auto namesOf = [](const auto& assets) {
-        std::vector<std::string> names;
-        for (const auto& asset : assets) {
-            names.push_back(asset->Name());
-        }
-        return names;
-    };
-    upgrades_dropdown->SetOptions(namesOf(_upgradeCollection->GetUpgradesCollection()));
-    resources_dropdown->SetOptions(namesOf(ResourceData::All()));
+    std::vector<std::string> upgrades;
+    std::vector<Ref<Sprite>> upgradeIcons;
+    for (const Ref<Upgrade>& upgrade : _upgradeCollection->GetUpgradesCollection()) {
+        upgrades.push_back(upgrade->Name());
+        upgradeIcons.push_back(upgrade->icon);
+    }
+    upgrades_dropdown->SetOptions(std::move(upgrades), std::move(upgradeIcons));
+
+    std::vector<std::string> kinds;
+    std::vector<Ref<Sprite>> kindIcons;
+    for (const Ref<ResourceData>& kind : ResourceData::All()) {
+        kinds.push_back(kind->Name());
+        kindIcons.push_back(kind->GetIcon());
+    }
+    resources_dropdown->SetOptions(std::move(kinds), std::move(kindIcons));
 }
 
 void UIDebug::OnFrame() {
@@ -205,12 +211,31 @@ void UIDebug::SwitchGrayscale() {
 }
 
 void UIDebug::SwitchOutline() {
-    if (outline) {
-        DestroyNow(Ref<Component>(outline));
-    } else if (const Ref<PlayerBehaviour> player = PlayerBehaviour::Get()) {
-        outline = player->host->anim->GetNode()->AddComponent<MeshOutline>();
-        outline->width = playerOutlineWidth;
+    if (!outline) {
+        OutlinePlayer();
+        return;
     }
+
+    outline = false;
+    if (_outlinedMesh) {
+        DestroyNow(_outlinedMesh->Find<MeshOutline>());
+        _outlinedMesh->SetSharedMaterials(playerMats);
+    }
+}
+
+void UIDebug::OutlinePlayer() {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::Get();
+    _outlinedMesh = player ? player->host->anim->FindInChildren<MeshRenderer>() : nullptr;
+    if (!_outlinedMesh) {
+        return;
+    }
+
+    outline = true;
+    playerMats = _outlinedMesh->SharedMaterials();
+    _outlinedMesh->SetSharedMaterials({_outlinedMesh->SharedMaterial()});
+    const Ref<MeshOutline> effect = _outlinedMesh->GetNode()->AddComponent<MeshOutline>();
+    effect->color = Color::black;
+    effect->width = playerOutlineWidth;
 }
 
 void UIDebug::ChangePlayerSkin() {
@@ -268,8 +293,7 @@ void UIDebug::SwitchLanugage() {
 }
 
 void UIDebug::ShowLanguage() const {
-    _languageText->SetText(
-        fmt::format("Switch Language\n(Current {})", debugLanguages[*_languageID].name));
+    _languageText->SetText(fmt::format("Switch Language\n{}", debugLanguages[*_languageID].label));
 }
 
 } // namespace game

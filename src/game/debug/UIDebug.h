@@ -69,6 +69,7 @@ private:
 
     void FillChoosers() const;
     void ShowLanguage() const;
+    void OutlinePlayer();
     void LoadAfterFade(bool completeStage) const;
 
     LayerMask normalMainCameraCullingMask;
@@ -95,7 +96,10 @@ private:
     bool moneyStacks = true;
     bool ADHiden = false;
     int maxCapacityID = 0;
-    Ref<MeshOutline> outline;
+    bool outline = false;
+    /// The player's materials, while the outline leaves it only its first.
+    std::vector<Ref<Material>> playerMats;
+    Ref<MeshRenderer> _outlinedMesh;
 
     // These last from stage to stage.
     inline static Resettable<std::string> currentPackName;

@@ -16,11 +16,16 @@ void UIFpsCounter::Describe(Type<UIFpsCounter>& type) {
     type.Field("updateInterval", &UIFpsCounter::updateInterval);
 }
 
+void UIFpsCounter::OnFirstFrame() {
+    timeleft = updateInterval;
+    textStyle = {.size = 20, .bold = true, .color = Color::white};
+}
+
 void UIFpsCounter::OnFrame() {
     if (Time::Delta() > 0) {
         CountFrame();
     }
-    ImmediateUi::Label(fpsLabelArea, text::Fixed(_fps, 2) + "FPS");
+    ImmediateUi::Label(fpsLabelArea, text::Fixed(_fps, 2) + "FPS", textStyle);
 }
 
 void UIFpsCounter::CountFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/ImmediateUi.h"
 #include "game/Prelude.h"
 
 namespace game {
@@ -12,7 +13,7 @@ public:
     float fps() const { return _fps; }
 
 private:
-    void OnFirstFrame() override { timeleft = updateInterval; }
+    void OnFirstFrame() override;
     void OnFrame() override;
 
     void CountFrame();
@@ -22,6 +23,7 @@ private:
     int frames = 0;
     float timeleft = 0;
     float _fps = 0;
+    ImmediateLabelStyle textStyle;
 };
 
 } // namespace game

@@ -76,6 +76,24 @@ TEST_F(EffectsGalleryTest, ARagdollStandsUpOnlyAfterLyingOnTheFloor) {
     EXPECT_LT(glm::distance(head->Position(), standing), 0.1f);
 }
 
+TEST_F(EffectsGalleryTest, FallingAgainOnlyRestartsTheWaitToStand) {
+    const auto ragdoll = At<AnimatedRagdoll>("Lawn/Fainting");
+    int falls = 0;
+    int risings = 0;
+    ragdoll->onRagdollEnabled.Add(this, [&] { ++falls; });
+    ragdoll->onRagdollDisabled.Add(this, [&] { ++risings; });
+
+    ragdoll->EnableRagdoll();
+    RunFor(1.5f);
+    ragdoll->EnableRagdoll();
+    RunFor(1.5f);
+    EXPECT_EQ(falls, 1);
+    EXPECT_EQ(risings, 0) << "two seconds on the floor have not passed since the second fall";
+    RunFor(1.5f);
+    EXPECT_EQ(risings, 1);
+    EXPECT_TRUE(Logged("play"));
+}
+
 TEST_F(EffectsGalleryTest, ACaptureTakesItsHeightFirstAndShowsTheScene) {
     const Vector3 above = NodeAt("Lawn/Canvas")->Position() + axis::up * 2.0f;
     const auto capture = RealtimeCapture::instance;

@@ -1,6 +1,10 @@
 #include "effects/lines/CurvedLineRenderer.h"
 #include "effects/lines/CurvedMeshBuilder.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "support/AppTest.h"
+
+#include <numeric>
 
 namespace effects {
 namespace {
@@ -93,6 +97,72 @@ TEST_F(TubeTest, IsRebuiltOnlyWhenASegmentChanges) {
     EXPECT_EQ(Built().TriangleCount(), 32);
 }
 
+TEST_F(TubeTest, InterpolatedRingsFollowTheCurveAtEvenSteps) {
+    const auto tube = StartTube();
+    tube->interpolate = true;
+    tube->interpolateResolution = 4;
+    tube->smoothNormals = true;
+    const Vector3 span = NodeAt("Tube/B")->Position() - NodeAt("Tube/A")->Position();
+    tube->firstPoint = -span;
+    tube->lastPoint = span;
+    tube->BuildMesh();
+
+    // Each ring's centre is the mean of its 8 vertices. With control points in line beyond both
+    // ends the curve is straight, and its rings come at even steps.
+    const std::vector<Vector3>& vertices = Built().Data().positions;
+    for (int ring = 0; ring < 4; ++ring) {
+        const auto corners = std::span(vertices).subspan(ring * 8, 8);
+        const Vector3 centre = std::accumulate(corners.begin(), corners.end(), Vector3()) / 8.0f;
+        EXPECT_LT(glm::distance(centre, Vector3(0, 0, static_cast<float>(ring))), 0.001f) << ring;
+        EXPECT_NEAR(glm::distance(corners.front(), centre), 1, 0.001f);
+    }
+}
+
+TEST_F(TubeTest, BuildsWithoutBeingInitialisedAndItsColliderFollowsOnRequest) {
+    StartScene(R"(
+- name: Tube
+  components:
+    MeshRenderer:
+    MeshCollider:
+    CurvedMeshBuilder: {pipeRadius: 0.5, pipeSegmentCount: 6, smoothNormals: true, tubeCollider: ., segments: [A, B]}
+  children: [{name: A}, {name: B, at: [0, 0, 4]}]
+)");
+    const auto tube = At<CurvedMeshBuilder>("Tube");
+    tube->BuildMesh();
+    EXPECT_EQ(Built().VertexCount(), 12);
+    EXPECT_EQ(Built().Name(), "Procedural Tube");
+
+    const Ray across{{-5, 0, 2}, axis::right};
+    Step();
+    EXPECT_FALSE(Physics::Raycast(across));
+    tube->UpdateCollider();
+    Step();
+    const std::optional<RaycastHit> hit = Physics::Raycast(across);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.x, -0.5f, 0.1f);
+}
+
+TEST_F(TubeTest, ARemovedSegmentIsGoneAndTheTubeShortens) {
+    const auto tube = StartTube();
+    tube->autoBuild = true;
+    tube->smoothNormals = true;
+    tube->AddSegment(NodeAt("Tube")->TransformPoint({0, 0, 6}), NodeAt("Tube")->Rotation());
+    Step();
+    EXPECT_EQ(Built().VertexCount(), 24);
+
+    const Ref<Node> last = tube->segments.back();
+    tube->RemoveSegment(last);
+    Step();
+    EXPECT_FALSE(last);
+    EXPECT_EQ(tube->segments.size(), 2U);
+    EXPECT_EQ(Built().VertexCount(), 16);
+    EXPECT_NEAR(tube->GetLenght(), 3, 0.001f);
+
+    tube->RemoveSegment(tube->segments.back());
+    Step();
+    EXPECT_EQ(Built().VertexCount(), 16) << "one segment leaves the old tube";
+}
+
 using CurvedLineTest = testing_support::AppTest;
 
 TEST_F(CurvedLineTest, FreezesWhereItWasHoweverItsNodeIsTurnedAndFadesAway) {
@@ -112,6 +182,30 @@ TEST_F(CurvedLineTest, FreezesWhereItWasHoweverItsNodeIsTurnedAndFadesAway) {
     line->HideLines();
     RunFor(0.4f);
     EXPECT_FALSE(line->GetNode()->IsActive());
+}
+
+TEST_F(CurvedLineTest, ACopyTakenNowKeepsTheLineRunning) {
+    StartScene(R"(
+- {name: Camera, at: [0, 9, -9], turn: [45, 0, 0], components: {Camera: , CameraHandler: {mainCamera: .}}}
+- {name: Line, template: gallery/curved_line, at: [3, 1, 2]}
+)");
+    const auto line = At<CurvedLineRenderer>("Line");
+    line->CalculateLine();
+    const std::size_t points = line->lineRenderer->points.size();
+    EXPECT_GT(points, 4U);
+
+    line->BakeMeshNow(Camera::Main());
+    const MeshData& copy = line->outputMeshRenderer->mesh->Data();
+    EXPECT_EQ(copy.positions.size(), 2 * points);
+    EXPECT_LT(glm::distance((copy.positions[0] + copy.positions[1]) / 2.0f,
+                            NodeAt("Line/A")->LocalPosition()),
+              0.01f);
+    EXPECT_TRUE(line->lineRenderer->IsEnabled());
+    EXPECT_TRUE(line->IsEnabled());
+
+    NodeAt("Line/D")->SetLocalPosition({3, 0, 1});
+    line->CalculateLine();
+    EXPECT_NE(line->lineRenderer->points.size(), points);
 }
 
 } // namespace

@@ -33,5 +33,29 @@ TEST_F(SpritePlayerTest, TurnsPagesAtItsRateAndEndsWithoutARateOrPages) {
     EXPECT_EQ(turnsWithin(60), 0);
 }
 
+TEST_F(SpritePlayerTest, TurnsUprightToTheCameraOnlyWhenTheCameraMoves) {
+    StartScene(R"(
+- {name: Camera, at: [0, 5, -10], components: {Camera: , CameraHandler: {mainCamera: .}}}
+- {name: Sign, at: [4, 0, 0], components: {SpriteRenderer: , SpritePlayer: {render: .}}}
+)");
+    const Ref<Node> sign = NodeAt("Sign");
+    const Ref<Node> camera = NodeAt("Camera");
+    Step();
+    const Vector3 towardCamera = Horizontal(camera->Position() - sign->Position());
+    EXPECT_LT(glm::distance(sign->Forward(), Normalized(towardCamera)), 0.001f);
+    EXPECT_NEAR(sign->Forward().y, 0, 0.001f);
+
+    sign->SetPosition({-4, 0, 0});
+    Step(2);
+    EXPECT_LT(glm::distance(sign->Forward(), Normalized(towardCamera)), 0.001f)
+        << "the sign moved, but the camera did not";
+
+    camera->SetPosition({0, 5, 10});
+    Step();
+    EXPECT_LT(glm::distance(sign->Forward(),
+                            Normalized(Horizontal(camera->Position() - sign->Position()))),
+              0.001f);
+}
+
 } // namespace
 } // namespace effects

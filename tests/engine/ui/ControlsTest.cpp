@@ -121,6 +121,19 @@ TEST_F(ControlsTest, ADropDownChoosesFromItsListAndClosesAtATouchElsewhere) {
     EXPECT_FALSE(dropdown->IsOpen());
 }
 
+TEST_F(ControlsTest, ADropDownRowShowsTheIconOfItsOptionIfAny) {
+    StartCanvas("[{name: Kind, template: ui/dropdown}]");
+    const Ref<Dropdown> dropdown = At<Dropdown>("Canvas/Kind");
+    const Ref<Sprite> heart = Assets::Load<Sprite>("icons/heart");
+    dropdown->SetOptions({"Love", "Plain"}, {heart});
+
+    Tap("Canvas/Kind");
+    const Ref<Node> loved = NodeAt("Canvas/Kind/List/View/Content/Love/Icon");
+    EXPECT_TRUE(loved->IsActive());
+    EXPECT_EQ(loved->Find<UiImage>()->sprite, heart);
+    EXPECT_FALSE(NodeAt("Canvas/Kind/List/View/Content/Plain/Icon")->IsActiveSelf());
+}
+
 TEST_F(ControlsTest, ATextInputTakesTypingOnlyWhileFocused) {
     StartCanvas(
         "[{name: Name, template: ui/text_input, components: {TextInput: {characterLimit: 4}}}]");

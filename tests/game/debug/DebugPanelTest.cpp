@@ -1,14 +1,25 @@
+#include "engine/graphics/MeshOutline.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
 #include "fixtures/StageTest.h"
+#include "framework/adverts/AdvertisingAdapter.h"
+#include "framework/camera/CameraHandler.h"
 #include "framework/config/Settings.h"
 #include "framework/localization/LocalizationModule.h"
 #include "framework/registry/DiNodeExternal.h"
 #include "framework/stages/ILevelLoader.h"
 #include "game/buildings/Building.h"
+#include "game/characters/player/SkinManager.h"
+#include "game/characters/villagers/Villager.h"
 #include "game/debug/DebugCameraMover.h"
 #include "game/debug/UIConsole.h"
 #include "game/debug/UIFpsCounter.h"
 #include "game/events/buildings/BuildingEventHolder.h"
+#include "game/events/thieves/Raccoon.h"
+#include "game/progression/upgrades/UpgradeCollection.h"
 
 namespace testing_support {
 namespace {
@@ -27,7 +38,120 @@ protected:
     void Press(std::string_view button) {
         Run(fmt::format("tap $DebugButtons/{}\nwait 0.1", button));
     }
+
+    static std::string Caption(std::string_view button) {
+        return At<TextLabel>(fmt::format("$DebugButtons/{}/Text", button))->Text();
+    }
+
+    static Ref<MeshRenderer> PlayerMesh() {
+        return PlayerBehaviour::Get()->host->anim->FindInChildren<MeshRenderer>();
+    }
 };
+
+TEST_F(DebugPanel, EachPurseButtonPaysItsOwnCurrency) {
+    const UserData& wallet = *User::GetData();
+    const int crystals = wallet.GetMoneys(MoneyType::SecondaryCurrency);
+    const int tickets = wallet.GetMoneys(MoneyType::HardCurrency);
+    Press("AddGems");
+    Press("AddTickets");
+    EXPECT_EQ(wallet.GetMoneys(MoneyType::SecondaryCurrency) - crystals, 100);
+    EXPECT_EQ(wallet.GetMoneys(MoneyType::HardCurrency) - tickets, 1);
+
+    const Ref<Upgrade> first = DiNodeExternal::Get<UpgradeCollection>()->GetUpgradesCollection()[0];
+    const int level = first->GetLevel();
+    Press("UnlockUpgrade");
+    EXPECT_EQ(first->GetLevel(), level + 1);
+
+    const std::string second = At<Dropdown>("$ResourcesChooser")->Options().at(1);
+    Press("ResourcesChooser");
+    Run(fmt::format("tap $ResourcesChooser/List/View/Content/{}\nwait 0.1", second));
+    Press("AddResource");
+    EXPECT_GT(CountCarried(second), 0) << second;
+    Press("ClearStack");
+
+    Press("SwitchMoneyStacks");
+    EXPECT_FALSE(Carried()->collectMoneysToStorage);
+    Press("SwitchMoneyStacks");
+    EXPECT_TRUE(Carried()->collectMoneysToStorage);
+}
+
+TEST_F(DebugPanel, CapacityStepsByThirtyFiveAndReturnsToTheUpgrade) {
+    for (int step = 1; step <= 8; ++step) {
+        Press("SetMaxPlayerCapacity");
+        EXPECT_EQ(Carried()->maxResourcesCapacity(), 35 * step);
+        EXPECT_EQ(Caption("SetMaxPlayerCapacity"), fmt::format("Set Max capacity ({})", 35 * step));
+    }
+    Press("SetMaxPlayerCapacity");
+    EXPECT_EQ(Caption("SetMaxPlayerCapacity"), "Set Max capacity (default)");
+    EXPECT_LT(Carried()->maxResourcesCapacity(), 35);
+}
+
+TEST_F(DebugPanel, EachSwitchTurnsItsEffectOnAndOff) {
+    // The player walks on, in the skin last chosen, only after the opening.
+    ASSERT_TRUE(RunUntil([] { return PlayerBehaviour::Get()->GetNode()->IsActive(); }, 5));
+    RunFor(0.1f);
+    EXPECT_EQ(At<TextLabel>("$SwitchPanel/Text")->Text(), "Hide");
+    EXPECT_EQ(At<FadeGroup>("$DebugButtons")->alpha, 1);
+
+    const std::size_t materials = PlayerMesh()->SharedMaterials().size();
+    Press("SwitchOutline");
+    RunFor(0.2f);
+    EXPECT_TRUE(PlayerMesh()->Find<MeshOutline>());
+    EXPECT_EQ(PlayerMesh()->SharedMaterials().size(), 1U);
+    Press("SwitchOutline");
+    EXPECT_FALSE(PlayerMesh()->Find<MeshOutline>());
+    EXPECT_EQ(PlayerMesh()->SharedMaterials().size(), materials);
+
+    Press("SwitchGrayscale");
+    EXPECT_TRUE(NodeAt("$Greys")->IsActive());
+    Press("SwitchGrayscale");
+    EXPECT_FALSE(NodeAt("$Greys")->IsActive());
+
+    const Ref<TransformFollower> follower = CameraHandler::instance->mainCameraFollower;
+    Press("SwitchCamera");
+    const auto* second = Database::GetDatabase()->cameraPresets.Find("idle_2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(follower->positionOffset, second->positionOffset);
+
+    const Ref<ADSettings> ads = AdvertisingAdapter::instance()->settings;
+    const bool wereOn = ads->enableAds;
+    Press("DisableAD");
+    EXPECT_FALSE(ads->enableAds);
+    EXPECT_EQ(Caption("DisableAD"), "Show AD");
+    Press("DisableAD");
+    EXPECT_TRUE(ads->enableAds);
+    EXPECT_EQ(Caption("DisableAD"), "Hide AD");
+    ads->enableAds = wereOn;
+
+    const int skin = Preferences::GetInt("playerSkin");
+    Press("ChangePlayerSkin");
+    EXPECT_NE(Preferences::GetInt("playerSkin"), skin);
+
+    Press("ShowConsole");
+    EXPECT_FALSE(At<UIConsole>("$UIDebug")->hidden);
+}
+
+TEST_F(DebugPanel, VillagersAndRaccoonsComeWhenCalled) {
+    const std::size_t villagers = Scenes::FindAll<Villager>().size();
+    Press("AddVillager");
+    EXPECT_EQ(Scenes::FindAll<Villager>().size(), villagers + 1);
+
+    const std::size_t raccoons = Scenes::FindAll<Raccoon>().size();
+    Press("SpawnRaccoon");
+    EXPECT_EQ(Scenes::FindAll<Raccoon>().size(), raccoons + 1);
+}
+
+TEST_F(DebugPanel, TheSlidersSwingAndZoomTheCamera) {
+    const Ref<TransformFollower> follower = CameraHandler::instance->mainCameraFollower;
+    const Vector3 offset = follower->positionOffset;
+
+    At<Slider>("$Orbit")->SetValue(0.5f);
+    EXPECT_NEAR(follower->positionOffset.x, -offset.x, 0.01f);
+    EXPECT_NEAR(follower->positionOffset.z, -offset.z, 0.01f);
+
+    At<Slider>("$Zoom")->SetValue(1);
+    EXPECT_NEAR(glm::length(follower->positionOffset), 10, 0.01f);
+}
 
 TEST_F(DebugPanel, ItsCheatsAndSwitchesWork) {
     const int coins = Coins();
