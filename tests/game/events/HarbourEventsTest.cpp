@@ -29,8 +29,8 @@ protected:
     HarbourEvents() {
         settings.stage = 2;
         StartGame();
-        for (const char* path : {"$Sign_2", "$Sign_3", "$House_3", "$House_4", "$Cafe", "$House_5",
-                                 "$House_6"}) {
+        for (const char* path :
+             {"$Sign_2", "$Sign_3", "$House_3", "$House_4", "$Cafe", "$House_5", "$House_6"}) {
             Build(path);
         }
         RunFor(2);
@@ -104,7 +104,8 @@ TEST_F(HarbourEvents, TheServicesDealWithTroubleFarFromThePlayer) {
         const auto watch = [&] {
             for (const Ref<BuildingEventServiceCar>& car :
                  Scenes::FindAll<BuildingEventServiceCar>()) {
-                seen.carCame |= car->carState() == BuildingEventServiceCar::ServiceCarState::FixingIncident;
+                seen.carCame |=
+                    car->carState() == BuildingEventServiceCar::ServiceCarState::FixingIncident;
                 const Ref<WaterStream> jet = car->FindInChildren<WaterStream>();
                 seen.jetHitTheWall |= jet && jet->HitEffect->Find<ParticleSystem>()->IsPlaying();
             }
