@@ -125,6 +125,8 @@ TEST_F(HarbourEvents, TheServicesDealWithTroubleFarFromThePlayer) {
         EXPECT_EQ(seen.helpersAtWork, 2) << building;
         EXPECT_FALSE(seen.playerHelped) << building;
         EXPECT_TRUE(running->GetEvents().empty()) << building;
+        RunFor(1.5);
+        EXPECT_FALSE(Scenes::FindNode("$Pills")) << "none is left in a doctor's hand";
     }
 }
 
