@@ -78,6 +78,20 @@ TEST_F(Rescue, WalkingOffStopsTheRepairWhereItIs) {
     EXPECT_TRUE(IsShown("$Player/Guide/Badges/Virus"));
 }
 
+TEST_F(Rescue, NoPillsAreLeftInTheHandOnceTheVirusIsGone) {
+    for (int outbreak = 0; outbreak < 3; ++outbreak) {
+        home->SetBuildingState(Trouble::Virus, true);
+        StandInZone();
+        ASSERT_TRUE(RunUntil([] { return Scenes::FindNode("$Pills") != nullptr; }, 2));
+        TimeToMend();
+        // Long enough for a thrown pack to land, and for the throw to fade out.
+        RunFor(1.5);
+        EXPECT_FALSE(Scenes::FindNode("$Pills")) << outbreak;
+        // Steps the next outbreak into another phase of the throw.
+        RunFor(0.3);
+    }
+}
+
 TEST_F(Rescue, BetterToolsAreFasterAndAreTakenUpOnlyBetweenFires) {
     using enum WaterEventAnimation::TypeWaterTool;
     const Ref<WaterEventAnimation> tools = player->view()->eventRelay;

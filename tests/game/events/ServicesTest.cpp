@@ -1,6 +1,8 @@
 #include "TownTest.h"
 #include "effects/water/WaterStream.h"
+#include "engine/platform/Preferences.h"
 #include "framework/screens/UIManager.h"
+#include "game/buildings/services/Shop.h"
 #include "game/characters/services/ServiceWorker.h"
 #include "game/events/thieves/Policeman.h"
 #include "game/screens/upgrades/UIUpgrades.h"
@@ -74,6 +76,30 @@ TEST_F(ServicesTest, ThePoliceTurnOutOneByOneAndPatrol) {
     const Ref<PoliceTruck> car = Scenes::Find<PoliceTruck>();
     EXPECT_TRUE(RunUntil([car] { return car->Position().z > 5; }, 60));
     EXPECT_EQ(CountOf<PoliceTruck>(), 2);
+}
+
+TEST_F(ServicesTest, TheMoneyTruckPatrolsTheRoads) {
+    const Ref<MoneyTruck> truck =
+        Instantiate(LoadTemplate("vehicles/money_truck"), Vector3(-18, 0, 0))->Find<MoneyTruck>();
+    const Vector3 start = truck->Position();
+    EXPECT_TRUE(RunUntil([&] { return glm::distance(truck->Position(), start) > 10; }, 30));
+}
+
+TEST_F(ServicesTest, TheShopsArrowBobsOverItUntilItIsPutAwayForGood) {
+    const Ref<Shop> shop = At<Shop>("$Shop");
+    const Ref<Node> arrow = NodeAt("$Shop/Notice/Arrow");
+    shop->SetArrowState(true);
+    RunFor(0.5);
+    EXPECT_TRUE(arrow->IsActive());
+    EXPECT_NEAR(arrow->LocalScale().x, 500, 1);
+    const float height = arrow->LocalPosition().y;
+    RunFor(0.25);
+    EXPECT_NE(arrow->LocalPosition().y, height);
+
+    shop->SetArrowState(false);
+    RunFor(0.5);
+    EXPECT_FALSE(arrow->IsActive());
+    EXPECT_EQ(Preferences::GetInt("Shop_arrow_disabled"), 1);
 }
 
 TEST_F(ServicesTest, TheShopOpensOnceForEachVisit) {

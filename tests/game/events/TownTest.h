@@ -44,21 +44,6 @@ protected:
         home = At<game::Building>("$Home")->stateController();
     }
 
-    static void Build(std::string_view path) {
-        const engine::Ref<game::Building> building = At<game::Building>(path);
-        building->EnableCollectors(true);
-        building->Upgrade();
-    }
-
-    static void PutPlayerAt(engine::Vector3 place) {
-        game::PlayerBehaviour::Get()->host->movementModule->SetPosition(place);
-    }
-
-    template <class T>
-    static int CountOf() {
-        return static_cast<int>(engine::Scenes::FindAll<T>().size());
-    }
-
     engine::Ref<game::RaccoonEventController> thieves;
     engine::Ref<game::DeliverEventController> deliveries;
     engine::Ref<game::GameEventsCollection> running;

@@ -3,7 +3,9 @@
 #include "framework/registry/DiNodeExternal.h"
 #include "framework/user/User.h"
 #include "game/characters/player/PlayerBehaviour.h"
+#include "game/events/GameEventsCollection.h"
 #include "game/resources/intakes/ResourcesCollector.h"
+#include "game/stage/World.h"
 #include "sim/autoplay/Screens.h"
 #include "sim/autoplay/StageLog.h"
 
@@ -19,7 +21,7 @@ constexpr float longestErrand = 40;
 /// It leaves a pad or a pile once nothing has changed hands there for this long.
 constexpr float patience = 0.4f;
 
-/// Real seconds in which nothing was paid toward any building.
+/// Real seconds in which nothing was paid toward any building, and no event came to an end.
 constexpr float stuckAfter = 300;
 constexpr float longestWalk = 120;
 constexpr float walkReach = 0.5f;
@@ -42,6 +44,23 @@ double PaidSoFar() {
         }
     }
     return paid;
+}
+
+/// Whether one of `before` has ended since. New events alone are no sign of anything done.
+bool AnyHasEnded(const std::vector<ObjectId>& before, const std::vector<ObjectId>& now) {
+    return std::ranges::any_of(
+        before, [&now](ObjectId event) { return std::ranges::find(now, event) == now.end(); });
+}
+
+std::vector<ObjectId> RunningEvents() {
+    std::vector<ObjectId> events;
+    if (World::actualWorld) {
+        for (const Ref<IGameEvent>& event :
+             DiNodeExternal::Get<GameEventsCollection>()->GetEvents()) {
+            events.push_back(event.Id());
+        }
+    }
+    return events;
 }
 
 } // namespace
@@ -106,7 +125,10 @@ void Autoplayer::RunErrand() {
 }
 
 void Autoplayer::CheckProgress() {
-    if (const double paid = PaidSoFar(); std::exchange(_progress, paid) != paid) {
+    const double paid = PaidSoFar();
+    std::vector<ObjectId> events = RunningEvents();
+    const bool hasDealtWithOne = AnyHasEnded(std::exchange(_events, events), _events);
+    if (std::exchange(_progress, paid) != paid || hasDealtWithOne) {
         _lastProgressTime = Time::RealNow();
     } else if (Time::RealNow() > _lastProgressTime + stuckAfter) {
         _walker.LiftFinger();

@@ -12,7 +12,8 @@ class Autoplayer {
 public:
     explicit Autoplayer(Simulation& simulation) : _simulation(simulation) {}
 
-    /// Throws when nothing has been paid for so long that it must be stuck.
+    /// Throws when nothing has been paid for, and no event has ended, for so long that it must be
+    /// stuck.
     void PlayUntil(const std::function<bool()>& isDone);
 
     /// Throws when the player does not get there.
@@ -36,6 +37,7 @@ private:
     float _lastExchangeTime = 0;
 
     double _progress = -1;
+    std::vector<engine::ObjectId> _events;
     float _lastProgressTime = 0;
 };
 

@@ -105,7 +105,13 @@ int Planner::Room() const {
     return _holder->maxResourcesCapacity() - _holder->GetResourceCount(false);
 }
 
+/// Goods that a building asks for, or that an order still waits for: its house may be in trouble
+/// for now, and goods sold are never made again.
 bool Planner::IsWanted(Kind kind) const {
+    const auto& orders = DiNodeExternal::Get<DeliverEventController>()->GetCurrentDeliverInfo();
+    if (std::ranges::any_of(orders, [kind](const auto& order) { return order.data == kind; })) {
+        return true;
+    }
     return std::ranges::any_of(_ruins, [kind](const Ref<Building>& ruin) {
         return std::ranges::any_of(
             OpenLines(*ruin), [kind](const auto& line) { return line->resourcesDataType == kind; });
