@@ -111,6 +111,11 @@ protected:
     }
 
     /// Whether an event of the kind has been running for a while.
+    static bool IsRunning(Kind kind) {
+        return std::ranges::any_of(DiNodeExternal::Get<GameEventsCollection>()->GetEvents(),
+                                   [&](const auto& event) { return event->GetEventType() == kind; });
+    }
+
     bool IsUnderWay(Kind kind) const {
         return std::ranges::any_of(
             DiNodeExternal::Get<GameEventsCollection>()->GetEvents(), [&](const auto& event) {
@@ -198,12 +203,15 @@ TEST_F(EventsSoak, DISABLED_TwentyMinutesOfEveryEventAtItsMostFrequentWithStages
         const double changeTime = start + stageSeconds * static_cast<double>(cut + 1);
         player.PlayUntil([&] { return Time::PreciseRealNow() >= changeTime; });
 
+        // An event may end before it is under way (a raccoon caught at once): start another.
         const Kind kind = cuts.at(cut);
-        if (!IsUnderWay(kind)) {
-            Begin(kind);
+        const double mostTime = Time::PreciseRealNow() + 3 * (secondsUnderWay + 1);
+        while (!IsUnderWay(kind) && Time::PreciseRealNow() < mostTime) {
+            if (!IsRunning(kind)) {
+                Begin(kind);
+            }
+            player.PlayUntil([&] { return IsUnderWay(kind) || !IsRunning(kind); });
         }
-        const double mostTime = Time::PreciseRealNow() + secondsUnderWay + 1;
-        player.PlayUntil([&] { return IsUnderWay(kind) || Time::PreciseRealNow() > mostTime; });
         ASSERT_TRUE(IsUnderWay(kind)) << EnumName(kind) << " at " << Scenes::ActivePath();
         ChangeStage();
     }
