@@ -74,10 +74,11 @@ void UIPreviewsHandler::SetItemPreview(const ISkin& skin) {
     if (skin.GetSkinType() != ISkinType::item || !skin.GetPreview()) {
         return;
     }
-    DestroyCurrentPreview();
+    // The character being replaced is still the wear target here, and its wearables go with it.
     if (previewWearTarget && previewWearHolder->GetNode()->IsActiveSelf()) {
         ShowWearHolder(false);
     }
+    DestroyCurrentPreview();
     currentPreview = skin.InstantiatePreview();
     currentPreview->SetParent(previewHolder->GetNode(), Keep::LocalPose);
     currentPreview->SetLocalPosition({});

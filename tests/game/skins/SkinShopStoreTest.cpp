@@ -136,6 +136,7 @@ TEST_F(SkinShopStoreTest, WearablesFitOnlyALivingCharacterAndOnlyInTheirSlots) {
     // An item takes the character's place, and a wearable has nothing to fit to any more.
     previews->SetItemPreview(*Shop()->GetItemSlot("Balloon")->item);
     Step();
+    EXPECT_FALSE(NodeAt("$UIShop/Panel/Preview/Wear")->IsActiveSelf());
     previews->SetWearPreview(straw, 1);
     EXPECT_EQ(previews->CurrentWears(), worn);
 
