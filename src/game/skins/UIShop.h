@@ -132,7 +132,7 @@ public:
     std::vector<ShopCategory> categories;
 
     /// Raised when another item becomes the selection, with the index of its category.
-    Event<Ref<UIShopItem>, int> onItemSelected;
+    Event<Ref<ISkin>, int> onItemSelected;
 
 private:
     void OnEnable() override;

@@ -108,6 +108,33 @@ TEST_F(SkinShopStoreTest, TheNextStageItemIsMeasuredFromTheLastPassedOne) {
     EXPECT_FALSE(Shop()->GetFirstLockedLevelItem());
 }
 
+TEST_F(SkinShopStoreTest, AStageItemAtTheStageOfTheLastPassedOneIsAWholeStepAway) {
+    StartWith({});
+    UIShopItem& straw = Item("Straw");
+    straw.onlyForPassedLevel = true;
+    straw.requiredLevelToPass = Item("Crown").requiredLevelToPass;
+    straw.unlocked = true;
+
+    const auto info = Shop()->GetProgressInfoForCurrentLockedItem(9);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->levelItems.size(), 1);
+    EXPECT_FLOAT_EQ(info->currentProgress, 0);
+    EXPECT_FLOAT_EQ(info->progressToAddPerStage, 1);
+}
+
+TEST_F(SkinShopStoreTest, OnlyAnotherItemIsAnnouncedAsTheSelection) {
+    StartWith({});
+    std::vector<std::pair<std::string, int>> announced;
+    Shop()->onItemSelected.Add(Callback<Ref<ISkin>, int>::Unowned(
+        [&](Ref<ISkin> skin, int category) { announced.emplace_back(skin->GetName(), category); }));
+
+    Shop()->BuyInstant("Straw", true);
+    Shop()->SelectItem("Straw");
+    Shop()->SelectItem("Cap");
+    EXPECT_THAT(announced,
+                testing::ElementsAre(testing::Pair("Straw", 1), testing::Pair("Cap", 1)));
+}
+
 TEST_F(SkinShopStoreTest, ASetAddsOnlyTheItemsNotOwnedYet) {
     StartWith({});
     const std::vector<Ref<UIShopItem>> worn{Shop()->GetItemSlot("Cap")->item};
