@@ -336,8 +336,9 @@ void UIShop::UpdateWearPreviews() {
         if (!categories[index].categoryLoaded) {
             continue;
         }
+        // With one selection for the whole shop, only its own category wears it.
         const Ref<UIShopItem> selected = GetSelectedItem(index);
-        if (selected && selected->GetSkinType() == ISkinType::wear && selected->GetPreview()) {
+        if (selected && GetItemCategoryIndex(*selected) == index) {
             previewsHandler->SetWearPreview(*selected, index);
         }
     }
