@@ -17,11 +17,20 @@ constexpr double giftSeconds = 8;
 
 class SkinShopGalleryTest : public GameTest {
 protected:
-    /// The gallery opens with the shop.
+    /// The gallery opens with the shop, and is left to the test's touches.
     SkinShopGalleryTest() {
         Start("gallery/skin-shop");
+        StopTour();
         RunFor(1);
     }
+
+    void RestartGallery() {
+        Restart();
+        StopTour();
+        RunFor(1);
+    }
+
+    static void StopTour() { NodeAt("$Tour")->SetActive(false); }
 
     static Ref<UIShop> Shop() { return At<UIShop>("$UIShop"); }
 
@@ -65,9 +74,11 @@ TEST_F(SkinShopGalleryTest, ASkinIsBoughtSelectedGiftedAndEarnedByTouchesAndKept
     EXPECT_EQ(Selected(0), "Builder");
     TapSlot("Sailor");
     EXPECT_EQ(Selected(0), "Sailor");
+    // The selection tapped again closes the shop.
+    TapSlot("Sailor");
+    EXPECT_FALSE(NodeAt("$UIShop")->IsActive());
 
-    Run("tap $UIShop/Panel/Exit\nwait 0.5\ntap $Gallery/Gift\nwait 1\ntap "
-        "$UIGiveSkin/Buttons/Open");
+    Run("tap $Gallery/Gift\nwait 1\ntap $UIGiveSkin/Buttons/Open");
     RunFor(giftSeconds);
     EXPECT_TRUE(Owns("Gardener"));
     EXPECT_TRUE(Owns("Crown"));
@@ -82,8 +93,7 @@ TEST_F(SkinShopGalleryTest, ASkinIsBoughtSelectedGiftedAndEarnedByTouchesAndKept
     EXPECT_TRUE(Owns("Trophy"));
     EXPECT_EQ(Selected(2), "Trophy");
 
-    Restart();
-    RunFor(1);
+    RestartGallery();
     EXPECT_TRUE(Owns("Sailor"));
     EXPECT_TRUE(Owns("Gardener"));
     EXPECT_TRUE(Owns("Crown"));
@@ -152,8 +162,7 @@ TEST_F(SkinShopGalleryTest, TheAdvertItemIsWonByItsAdvertsAndRemembersThemMeanwh
     EXPECT_FALSE(Owns("Night"));
     EXPECT_EQ(Nerith::Core::Preferences::GetString("ShopDataVideosWatched_Looks"), "Night&1,");
 
-    Restart();
-    RunFor(1);
+    RestartGallery();
     TapSlot("Night");
     Run("tap $UIShop/Panel/Watch");
     RunFor(5);

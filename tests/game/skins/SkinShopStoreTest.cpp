@@ -24,6 +24,8 @@ protected:
             Preferences::SetString(key, value);
         }
         Start("gallery/skin-shop");
+        // The gallery's own tour would close the shop.
+        NodeAt("$Tour")->SetActive(false);
         RunFor(0.5);
     }
 
