@@ -161,16 +161,18 @@ private:
     void ChangeTab(int newTab, bool firstOpen);
     void EnableCatergoryPages();
     void SwitchCategoryBackgrounds(int index);
+
+    // Turning pages
     void TurnToPage(int pageID);
     int NearestPage() const;
     int PageCount() const;
     bool CanTurnPages() const;
+    void UpdatePageArrows();
 
     // Buttons
     void UpdateButtons();
     void ShowAdvertButtons(const ShopPage& page);
     void AnimateBuyButtons(const ShopPage& page);
-    void UpdatePageArrows();
     void HideButtons(bool hide);
     void RequestCustomButton(Callback<> onClick);
     void HideCustomButton();
