@@ -197,7 +197,8 @@ void UIShop::Previews(Ref<UIShopSlot> slot) {
         previewsHandler->SetItemPreview(item);
         break;
     case ISkinType::wear:
-        previewsHandler->SetWearPreview(item, currentCategory);
+        // The slot of the item's own category: one given from outside may come on another tab.
+        previewsHandler->SetWearPreview(item, GetItemCategoryIndex(item));
         break;
     case ISkinType::character:
         previewsHandler->SetCharacterPreview(item);

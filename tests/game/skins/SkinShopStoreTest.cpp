@@ -137,6 +137,19 @@ TEST_F(SkinShopStoreTest, OnlyAnotherItemIsAnnouncedAsTheSelection) {
                 testing::ElementsAre(testing::Pair("Straw", 1), testing::Pair("Cap", 1)));
 }
 
+TEST_F(SkinShopStoreTest, AHatGivenFromAnotherTabTakesThePlaceOfTheHatWorn) {
+    StartWith({});
+    const Ref<UIPreviewsHandler> previews = At<UIPreviewsHandler>("$UIShop/Panel/Preview");
+    ASSERT_EQ(Shop()->CurrentCategory(), 0);
+
+    Shop()->BuyInstant("Straw", true);
+    Step();
+    const std::vector<Ref<Node>>& worn = previews->CurrentWears();
+    EXPECT_EQ(std::ranges::count_if(worn, [](const Ref<Node>& wear) { return bool(wear); }), 1);
+    ASSERT_TRUE(worn[1]);
+    EXPECT_EQ(worn[1]->Name(), "straw");
+}
+
 TEST_F(SkinShopStoreTest, ASetAddsOnlyTheItemsNotOwnedYet) {
     StartWith({});
     const std::vector<Ref<UIShopItem>> worn{Shop()->GetItemSlot("Cap")->item};
