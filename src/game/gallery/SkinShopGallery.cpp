@@ -1,6 +1,8 @@
 #include "game/gallery/SkinShopGallery.h"
 
 #include "engine/platform/Preferences.h"
+#include "framework/counters/UIMoneys.h"
+#include "framework/screens/UIManager.h"
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
 #include "game/skins/UIGiveSkin.h"
@@ -40,6 +42,12 @@ void SkinShopGallery::OnFirstFrame() {
     _shop->PreloadAllCategories(_stageID);
     _shop->OpenCategory(0);
     _progress->onProgressComplete.Add(this, &SkinShopGallery::GiveEarnedSkins);
+    _gift->onScreenClose.Add(this, &SkinShopGallery::ShowCounters);
+}
+
+void SkinShopGallery::ShowCounters() {
+    // The gift hides the wallet's counters while it is open.
+    Nerith::Core::UIManager::GetModule<Nerith::Core::UIMoneys>()->Show();
 }
 
 void SkinShopGallery::OpenGift() {

@@ -25,6 +25,7 @@ public:
 private:
     void OnFirstFrame() override;
     void GiveEarnedSkins(const std::vector<Ref<ISkin>>& skins);
+    void ShowCounters();
     std::vector<Ref<ISkin>> Gift() const;
 
     Ref<UIShop> _shop;

@@ -1,5 +1,7 @@
 #include "engine/platform/Preferences.h"
 #include "fixtures/GameTest.h"
+#include "framework/counters/UIMoneys.h"
+#include "framework/screens/UIManager.h"
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
 #include "game/skins/UIShop.h"
@@ -85,6 +87,7 @@ TEST_F(SkinShopGalleryTest, ASkinIsBoughtSelectedGiftedAndEarnedByTouchesAndKept
     EXPECT_EQ(Selected(0), "Gardener");
     EXPECT_EQ(Selected(1), "Crown");
     EXPECT_FALSE(NodeAt("$UIGiveSkin")->IsActive());
+    EXPECT_TRUE(Nerith::Core::UIManager::GetModule<Nerith::Core::UIMoneys>()->IsShown());
 
     Run("tap $Gallery/Progress\nwait 0.5");
     for (int step = 0; step < 4; ++step) {
