@@ -150,6 +150,25 @@ TEST_F(SkinShopStoreTest, AHatGivenFromAnotherTabTakesThePlaceOfTheHatWorn) {
     EXPECT_EQ(worn[1]->Name(), "straw");
 }
 
+TEST_F(SkinShopStoreTest, AStageItemWhoseStageIsPassedIsWonByOneAdvert) {
+    for (const auto& [stage, switched] : {std::pair{5, false}, std::pair{6, true}}) {
+        Prepare();
+        Start("gallery/skin-shop");
+        Run(fmt::format("set $Gallery SkinShopGallery._stageID {}", stage));
+        NodeAt("$Tour")->SetActive(false);
+        RunFor(0.5);
+
+        const UIShopItem& crown = Item("Crown");
+        EXPECT_EQ(crown.switchedFromLevelToVideo, switched) << "stage " << stage;
+        EXPECT_EQ(crown.onlyForVideo, switched);
+        EXPECT_EQ(crown.onlyForPassedLevel, !switched);
+        EXPECT_EQ(crown.requiredWatchedVideos, switched ? 1 : 0);
+    }
+    Shop()->WatchItemVideo(Shop()->GetItemSlot("Crown"));
+    RunFor(5);
+    EXPECT_TRUE(Item("Crown").unlocked);
+}
+
 TEST_F(SkinShopStoreTest, ASetAddsOnlyTheItemsNotOwnedYet) {
     StartWith({});
     const std::vector<Ref<UIShopItem>> worn{Shop()->GetItemSlot("Cap")->item};
