@@ -112,8 +112,9 @@ protected:
 
     /// Whether an event of the kind has been running for a while.
     static bool IsRunning(Kind kind) {
-        return std::ranges::any_of(DiNodeExternal::Get<GameEventsCollection>()->GetEvents(),
-                                   [&](const auto& event) { return event->GetEventType() == kind; });
+        return std::ranges::any_of(
+            DiNodeExternal::Get<GameEventsCollection>()->GetEvents(),
+            [&](const auto& event) { return event->GetEventType() == kind; });
     }
 
     bool IsUnderWay(Kind kind) const {
