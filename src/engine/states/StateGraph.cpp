@@ -24,6 +24,8 @@ void StateGraph::Describe(Type<StateGraph>& type) {
     type.Priority(beforeGameComponents);
     type.Field("entry", &StateGraph::_entry).Required();
     type.Field("states", &StateGraph::_states).Required();
+    type.Operation("Trigger", &StateGraph::TriggerNamed);
+    type.Operation("Force", &StateGraph::ForceNamed);
 }
 
 void StateGraph::Trigger(std::string_view id) {

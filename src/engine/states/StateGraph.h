@@ -44,6 +44,10 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    // For content and scripts, whose arguments own their text.
+    void TriggerNamed(const std::string& id) { Trigger(id); }
+    void ForceNamed(const std::string& id) { Force(id); }
+
     void EnterFirstState();
     void Enter(std::string_view id);
     const State& StateNamed(std::string_view id) const;
