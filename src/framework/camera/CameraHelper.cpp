@@ -23,6 +23,14 @@ float& ZoomOf(Camera& camera, bool orthographic) {
 
 SKERRY_REGISTER(CameraHelper);
 
+void CameraHelper::Describe(Type<CameraHelper>& type) {
+    type.Operation("UpdateCamera", &CameraHelper::UpdateCamera);
+    type.Operation("ResetCamera", &CameraHelper::ResetCamera);
+    type.Operation("ShakeCamera", &CameraHelper::ShakeCamera);
+    type.Operation("ZoomCamera", &CameraHelper::ZoomCamera);
+    type.Operation("ResetZoom", &CameraHelper::ResetZoom);
+}
+
 void CameraHelper::OnCreate() {
     instance = this;
     mainCamera = Find<Camera>();

@@ -8,6 +8,8 @@ namespace Nerith::Core::Helpers {
 /// Pans, zooms and shakes the camera on its node directly, without the follower's smoothing.
 class CameraHelper final : public Component {
 public:
+    static void Describe(Type<CameraHelper>& type);
+
     /// One frame's pan, at most `offsetMagnitude` from `currentPosition`. It yields to any tween.
     void UpdateCamera(Vector3 moveDirection, Vector3 currentPosition, float offsetMagnitude);
     void ResetCamera(Vector3 currentPosition);
