@@ -1,8 +1,8 @@
 #!/bin/bash
 # Usage: kill-restart.sh [KILLS [SEED]]
-# Lets the autoplayer play on one data folder, kills the game at random moments, half of them in
-# the middle of a flush of the store, and starts it again. Each start must find the state that the
-# last completed flush stored, whole: not a torn one, nor an older one. The game's save journal
+# Lets the autoplayer play on one data folder, kills the game at random moments, half of them aimed
+# at the middle of a flush of the store, and starts it again. Each start must find the state that
+# the last completed flush stored, whole: not a torn one, nor an older one. The game's save journal
 # tells which states those are. Build first, with scripts/build.sh release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
