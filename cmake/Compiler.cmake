@@ -27,6 +27,12 @@ if(SKERRY_SANITIZERS)
     add_link_options(-fsanitize=${SKERRY_SANITIZERS})
 endif()
 
+# Coverage for libFuzzer everywhere; tests/fuzz links the fuzzer itself.
+option(SKERRY_FUZZ "Build the fuzz targets as fuzzers, and not as replays of their corpus" OFF)
+if(SKERRY_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

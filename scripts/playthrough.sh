@@ -1,21 +1,35 @@
 #!/bin/bash
 # Lets the autoplayer play new games, with no advert: through every stage and on into the loop, and
-# through the first stage on two more seeds. Fails on a fault, or when it gets stuck.
+# through the first stage on two more seeds, one of them twice. Fails on a fault, when it gets
+# stuck, or when one seed gives two different games.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# play SEED STAGE
+# play SEED STAGE [NAME]
 play() {
+    local name=${3:-$1}
     printf 'autoplay stage %s\nstatus\n' "$2" |
-        build/release/bin/skerry-sim --seed "$1" --data-dir "$work/$1" --script - \
-            --report "build/release/playthrough-$1.json"
+        build/release/bin/skerry-sim --seed "$1" --data-dir "$work/$name" --script - \
+            --report "build/release/playthrough-$name.json"
+}
+
+state_hash() {
+    grep -o '"stateHash": *"[0-9a-f]*"' "build/release/playthrough-$1.json" | grep -o '[0-9a-f]*"$'
 }
 
 play 1 5 &
 whole=$!
+play 3 2 3-again &
+again=$!
 play 2 2
 play 3 2
+wait "$again"
 wait "$whole"
+
+if [[ $(state_hash 3) != "$(state_hash 3-again)" ]]; then
+    echo "Seed 3 gave two games: states $(state_hash 3) and $(state_hash 3-again)" >&2
+    exit 1
+fi

@@ -1,6 +1,7 @@
 #include "sim/Snapshot.h"
 
 #include "engine/base/Json.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 
 #include <fmt/format.h>
@@ -83,6 +84,19 @@ std::string StateHash() {
     Digest digest;
     for (const Ref<Node>& node : Scenes::Everything().Descendants(Search::IncludeInactive)) {
         digest.Add(WriteJson(DumpNodeAlone(*node)));
+    }
+    return digest.Text();
+}
+
+std::string PreferencesHash() {
+    Digest digest;
+    for (const auto& [key, value] : Preferences::Contents()) {
+        // The kind of value too: 1, 1.0 and "1" are three different values.
+        const auto written = [&](const auto& held) {
+            return fmt::format("\n{}:{}\n", value.index(), held);
+        };
+        digest.Add(key);
+        digest.Add(std::visit(written, value));
     }
     return digest.Text();
 }

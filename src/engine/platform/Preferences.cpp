@@ -10,6 +10,8 @@ struct PreferenceStore {
     PreferenceTable table;
     PreferenceKeys changed; ///< Since the last flush that succeeded.
     std::unique_ptr<PreferenceFile> file;
+    Event<> storing;
+    Event<> stored;
 };
 
 PreferenceStore& Store() {
@@ -141,16 +143,33 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Flush() {
     PreferenceStore& store = Store();
-    if (store.file && !store.changed.empty()) {
-        try {
-            store.file->Write(store.table, store.changed);
-        } catch (const std::runtime_error& error) {
-            Log::Error("The preferences were not saved: {}", error.what());
-            return false;
-        }
+    if (!store.file || store.changed.empty()) {
+        store.changed.clear();
+        return true;
+    }
+
+    store.storing();
+    try {
+        store.file->Write(store.table, store.changed);
+    } catch (const std::runtime_error& error) {
+        Log::Error("The preferences were not saved: {}", error.what());
+        return false;
     }
     store.changed.clear();
+    store.stored();
     return true;
+}
+
+const PreferenceTable& Preferences::Contents() {
+    return Store().table;
+}
+
+Event<>& Preferences::OnStoring() {
+    return Store().storing;
+}
+
+Event<>& Preferences::OnStored() {
+    return Store().stored;
 }
 
 } // namespace engine

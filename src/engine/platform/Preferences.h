@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Event.h"
+#include "engine/platform/PreferenceFile.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -37,6 +40,14 @@ public:
     /// Stores every change in one durable transaction. On failure it logs an error and returns
     /// false; the file keeps its old state, and the next flush tries again.
     static bool Flush();
+
+    /// Everything the store holds now, flushed or not.
+    static const PreferenceTable& Contents();
+
+    /// Raised by a flush that has something to store: before it writes, and once the write has
+    /// lasted. For tools that check what survives a crash; `Close` forgets the listeners.
+    static Event<>& OnStoring();
+    static Event<>& OnStored();
 };
 
 } // namespace engine

@@ -14,6 +14,10 @@ public:
     /// Does nothing without an endpoint.
     Routine Load();
 
+    /// Keeps the lines of the server's answer that have a usable id, and tracks their ids. An
+    /// answer that cannot be read is reported, and gives false.
+    bool ReadLines(const std::string& body);
+
     /// False for good after a request that failed.
     bool hasAnswer = false;
     std::vector<CrossPromoResponseLine> lines;
@@ -22,7 +26,6 @@ private:
     using Line = CrossPromoResponseLine;
 
     std::string ListCache();
-    bool ReadLines(const std::string& body);
     void RemoveStaleCreatives() const;
     Routine DownloadCrossPromoCreatives();
     void CheckAppInstalledAndCachedCreatives();

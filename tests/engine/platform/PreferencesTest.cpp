@@ -112,5 +112,29 @@ TEST_F(PreferencesTest, AFailedFlushKeepsTheOldStateAndTheNextTriesAgain) {
     EXPECT_EQ(Preferences::GetString("large").size(), large.size());
 }
 
+TEST_F(PreferencesTest, AFlushSaysWhenItBeginsToWriteAndWhenTheWriteHasLasted) {
+    std::vector<std::string> heard;
+    const auto hear = [&](const char* what) {
+        heard.push_back(fmt::format("{} {}", what, Preferences::GetInt("coins")));
+    };
+    Preferences::OnStoring().Add(this, [&] { hear("storing"); });
+    Preferences::OnStored().Add(this, [&] { hear("stored"); });
+
+    Preferences::SetInt("coins", 1);
+    ASSERT_TRUE(Preferences::Flush());
+    ASSERT_TRUE(Preferences::Flush()); // Nothing to store.
+    Preferences::SetString("large", std::string(1 << 20, 'x'));
+    Preferences::SetInt("coins", 2);
+    {
+        const FullDisk fullDisk;
+        EXPECT_FALSE(Preferences::Flush());
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("storing 1", "stored 1", "storing 2"));
+    EXPECT_EQ(Preferences::Contents().at("coins"), Preference(2));
+
+    Preferences::Open(file);
+    EXPECT_FALSE(Preferences::OnStored().HasListeners());
+}
+
 } // namespace
 } // namespace engine

@@ -2,6 +2,8 @@
 #include "engine/loading/ContentCheck.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "sim/ComponentCoverage.h"
+#include "sim/FlushKiller.h"
+#include "sim/SaveJournal.h"
 #include "sim/Script.h"
 #include "sim/Snapshot.h"
 
@@ -22,6 +24,8 @@ struct Request {
     sim::SimulationSettings settings;
     std::string scriptFile;
     std::filesystem::path reportFile;
+    std::filesystem::path saveJournal;
+    int killInFlush = 0;
     bool checkContent = false;
     bool listComponents = false;
     std::vector<std::filesystem::path> coveredBy;
@@ -34,6 +38,14 @@ struct Request {
         parser.add_option("--script", scriptFile, "The commands to run; - for standard input")
             ->type_name("FILE");
         parser.add_option("--report", reportFile, "Write the measurements here")->type_name("FILE");
+        parser
+            .add_option("--save-journal", saveJournal,
+                        "Append what was loaded and each flush of the store here")
+            ->type_name("FILE");
+        parser
+            .add_option("--kill-in-flush", killInFlush,
+                        "Kill the game while it writes this flush of the store, from 1")
+            ->check(CLI::PositiveNumber);
         parser.add_option("--stage", settings.stage, "Store this stage id, then start as usual");
         parser.add_flag("--check-content", checkContent, "Load every content file, and exit");
         parser.add_flag("--list-components", listComponents, "List the component types, and exit");
@@ -96,6 +108,14 @@ bool RunScript(Request request) {
     }
 
     sim::Simulation simulation(request.settings);
+    std::optional<sim::SaveJournal> journal;
+    if (!request.saveJournal.empty()) {
+        journal.emplace(request.saveJournal);
+    }
+    std::optional<sim::FlushKiller> killer;
+    if (request.killInFlush > 0) {
+        killer.emplace(request.killInFlush, request.settings.seed);
+    }
     simulation.Start();
 
     bool succeeded = true;

@@ -1,0 +1,41 @@
+// The remote document that lays out the offer of a reward: read as the SDK reads it, then shown
+// on the stage, in full, as an icon and as the two notices, for each kind of reward in turn.
+#include "LoadedStage.h"
+#include "sdk/core/RiiReward.h"
+#include "sdk/rewards/ZorvanKitRiiNotification.h"
+#include "sdk/rewards/ZorvanKitRiiPopup.h"
+#include "sdk/rewards/config/RiiUiConfig.h"
+
+namespace {
+
+using namespace sdk;
+
+/// The next input shows the next kind, so that each is shown with every document in the end.
+RCRiiRewardItemDTO NextReward() {
+    static int count = 0;
+    const auto kind = static_cast<ZKRiiRewardType>(count++ % (int(ZKRiiRewardType::Empty) + 1));
+    RCRiiRewardItemDTO reward = RCRiiRewardItemDTO::OfType(kind);
+    reward.amount = 25;
+    reward.duration = 30;
+    return reward;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::LoadedStage();
+    RCZorvanKitGameSettingsDTO settings;
+    settings.rii_config_ui = fuzz::TextOf(data, size);
+    const RCRiiUiConfigDTO config = settings.RiiUiConfig();
+    const RCRiiRewardItemDTO reward = NextReward();
+
+    for (const bool popupFirst : {true, false}) {
+        ZorvanKitRiiPopup::GetInstance()->Show(reward, 5, popupFirst, config, {}, false);
+        fuzz::PlayFor(1.0f / 60);
+        ZorvanKitRiiPopup::GetInstance()->Hide();
+    }
+    ZorvanKitRiiNotification::GetInstance()->Show(reward, config.notif);
+    ZorvanKitRiiNotification::GetSkipInstance()->Show(reward, config.skip_notif);
+    fuzz::PlayFor(1.0f / 60);
+    return 0;
+}
