@@ -1,11 +1,13 @@
 #include "sim/autoplay/Autoplayer.h"
 
+#include "engine/graphics/Screen.h"
 #include "framework/registry/DiNodeExternal.h"
 #include "framework/user/User.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/events/GameEventsCollection.h"
 #include "game/resources/intakes/ResourcesCollector.h"
 #include "game/stage/World.h"
+#include "sim/Hand.h"
 #include "sim/autoplay/Screens.h"
 #include "sim/autoplay/StageLog.h"
 
@@ -25,6 +27,9 @@ constexpr float patience = 0.4f;
 constexpr float stuckAfter = 300;
 constexpr float longestWalk = 120;
 constexpr float walkReach = 0.5f;
+
+/// How often a careless player taps some other button than the one that gets them past a screen.
+constexpr float carelessButtonShare = 0.4f;
 
 /// A number that changes whenever an item or a coin changes hands.
 std::int64_t Belongings() {
@@ -76,26 +81,55 @@ void Autoplayer::PlayUntil(const std::function<bool()>& isDone) {
 }
 
 void Autoplayer::PlayFrame() {
-    if (Walker::HasControl() && !_errand && _shopper.WantsToShop()) {
+    if (Walker::HasControl() && _careless && _careless->WantsToFidget()) {
+        Fidget();
+    } else if (Walker::HasControl() && !_errand && _shopper.WantsToShop()) {
         _walker.LiftFinger();
         _simulation.Step();
         _shopper.Shop(_simulation);
     } else if (Walker::HasControl()) {
         RunErrand();
     } else {
-        _errand.reset();
-        _walker.LiftFinger();
-        _simulation.Step();
-        TapThroughScreen(_simulation);
+        PassScreen();
     }
 
     Service<StageLog>().NoteIdle(Walker::HasControl() && !_errand);
     _simulation.Step();
 }
 
+void Autoplayer::PassScreen() {
+    _errand.reset();
+    _walker.LiftFinger();
+    _simulation.Step();
+    if (_careless && _careless->Dice().Fraction() < carelessButtonShare) {
+        TapAnyButton(_simulation, _careless->Dice());
+    } else {
+        TapThroughScreen(_simulation);
+    }
+}
+
+/// Taps a random spot, as a restless finger would, but never an advert's button.
+void Autoplayer::Fidget() {
+    _walker.LiftFinger();
+    _simulation.Step();
+
+    const Vector2 screen(Screen::Size());
+    const Vector2 spot(screen.x * _careless->Dice().Fraction(),
+                       screen.y * _careless->Dice().Fraction());
+    if (!AsksForAdvertAt(spot)) {
+        Log::Info("autoplay {:.0f} s: tap at {:.0f}, {:.0f}", Time::SinceSceneLoad(), spot.x,
+                  spot.y);
+        Hand([&] { _simulation.Step(); }).TapAt(spot);
+    }
+}
+
+std::optional<Errand> Autoplayer::ChooseErrand() {
+    return _careless ? _careless->Choose() : Planner::Choose();
+}
+
 void Autoplayer::RunErrand() {
     if (!_errand && Time::Now() >= _nextPlanTime) {
-        _errand = Planner::Choose();
+        _errand = ChooseErrand();
         _nextPlanTime = Time::Now() + planInterval;
         _errandDeadline = Time::Now() + longestErrand;
         _belongings.reset();
@@ -132,9 +166,11 @@ void Autoplayer::CheckProgress() {
         _lastProgressTime = Time::RealNow();
     } else if (Time::RealNow() > _lastProgressTime + stuckAfter) {
         _walker.LiftFinger();
-        throw std::runtime_error(fmt::format("the autoplayer is stuck in {}: {}",
-                                             Scenes::ActivePath(),
-                                             _errand ? _errand->purpose : "it sees nothing to do"));
+        const std::string doing = _errand ? _errand->purpose : "it sees nothing to do";
+        const std::string control = Walker::WhyNoControl();
+        throw std::runtime_error(fmt::format("the autoplayer is stuck in {}: {}{}",
+                                             Scenes::ActivePath(), control.empty() ? doing : "",
+                                             control));
     }
 }
 

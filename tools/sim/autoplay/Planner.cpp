@@ -51,16 +51,6 @@ bool IsCurrency(const ResourceData& kind) {
     return kind.IsMoney() || kind.IsCrystal();
 }
 
-/// The pad that feeds this crafter, if it is open and has room.
-Ref<ResourcesCollector> InputPadOf(const ResourceCrafter& crafter) {
-    const Ref<ResourcesCargo> pile = crafter.Input();
-    if (!pile || !pile->GetNode()->IsActive() || !pile->canAddResources || !pile->HasEmptySlot()) {
-        return {};
-    }
-    const Ref<ResourcesCollector> pad = pile->FindInParents<ResourcesCollector>();
-    return pad ? pad : pile->GetNode()->Parent()->FindInChildren<ResourcesCollector>();
-}
-
 std::vector<Ref<ResourceCrafter>> CraftersByDistance() {
     std::vector<Ref<ResourceCrafter>> crafters = Scenes::FindAll<ResourceCrafter>();
     std::ranges::stable_sort(crafters, {}, [](const Ref<ResourceCrafter>& crafter) {
@@ -81,11 +71,25 @@ Planner::Planner() : _holder(PlayerBehaviour::Get()->host->resourceHolder()) {
     }
 }
 
-std::optional<Errand> Planner::Choose() {
+Ref<ResourcesCollector> Planner::InputPadOf(const ResourceCrafter& crafter) {
+    const Ref<ResourcesCargo> pile = crafter.Input();
+    if (!pile || !pile->GetNode()->IsActive() || !pile->canAddResources || !pile->HasEmptySlot()) {
+        return {};
+    }
+    const Ref<ResourcesCollector> pad = pile->FindInParents<ResourcesCollector>();
+    return pad ? pad : pile->GetNode()->Parent()->FindInChildren<ResourcesCollector>();
+}
+
+std::optional<Errand> Planner::Choose(bool heedsEvents) {
     const Planner planner;
     for (const auto consider :
          {&Planner::Depart, &Planner::Rescue, &Planner::CatchThief, &Planner::PayWhatIsWorthTheWalk,
           &Planner::Deliver, &Planner::GatherForRuins, &Planner::Unload, &Planner::PayAnything}) {
+        const bool isEvent = consider == &Planner::Rescue || consider == &Planner::CatchThief ||
+                             consider == &Planner::Deliver;
+        if (isEvent && !heedsEvents) {
+            continue;
+        }
         if (Choice errand = (planner.*consider)()) {
             return errand;
         }

@@ -25,6 +25,14 @@ bool OffersAdvert(const Button& button) {
            button.FindInParents<UiRewardAdButton>() || button.FindInChildren<UiRewardAdButton>();
 }
 
+std::vector<Ref<Button>> ButtonsInReach() {
+    std::vector<Ref<Button>> buttons = Scenes::FindAll<Button>();
+    std::erase_if(buttons, [](const Ref<Button>& button) {
+        return !CanBeTapped(*button) || OffersAdvert(*button);
+    });
+    return buttons;
+}
+
 } // namespace
 
 bool TapThroughScreen(Simulation& simulation) {
@@ -32,10 +40,7 @@ bool TapThroughScreen(Simulation& simulation) {
         return false;
     }
 
-    std::vector<Ref<Button>> buttons = Scenes::FindAll<Button>();
-    std::erase_if(buttons, [](const Ref<Button>& button) {
-        return !CanBeTapped(*button) || OffersAdvert(*button);
-    });
+    const std::vector<Ref<Button>> buttons = ButtonsInReach();
     if (buttons.empty()) {
         return false;
     }
@@ -45,6 +50,31 @@ bool TapThroughScreen(Simulation& simulation) {
     const Ref<Button> chosen = close != buttons.end() ? *close : buttons.front();
     Hand([&] { simulation.Step(); }).Tap(chosen->GetNode());
     return true;
+}
+
+} // namespace sim
+
+namespace sim {
+
+bool TapAnyButton(Simulation& simulation, Random& dice) {
+    if (!UiRaycast::Top(Walker::ThumbRest())) {
+        return false;
+    }
+
+    const std::vector<Ref<Button>> buttons = ButtonsInReach();
+    if (buttons.empty()) {
+        return false;
+    }
+
+    const Ref<Button> chosen = buttons[dice.Range(0, static_cast<int>(buttons.size()))];
+    Hand([&] { simulation.Step(); }).Tap(chosen->GetNode());
+    return true;
+}
+
+bool AsksForAdvertAt(Vector2 point) {
+    const Ref<Node> receiver = UiRaycast::TapReceiver(point);
+    const Ref<Button> button = receiver ? receiver->FindInParents<Button>() : nullptr;
+    return button && OffersAdvert(*button);
 }
 
 } // namespace sim
