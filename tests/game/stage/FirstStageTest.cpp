@@ -61,6 +61,23 @@ TEST_F(FirstStage, TheAutoplayerBuildsItsWayToTheSecondIslandAndWalksOntoIt) {
     EXPECT_NEAR(PlayerBehaviour::Get()->Position().y, 0, 0.1f);
 }
 
+TEST_F(FirstStage, ACarelessPlayerStillBuildsItsWayToTheSecondIsland) {
+    StartGame();
+    sim::Autoplayer player(Sim());
+    player.BeCareless(7);
+    player.PlayUntil([] { return At<LevelChunk>("$Island_2")->isUnlocked; });
+
+    EXPECT_TRUE(At<Building>("$Sawmill")->IsBuilt());
+    EXPECT_TRUE(Logged("carelessly pay for"));
+    EXPECT_TRUE(Logged("tap at"));
+}
+
+TEST_F(FirstStage, TheScriptAsksForCarelessPlayByName) {
+    StartGame();
+    EXPECT_NO_THROW(Run("autoplay seconds 0.5 careless"));
+    EXPECT_ANY_THROW(Run("autoplay seconds 0.5 sloppily"));
+}
+
 TEST_F(FirstStage, QuittingAtAnyMomentLosesAndGainsNothing) {
     StartGame();
     for (const int seconds : {3, 21, 47, 130}) {
