@@ -3,6 +3,7 @@
 #include "engine/graphics/Screen.h"
 #include "framework/registry/DiNodeExternal.h"
 #include "framework/user/User.h"
+#include "framework/user/UserData.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/events/GameEventsCollection.h"
 #include "game/resources/intakes/ResourcesCollector.h"
@@ -25,6 +26,9 @@ constexpr float patience = 0.4f;
 
 /// Real seconds in which nothing was paid toward any building, and no event came to an end.
 constexpr float stuckAfter = 300;
+
+/// A careless player can let a fire burn for minutes, and the work stands still meanwhile.
+constexpr float carelessStuckAfter = 600;
 constexpr float longestWalk = 120;
 constexpr float walkReach = 0.5f;
 
@@ -66,6 +70,32 @@ std::vector<ObjectId> RunningEvents() {
         }
     }
     return events;
+}
+
+/// What the player holds, and what the buildings that can be paid for still ask, for a message.
+std::string Situation() {
+    const auto stack = PlayerBehaviour::Get()->host->resourceHolder();
+    std::string carried;
+    for (const Ref<ResourceData>& kind : ResourceData::All()) {
+        if (const int count = stack->CountOf(kind); count > 0) {
+            carried += fmt::format(" {} {}", count, kind->Name());
+        }
+    }
+
+    std::string wanted;
+    for (const Ref<Building>& building : DiNodeExternal::GetList<Building>()) {
+        const Ref<ResourcesCollector> pad = building->buildingCollector;
+        if (building->IsBuilt() || !pad || !pad->GetNode()->IsActive()) {
+            continue;
+        }
+        wanted += " " + building->Name() + ":";
+        for (const auto& line : pad->GetRequriments()) {
+            wanted += fmt::format(" {} {}", line->remainigCount(), line->resourcesDataType->Name());
+        }
+    }
+    return fmt::format("; carries{}; has {} money, {} crystals; wanted{}", carried,
+                       User::GetData()->GetMoneys(MoneyType::MainCurrency),
+                       User::GetData()->GetMoneys(MoneyType::SecondaryCurrency), wanted);
 }
 
 } // namespace
@@ -164,13 +194,13 @@ void Autoplayer::CheckProgress() {
     const bool hasDealtWithOne = AnyHasEnded(std::exchange(_events, events), _events);
     if (std::exchange(_progress, paid) != paid || hasDealtWithOne) {
         _lastProgressTime = Time::RealNow();
-    } else if (Time::RealNow() > _lastProgressTime + stuckAfter) {
+    } else if (Time::RealNow() > _lastProgressTime + (_careless ? carelessStuckAfter : stuckAfter)) {
         _walker.LiftFinger();
         const std::string doing = _errand ? _errand->purpose : "it sees nothing to do";
         const std::string control = Walker::WhyNoControl();
-        throw std::runtime_error(fmt::format("the autoplayer is stuck in {}: {}{}",
+        throw std::runtime_error(fmt::format("the autoplayer is stuck in {}: {}{}{}",
                                              Scenes::ActivePath(), control.empty() ? doing : "",
-                                             control));
+                                             control, Situation()));
     }
 }
 

@@ -17,8 +17,8 @@ constexpr float fetchShare = 0.15f;
 constexpr float feedShare = 0.1f;
 
 /// How long it keeps heeding events, or ignoring them, in game seconds.
-constexpr float shortestMood = 60;
-constexpr float longestMood = 240;
+constexpr Vector2 heedingTime{60, 240};
+constexpr Vector2 ignoringTime{30, 150};
 constexpr float heedingShare = 0.5f;
 
 constexpr float shortestFidgetGap = 4;
@@ -56,7 +56,8 @@ std::optional<Errand> CarelessPlanner::Choose() {
 
 void CarelessPlanner::ChangeMood() {
     _heedsEvents = _dice.Fraction() < heedingShare;
-    _moodEndTime = Time::Now() + _dice.Range(shortestMood, longestMood);
+    const Vector2 lasts = _heedsEvents ? heedingTime : ignoringTime;
+    _moodEndTime = Time::Now() + _dice.Range(lasts.x, lasts.y);
     Log::Info("autoplay {:.0f} s: {} events for a while", Time::SinceSceneLoad(),
               _heedsEvents ? "heeds" : "ignores");
 }
