@@ -72,6 +72,24 @@ TEST_F(FirstStage, ACarelessPlayerStillBuildsItsWayToTheSecondIsland) {
     EXPECT_TRUE(Logged("tap at"));
 }
 
+// Logs in the hands, a sawmill with no room at either end, and nowhere yet to sell: the exchanger
+// is bought with money alone, so that there is always a way on.
+TEST_F(FirstStage, AStackOfLogsWithNowhereToGoIsNoDeadEnd) {
+    StartGame();
+    Run("call $Lumberjacks Building.Upgrade\ncall $House_1 Building.Upgrade\n"
+        "call $Sawmill Building.Upgrade\nwait 3");
+    for (const std::string_view path : {"$Sawmill/Input/Pile", "$Sawmill/Planks"}) {
+        const Ref<ResourcesCargo> pile = At<ResourcesCargo>(path);
+        while (pile->HasEmptySlot()) {
+            pile->AddResource(pile->resourceType()->CreateModel(), ResourceMoveType::linear);
+        }
+    }
+    Give("Log", Carried()->maxResourcesCapacity() - Carried()->GetResourceCount(false));
+
+    sim::Autoplayer(Sim()).PlayUntil([] { return At<Building>("$House_2")->IsBuilt(); });
+    EXPECT_TRUE(At<Building>("$Exchanger")->IsBuilt());
+}
+
 TEST_F(FirstStage, TheScriptAsksForCarelessPlayByName) {
     StartGame();
     EXPECT_NO_THROW(Run("autoplay seconds 0.5 careless"));
