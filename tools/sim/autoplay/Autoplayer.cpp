@@ -194,7 +194,8 @@ void Autoplayer::CheckProgress() {
     const bool hasDealtWithOne = AnyHasEnded(std::exchange(_events, events), _events);
     if (std::exchange(_progress, paid) != paid || hasDealtWithOne) {
         _lastProgressTime = Time::RealNow();
-    } else if (Time::RealNow() > _lastProgressTime + (_careless ? carelessStuckAfter : stuckAfter)) {
+    } else if (Time::RealNow() >
+               _lastProgressTime + (_careless ? carelessStuckAfter : stuckAfter)) {
         _walker.LiftFinger();
         const std::string doing = _errand ? _errand->purpose : "it sees nothing to do";
         const std::string control = Walker::WhyNoControl();

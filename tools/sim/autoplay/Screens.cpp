@@ -25,6 +25,10 @@ bool OffersAdvert(const Button& button) {
            button.FindInParents<UiRewardAdButton>() || button.FindInChildren<UiRewardAdButton>();
 }
 
+bool IsWayOut(const Button& button) {
+    return button.Name() == "Close" || button.Name() == "Exit";
+}
+
 std::vector<Ref<Button>> ButtonsInReach() {
     std::vector<Ref<Button>> buttons = Scenes::FindAll<Button>();
     std::erase_if(buttons, [](const Ref<Button>& button) {
@@ -36,17 +40,17 @@ std::vector<Ref<Button>> ButtonsInReach() {
 } // namespace
 
 bool TapThroughScreen(Simulation& simulation) {
+    // With no screen over the middle, as while fishing, only a way out is worth a tap.
+    std::vector<Ref<Button>> buttons = ButtonsInReach();
     if (!UiRaycast::Top(Walker::ThumbRest())) {
-        return false;
+        std::erase_if(buttons, [](const Ref<Button>& button) { return !IsWayOut(*button); });
     }
-
-    const std::vector<Ref<Button>> buttons = ButtonsInReach();
     if (buttons.empty()) {
         return false;
     }
 
-    const auto close = std::ranges::find_if(
-        buttons, [](const Ref<Button>& button) { return button->Name() == "Close"; });
+    const auto close =
+        std::ranges::find_if(buttons, [](const Ref<Button>& button) { return IsWayOut(*button); });
     const Ref<Button> chosen = close != buttons.end() ? *close : buttons.front();
     Hand([&] { simulation.Step(); }).Tap(chosen->GetNode());
     return true;
