@@ -26,10 +26,13 @@ void Autoplay(Simulation& simulation, const Arguments& arguments) {
     if (limit == "seconds") {
         const double end = Time::PreciseRealNow() + arguments.Number(1);
         player.PlayUntil([end] { return Time::PreciseRealNow() >= end; });
+    } else if (limit == "frames") {
+        const std::int64_t end = Time::FrameCount() + arguments.Integer(1);
+        player.PlayUntil([end] { return Time::FrameCount() >= end; });
     } else if (limit == "stage") {
         player.PlayUntil([id = arguments.Integer(1)] { return StageLog::CurrentStageID() == id; });
     } else {
-        throw std::runtime_error("expected 'seconds' or 'stage'");
+        throw std::runtime_error("expected 'seconds', 'frames' or 'stage'");
     }
 }
 
@@ -44,7 +47,7 @@ void PrintStatus(Simulation&, const Arguments&) {
 
 [[maybe_unused]] const bool hasAutoplayCommands = AddCommands({
     {"walk PATH", WalkToNode},
-    {"autoplay seconds|stage N [careless]", Autoplay},
+    {"autoplay seconds|frames|stage N [careless]", Autoplay},
     {"status", PrintStatus},
 });
 
