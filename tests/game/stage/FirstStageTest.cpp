@@ -1,13 +1,18 @@
 #include "engine/base/Json.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/TextLabel.h"
 #include "fixtures/Journal.h"
 #include "fixtures/StageTest.h"
 #include "framework/input/UserInput.h"
+#include "framework/localization/FindLocalizationText.h"
+#include "framework/screens/UIManager.h"
 #include "game/guidance/CameraGuideHelper.h"
+#include "game/screens/BuildingTutorialPopup.h"
 #include "game/stage/LevelChunk.h"
 #include "game/stage/LevelFinishService.h"
 #include "game/stage/OpenBuildingsSequenceController.h"
+#include "sdk/core/ZorvanKit.h"
 #include "sim/Snapshot.h"
 #include "sim/autoplay/Autoplayer.h"
 
@@ -88,6 +93,16 @@ TEST_F(FirstStage, AStackOfLogsWithNowhereToGoIsNoDeadEnd) {
 
     sim::Autoplayer(Sim()).PlayUntil([] { return At<Building>("$House_2")->IsBuilt(); });
     EXPECT_TRUE(At<Building>("$Exchanger")->IsBuilt());
+}
+
+TEST_F(FirstStage, BuildingInfoSpeaksThePlayersLanguage) {
+    StartGame();
+    FindLocalizationText::Instance->ChangeLanguage(static_cast<int>(ZorvanKitLanguage::German));
+    UIManager::GetModule<BuildingTutorialPopup>()->FillInfo(At<Building>("$FireStation")->infoData);
+
+    EXPECT_EQ(At<TextLabel>("$BuildingTutorialPopup/Panel/Ribbon/Text")->Text(), "FEUERWACHE");
+    EXPECT_EQ(At<TextLabel>("$BuildingTutorialPopup/Panel/Description")->Text(),
+              "IHRE MANNSCHAFT RÜCKT ZU JEDEM BRAND AUS");
 }
 
 TEST_F(FirstStage, TheScriptAsksForCarelessPlayByName) {
