@@ -84,7 +84,7 @@ std::optional<Errand> Planner::Choose(bool heedsEvents) {
     const Planner planner;
     for (const auto consider :
          {&Planner::Depart, &Planner::Rescue, &Planner::CatchThief, &Planner::PayWhatIsWorthTheWalk,
-          &Planner::Deliver, &Planner::GatherForRuins, &Planner::Unload, &Planner::PayAnything}) {
+          &Planner::Unload, &Planner::Deliver, &Planner::GatherForRuins, &Planner::PayAnything}) {
         const bool isEvent = consider == &Planner::Rescue || consider == &Planner::CatchThief ||
                              consider == &Planner::Deliver;
         if (isEvent && !heedsEvents) {
