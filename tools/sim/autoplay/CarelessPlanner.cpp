@@ -72,14 +72,7 @@ bool CarelessPlanner::WantsToFidget() {
 
 /// Walks onto the pad of any building that can be paid for, whatever the player carries.
 CarelessPlanner::Choice CarelessPlanner::PayAtRandom() {
-    std::vector<Ref<Building>> ruins;
-    for (const Ref<Building>& building : DiNodeExternal::GetList<Building>()) {
-        const Ref<ResourcesCollector> pad = building->buildingCollector;
-        if (!building->IsBuilt() && pad && pad->GetNode()->IsActive() &&
-            IsReachable(pad->Position())) {
-            ruins.push_back(building);
-        }
-    }
+    const std::vector<Ref<Building>> ruins = Planner::RuinsInReach();
     if (ruins.empty()) {
         return std::nullopt;
     }

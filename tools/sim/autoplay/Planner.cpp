@@ -61,14 +61,19 @@ std::vector<Ref<ResourceCrafter>> CraftersByDistance() {
 
 } // namespace
 
-Planner::Planner() : _holder(PlayerBehaviour::Get()->host->resourceHolder()) {
+Planner::Planner()
+    : _holder(PlayerBehaviour::Get()->host->resourceHolder()), _ruins(RuinsInReach()) {}
+
+std::vector<Ref<Building>> Planner::RuinsInReach() {
+    std::vector<Ref<Building>> ruins;
     for (const Ref<Building>& building : DiNodeExternal::GetList<Building>()) {
         const Ref<ResourcesCollector> pad = building->buildingCollector;
         if (!building->IsBuilt() && pad && pad->GetNode()->IsActive() &&
             Walker::WayLength(pad->Position()) < infinity) {
-            _ruins.push_back(building);
+            ruins.push_back(building);
         }
     }
+    return ruins;
 }
 
 Ref<ResourcesCollector> Planner::InputPadOf(const ResourceCrafter& crafter) {

@@ -31,6 +31,9 @@ public:
     /// thieves and deliveries to themselves.
     static std::optional<Errand> Choose(bool heedsEvents = true);
 
+    /// Those that can be paid for and walked to, in the order they stand in the stage.
+    static std::vector<engine::Ref<game::Building>> RuinsInReach();
+
     /// The pad that feeds this crafter, if it is open and has room.
     static engine::Ref<game::ResourcesCollector> InputPadOf(const game::ResourceCrafter& crafter);
 
