@@ -1,31 +1,31 @@
 #!/bin/bash
-# Lets the autoplayer play new games, with no advert: through every stage and on into the loop, and
-# through the first stage on two more seeds, one of them twice. Fails on a fault, when it gets
-# stuck, or when one seed gives two different games.
+# Lets the autoplayer play new games, with no advert: through every stage and on into the loop,
+# through the first stage on two more seeds, one of them twice, and carelessly through the first two
+# stages. Fails on a fault, when it gets stuck, or when one seed gives two different games.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# play SEED STAGE [NAME]
+# play SEED STAGE NAME [careless]
 play() {
-    local name=${3:-$1}
-    printf 'autoplay stage %s\nstatus\n' "$2" |
-        build/release/bin/skerry-sim --seed "$1" --data-dir "$work/$name" --script - \
-            --report "build/release/playthrough-$name.json"
+    printf 'autoplay stage %s %s\nstatus\n' "$2" "${4:-}" |
+        build/release/bin/skerry-sim --seed "$1" --data-dir "$work/$3" --script - \
+            --report "build/release/playthrough-$3.json"
 }
 
 state_hash() {
     grep -o '"stateHash": *"[0-9a-f]*"' "build/release/playthrough-$1.json" | grep -o '[0-9a-f]*"$'
 }
 
-play 1 5 &
+play 1 5 1 &
 whole=$!
 play 3 2 3-again &
 again=$!
-play 2 2
-play 3 2
+play 2 2 2
+play 3 2 3
+play 4 3 4-careless careless
 wait "$again"
 wait "$whole"
 

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/install-packages.sh
 scripts/build.sh release skerry-sim
 mkdir -p docs/images
 
@@ -14,6 +15,20 @@ shot docs/images/carry.png
 autoplay seconds 198.5
 shot docs/images/grow.png
 SCRIPT
+
+# A few seconds of play from the first minute, as an animated picture at the speed of the game.
+frames=$(mktemp -d)
+trap 'rm -rf "$frames"' EXIT
+{
+    echo "autoplay frames 2400"
+    for frame in $(seq -w 0 79); do
+        echo "autoplay frames 6"
+        echo "shot $frames/$frame.png"
+    done
+} | build/release/bin/skerry-sim --seed 1 --size 360x640 --data-dir "$frames/data" --script -
+ffmpeg -loglevel error -y -framerate 10 -i "$frames/%02d.png" -vf \
+    "scale=288:-1:flags=lanczos,split[a][b];[a]palettegen=max_colors=96:stats_mode=diff[p];[b][p]paletteuse=dither=bayer:bayer_scale=4:diff_mode=rectangle" \
+    docs/images/play.gif
 
 # overview STAGE CAMERA: the stage with everything built, from this offset to the player.
 overview() {

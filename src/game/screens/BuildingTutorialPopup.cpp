@@ -1,6 +1,8 @@
 #include "game/screens/BuildingTutorialPopup.h"
 
 #include "engine/base/Text.h"
+#include "engine/base/Unicode.h"
+#include "framework/localization/LocalizationModule.h"
 
 namespace game {
 namespace {
@@ -22,10 +24,16 @@ void BuildingTutorialPopup::Describe(Type<BuildingTutorialPopup>& type) {
 }
 
 void BuildingTutorialPopup::FillInfo(Ref<BuildingInfoData> infoData) {
+    // The asset's texts are the English ones; "building_fire_station" and
+    // "building_fire_station_info" give those of "Fire Station" in the player's language.
+    const std::string key = "building_" + text::ToLower(text::Replace(infoData->Name(), " ", "_"));
+    const auto lookUp = LocalizationUtilities::GetValue;
+    const std::string title = lookUp(key, infoData->Name());
+
     _mainImage->sprite = infoData->mainImage;
     _minImage->sprite = infoData->minImage;
-    _description->SetText(text::ToUpper(infoData->description));
-    _headerLabel->SetText(text::Replace(text::ToUpper(infoData->Name()), " ", "\n"));
+    _description->SetText(text::ToUpper(lookUp(key + "_info", infoData->description)));
+    _headerLabel->SetText(text::Replace(text::ToUpper(title), " ", "\n"));
 }
 
 void BuildingTutorialPopup::Show() {

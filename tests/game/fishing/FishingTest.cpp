@@ -5,6 +5,7 @@
 #include "framework/input/UserInput.h"
 #include "game/fishing/FishPlace.h"
 #include "game/fishing/PlayerFishingInteract.h"
+#include "sim/autoplay/Autoplayer.h"
 
 namespace testing_support {
 namespace {
@@ -98,6 +99,12 @@ TEST_F(Fishing, AttemptsComeBackByTheWallClock) {
     EXPECT_EQ(Place()->CurrentCountFish(), 4);
     RunFor(2);
     EXPECT_EQ(Place()->Save(), R"({"countFloat":5,"timer":0})");
+}
+
+TEST_F(Fishing, TheAutoplayerWhoWandersOntoTheJettyTapsItsWayOut) {
+    WalkOutAndCast();
+    sim::Autoplayer(Sim()).PlayUntil([] { return !Angler()->IsFishing(); });
+    EXPECT_TRUE(RunUntil([] { return User::GetInput()->inputEnabled; }, 5));
 }
 
 } // namespace

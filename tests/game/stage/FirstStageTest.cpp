@@ -1,13 +1,18 @@
 #include "engine/base/Json.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/TextLabel.h"
 #include "fixtures/Journal.h"
 #include "fixtures/StageTest.h"
 #include "framework/input/UserInput.h"
+#include "framework/localization/FindLocalizationText.h"
+#include "framework/screens/UIManager.h"
 #include "game/guidance/CameraGuideHelper.h"
+#include "game/screens/BuildingTutorialPopup.h"
 #include "game/stage/LevelChunk.h"
 #include "game/stage/LevelFinishService.h"
 #include "game/stage/OpenBuildingsSequenceController.h"
+#include "sdk/core/ZorvanKit.h"
 #include "sim/Snapshot.h"
 #include "sim/autoplay/Autoplayer.h"
 
@@ -59,6 +64,51 @@ TEST_F(FirstStage, TheAutoplayerBuildsItsWayToTheSecondIslandAndWalksOntoIt) {
 
     Run("autoplay seconds 8\nwalk $Island_2/Spawns/Spawn_1");
     EXPECT_NEAR(PlayerBehaviour::Get()->Position().y, 0, 0.1f);
+}
+
+TEST_F(FirstStage, ACarelessPlayerStillBuildsItsWayToTheSecondIsland) {
+    StartGame();
+    sim::Autoplayer player(Sim());
+    player.BeCareless(7);
+    player.PlayUntil([] { return At<LevelChunk>("$Island_2")->isUnlocked; });
+
+    EXPECT_TRUE(At<Building>("$Sawmill")->IsBuilt());
+    EXPECT_TRUE(Logged("carelessly pay for"));
+    EXPECT_TRUE(Logged("tap at"));
+}
+
+// Logs in the hands, a sawmill with no room at either end, and nowhere yet to sell: the exchanger
+// is bought with money alone, so that there is always a way on.
+TEST_F(FirstStage, AStackOfLogsWithNowhereToGoIsNoDeadEnd) {
+    StartGame();
+    Run("call $Lumberjacks Building.Upgrade\ncall $House_1 Building.Upgrade\n"
+        "call $Sawmill Building.Upgrade\nwait 3");
+    for (const std::string_view path : {"$Sawmill/Input/Pile", "$Sawmill/Planks"}) {
+        const Ref<ResourcesCargo> pile = At<ResourcesCargo>(path);
+        while (pile->HasEmptySlot()) {
+            pile->AddResource(pile->resourceType()->CreateModel(), ResourceMoveType::linear);
+        }
+    }
+    Give("Log", Carried()->maxResourcesCapacity() - Carried()->GetResourceCount(false));
+
+    sim::Autoplayer(Sim()).PlayUntil([] { return At<Building>("$House_2")->IsBuilt(); });
+    EXPECT_TRUE(At<Building>("$Exchanger")->IsBuilt());
+}
+
+TEST_F(FirstStage, BuildingInfoSpeaksThePlayersLanguage) {
+    StartGame();
+    FindLocalizationText::Instance->ChangeLanguage(static_cast<int>(ZorvanKitLanguage::German));
+    UIManager::GetModule<BuildingTutorialPopup>()->FillInfo(At<Building>("$FireStation")->infoData);
+
+    EXPECT_EQ(At<TextLabel>("$BuildingTutorialPopup/Panel/Ribbon/Text")->Text(), "FEUERWACHE");
+    EXPECT_EQ(At<TextLabel>("$BuildingTutorialPopup/Panel/Description")->Text(),
+              "IHRE MANNSCHAFT RÜCKT ZU JEDEM BRAND AUS");
+}
+
+TEST_F(FirstStage, TheScriptAsksForCarelessPlayByName) {
+    StartGame();
+    EXPECT_NO_THROW(Run("autoplay seconds 0.5 careless"));
+    EXPECT_ANY_THROW(Run("autoplay seconds 0.5 sloppily"));
 }
 
 TEST_F(FirstStage, QuittingAtAnyMomentLosesAndGainsNothing) {

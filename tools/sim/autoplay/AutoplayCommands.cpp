@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "sim/Script.h"
 #include "sim/autoplay/Autoplayer.h"
@@ -16,14 +17,22 @@ void WalkToNode(Simulation& simulation, const Arguments& arguments) {
 void Autoplay(Simulation& simulation, const Arguments& arguments) {
     Autoplayer player(simulation);
     const std::string limit = arguments.Text(0);
+    if (arguments.Count() > 2 && arguments.Text(2) == "careless") {
+        player.BeCareless(Random::Shared().NextBits());
+    } else if (arguments.Count() > 2) {
+        throw std::runtime_error("expected 'careless' or nothing after the limit");
+    }
 
     if (limit == "seconds") {
         const double end = Time::PreciseRealNow() + arguments.Number(1);
         player.PlayUntil([end] { return Time::PreciseRealNow() >= end; });
+    } else if (limit == "frames") {
+        const std::int64_t end = Time::FrameCount() + arguments.Integer(1);
+        player.PlayUntil([end] { return Time::FrameCount() >= end; });
     } else if (limit == "stage") {
         player.PlayUntil([id = arguments.Integer(1)] { return StageLog::CurrentStageID() == id; });
     } else {
-        throw std::runtime_error("expected 'seconds' or 'stage'");
+        throw std::runtime_error("expected 'seconds', 'frames' or 'stage'");
     }
 }
 
@@ -38,7 +47,7 @@ void PrintStatus(Simulation&, const Arguments&) {
 
 [[maybe_unused]] const bool hasAutoplayCommands = AddCommands({
     {"walk PATH", WalkToNode},
-    {"autoplay seconds|stage N", Autoplay},
+    {"autoplay seconds|frames|stage N [careless]", Autoplay},
     {"status", PrintStatus},
 });
 

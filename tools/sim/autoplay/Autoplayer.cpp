@@ -1,11 +1,14 @@
 #include "sim/autoplay/Autoplayer.h"
 
+#include "engine/graphics/Screen.h"
 #include "framework/registry/DiNodeExternal.h"
 #include "framework/user/User.h"
+#include "framework/user/UserData.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/events/GameEventsCollection.h"
 #include "game/resources/intakes/ResourcesCollector.h"
 #include "game/stage/World.h"
+#include "sim/Hand.h"
 #include "sim/autoplay/Screens.h"
 #include "sim/autoplay/StageLog.h"
 
@@ -23,8 +26,14 @@ constexpr float patience = 0.4f;
 
 /// Real seconds in which nothing was paid toward any building, and no event came to an end.
 constexpr float stuckAfter = 300;
+
+/// A careless player can let a fire burn for minutes, and the work stands still meanwhile.
+constexpr float carelessStuckAfter = 600;
 constexpr float longestWalk = 120;
 constexpr float walkReach = 0.5f;
+
+/// How often a careless player taps some other button than the one that gets them past a screen.
+constexpr float carelessButtonShare = 0.4f;
 
 /// A number that changes whenever an item or a coin changes hands.
 std::int64_t Belongings() {
@@ -63,6 +72,32 @@ std::vector<ObjectId> RunningEvents() {
     return events;
 }
 
+/// What the player holds, and what the buildings that can be paid for still ask, for a message.
+std::string Situation() {
+    const auto stack = PlayerBehaviour::Get()->host->resourceHolder();
+    std::string carried;
+    for (const Ref<ResourceData>& kind : ResourceData::All()) {
+        if (const int count = stack->CountOf(kind); count > 0) {
+            carried += fmt::format(" {} {}", count, kind->Name());
+        }
+    }
+
+    std::string wanted;
+    for (const Ref<Building>& building : DiNodeExternal::GetList<Building>()) {
+        const Ref<ResourcesCollector> pad = building->buildingCollector;
+        if (building->IsBuilt() || !pad || !pad->GetNode()->IsActive()) {
+            continue;
+        }
+        wanted += " " + building->Name() + ":";
+        for (const auto& line : pad->GetRequriments()) {
+            wanted += fmt::format(" {} {}", line->remainigCount(), line->resourcesDataType->Name());
+        }
+    }
+    return fmt::format("; carries{}; has {} money, {} crystals; wanted{}", carried,
+                       User::GetData()->GetMoneys(MoneyType::MainCurrency),
+                       User::GetData()->GetMoneys(MoneyType::SecondaryCurrency), wanted);
+}
+
 } // namespace
 
 void Autoplayer::PlayUntil(const std::function<bool()>& isDone) {
@@ -76,26 +111,55 @@ void Autoplayer::PlayUntil(const std::function<bool()>& isDone) {
 }
 
 void Autoplayer::PlayFrame() {
-    if (Walker::HasControl() && !_errand && _shopper.WantsToShop()) {
+    if (Walker::HasControl() && _careless && _careless->WantsToFidget()) {
+        Fidget();
+    } else if (Walker::HasControl() && !_errand && _shopper.WantsToShop()) {
         _walker.LiftFinger();
         _simulation.Step();
         _shopper.Shop(_simulation);
     } else if (Walker::HasControl()) {
         RunErrand();
     } else {
-        _errand.reset();
-        _walker.LiftFinger();
-        _simulation.Step();
-        TapThroughScreen(_simulation);
+        PassScreen();
     }
 
     Service<StageLog>().NoteIdle(Walker::HasControl() && !_errand);
     _simulation.Step();
 }
 
+void Autoplayer::PassScreen() {
+    _errand.reset();
+    _walker.LiftFinger();
+    _simulation.Step();
+    if (_careless && _careless->Dice().Fraction() < carelessButtonShare) {
+        TapAnyButton(_simulation, _careless->Dice());
+    } else {
+        TapThroughScreen(_simulation);
+    }
+}
+
+/// Taps a random spot, as a restless finger would, but never an advert's button.
+void Autoplayer::Fidget() {
+    _walker.LiftFinger();
+    _simulation.Step();
+
+    const Vector2 screen(Screen::Size());
+    const Vector2 spot(screen.x * _careless->Dice().Fraction(),
+                       screen.y * _careless->Dice().Fraction());
+    if (!AsksForAdvertAt(spot)) {
+        Log::Info("autoplay {:.0f} s: tap at {:.0f}, {:.0f}", Time::SinceSceneLoad(), spot.x,
+                  spot.y);
+        Hand([&] { _simulation.Step(); }).TapAt(spot);
+    }
+}
+
+std::optional<Errand> Autoplayer::ChooseErrand() {
+    return _careless ? _careless->Choose() : Planner::Choose();
+}
+
 void Autoplayer::RunErrand() {
     if (!_errand && Time::Now() >= _nextPlanTime) {
-        _errand = Planner::Choose();
+        _errand = ChooseErrand();
         _nextPlanTime = Time::Now() + planInterval;
         _errandDeadline = Time::Now() + longestErrand;
         _belongings.reset();
@@ -130,11 +194,14 @@ void Autoplayer::CheckProgress() {
     const bool hasDealtWithOne = AnyHasEnded(std::exchange(_events, events), _events);
     if (std::exchange(_progress, paid) != paid || hasDealtWithOne) {
         _lastProgressTime = Time::RealNow();
-    } else if (Time::RealNow() > _lastProgressTime + stuckAfter) {
+    } else if (Time::RealNow() >
+               _lastProgressTime + (_careless ? carelessStuckAfter : stuckAfter)) {
         _walker.LiftFinger();
-        throw std::runtime_error(fmt::format("the autoplayer is stuck in {}: {}",
-                                             Scenes::ActivePath(),
-                                             _errand ? _errand->purpose : "it sees nothing to do"));
+        const std::string doing = _errand ? _errand->purpose : "it sees nothing to do";
+        const std::string control = Walker::WhyNoControl();
+        throw std::runtime_error(fmt::format("the autoplayer is stuck in {}: {}{}{}",
+                                             Scenes::ActivePath(), control.empty() ? doing : "",
+                                             control, Situation()));
     }
 }
 

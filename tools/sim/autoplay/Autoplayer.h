@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/Simulation.h"
+#include "sim/autoplay/CarelessPlanner.h"
 #include "sim/autoplay/Planner.h"
 #include "sim/autoplay/Shopper.h"
 #include "sim/autoplay/Walker.h"
@@ -12,6 +13,9 @@ class Autoplayer {
 public:
     explicit Autoplayer(Simulation& simulation) : _simulation(simulation) {}
 
+    /// From now on it plays carelessly, with dice of its own.
+    void BeCareless(std::uint64_t seed) { _careless.emplace(seed); }
+
     /// Throws when nothing has been paid for, and no event has ended, for so long that it must be
     /// stuck.
     void PlayUntil(const std::function<bool()>& isDone);
@@ -22,11 +26,15 @@ public:
 private:
     void PlayFrame();
     void RunErrand();
+    std::optional<Errand> ChooseErrand();
+    void PassScreen();
+    void Fidget();
     void CheckProgress();
 
     Simulation& _simulation;
     Walker _walker;
     Shopper _shopper;
+    std::optional<CarelessPlanner> _careless;
 
     std::optional<Errand> _errand;
     float _nextPlanTime = 0;

@@ -51,16 +51,6 @@ bool IsCurrency(const ResourceData& kind) {
     return kind.IsMoney() || kind.IsCrystal();
 }
 
-/// The pad that feeds this crafter, if it is open and has room.
-Ref<ResourcesCollector> InputPadOf(const ResourceCrafter& crafter) {
-    const Ref<ResourcesCargo> pile = crafter.Input();
-    if (!pile || !pile->GetNode()->IsActive() || !pile->canAddResources || !pile->HasEmptySlot()) {
-        return {};
-    }
-    const Ref<ResourcesCollector> pad = pile->FindInParents<ResourcesCollector>();
-    return pad ? pad : pile->GetNode()->Parent()->FindInChildren<ResourcesCollector>();
-}
-
 std::vector<Ref<ResourceCrafter>> CraftersByDistance() {
     std::vector<Ref<ResourceCrafter>> crafters = Scenes::FindAll<ResourceCrafter>();
     std::ranges::stable_sort(crafters, {}, [](const Ref<ResourceCrafter>& crafter) {
@@ -71,21 +61,40 @@ std::vector<Ref<ResourceCrafter>> CraftersByDistance() {
 
 } // namespace
 
-Planner::Planner() : _holder(PlayerBehaviour::Get()->host->resourceHolder()) {
+Planner::Planner()
+    : _holder(PlayerBehaviour::Get()->host->resourceHolder()), _ruins(RuinsInReach()) {}
+
+std::vector<Ref<Building>> Planner::RuinsInReach() {
+    std::vector<Ref<Building>> ruins;
     for (const Ref<Building>& building : DiNodeExternal::GetList<Building>()) {
         const Ref<ResourcesCollector> pad = building->buildingCollector;
         if (!building->IsBuilt() && pad && pad->GetNode()->IsActive() &&
             Walker::WayLength(pad->Position()) < infinity) {
-            _ruins.push_back(building);
+            ruins.push_back(building);
         }
     }
+    return ruins;
 }
 
-std::optional<Errand> Planner::Choose() {
+Ref<ResourcesCollector> Planner::InputPadOf(const ResourceCrafter& crafter) {
+    const Ref<ResourcesCargo> pile = crafter.Input();
+    if (!pile || !pile->GetNode()->IsActive() || !pile->canAddResources || !pile->HasEmptySlot()) {
+        return {};
+    }
+    const Ref<ResourcesCollector> pad = pile->FindInParents<ResourcesCollector>();
+    return pad ? pad : pile->GetNode()->Parent()->FindInChildren<ResourcesCollector>();
+}
+
+std::optional<Errand> Planner::Choose(bool heedsEvents) {
     const Planner planner;
     for (const auto consider :
          {&Planner::Depart, &Planner::Rescue, &Planner::CatchThief, &Planner::PayWhatIsWorthTheWalk,
-          &Planner::Deliver, &Planner::GatherForRuins, &Planner::Unload, &Planner::PayAnything}) {
+          &Planner::Unload, &Planner::Deliver, &Planner::GatherForRuins, &Planner::PayAnything}) {
+        const bool isEvent = consider == &Planner::Rescue || consider == &Planner::CatchThief ||
+                             consider == &Planner::Deliver;
+        if (isEvent && !heedsEvents) {
+            continue;
+        }
         if (Choice errand = (planner.*consider)()) {
             return errand;
         }

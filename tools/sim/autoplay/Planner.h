@@ -3,6 +3,8 @@
 #include "game/buildings/Building.h"
 #include "game/resources/ResourcesCargo.h"
 #include "game/resources/carrying/CharacterResourceHolder.h"
+#include "game/resources/intakes/ResourcesCollector.h"
+#include "game/resources/producers/ResourceCrafter.h"
 
 #include <optional>
 #include <string>
@@ -25,8 +27,15 @@ struct Errand {
 /// Decides what a player would do next, from the prices and stocks that are on the stage now.
 class Planner {
 public:
-    /// Nothing when all there is to do is wait.
-    static std::optional<Errand> Choose();
+    /// Nothing when all there is to do is wait. A player who does not heed events leaves fires,
+    /// thieves and deliveries to themselves.
+    static std::optional<Errand> Choose(bool heedsEvents = true);
+
+    /// Those that can be paid for and walked to, in the order they stand in the stage.
+    static std::vector<engine::Ref<game::Building>> RuinsInReach();
+
+    /// The pad that feeds this crafter, if it is open and has room.
+    static engine::Ref<game::ResourcesCollector> InputPadOf(const game::ResourceCrafter& crafter);
 
 private:
     using Kind = engine::Ref<game::ResourceData>;

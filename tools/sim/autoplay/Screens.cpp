@@ -25,26 +25,60 @@ bool OffersAdvert(const Button& button) {
            button.FindInParents<UiRewardAdButton>() || button.FindInChildren<UiRewardAdButton>();
 }
 
-} // namespace
+bool IsWayOut(const Button& button) {
+    return button.Name() == "Close" || button.Name() == "Exit";
+}
 
-bool TapThroughScreen(Simulation& simulation) {
-    if (!UiRaycast::Top(Walker::ThumbRest())) {
-        return false;
-    }
-
+std::vector<Ref<Button>> ButtonsInReach() {
     std::vector<Ref<Button>> buttons = Scenes::FindAll<Button>();
     std::erase_if(buttons, [](const Ref<Button>& button) {
         return !CanBeTapped(*button) || OffersAdvert(*button);
     });
+    return buttons;
+}
+
+} // namespace
+
+bool TapThroughScreen(Simulation& simulation) {
+    // With no screen over the middle, as while fishing, only a way out is worth a tap.
+    std::vector<Ref<Button>> buttons = ButtonsInReach();
+    if (!UiRaycast::Top(Walker::ThumbRest())) {
+        std::erase_if(buttons, [](const Ref<Button>& button) { return !IsWayOut(*button); });
+    }
     if (buttons.empty()) {
         return false;
     }
 
-    const auto close = std::ranges::find_if(
-        buttons, [](const Ref<Button>& button) { return button->Name() == "Close"; });
+    const auto close =
+        std::ranges::find_if(buttons, [](const Ref<Button>& button) { return IsWayOut(*button); });
     const Ref<Button> chosen = close != buttons.end() ? *close : buttons.front();
     Hand([&] { simulation.Step(); }).Tap(chosen->GetNode());
     return true;
+}
+
+} // namespace sim
+
+namespace sim {
+
+bool TapAnyButton(Simulation& simulation, Random& dice) {
+    if (!UiRaycast::Top(Walker::ThumbRest())) {
+        return false;
+    }
+
+    const std::vector<Ref<Button>> buttons = ButtonsInReach();
+    if (buttons.empty()) {
+        return false;
+    }
+
+    const Ref<Button> chosen = buttons[dice.Range(0, static_cast<int>(buttons.size()))];
+    Hand([&] { simulation.Step(); }).Tap(chosen->GetNode());
+    return true;
+}
+
+bool AsksForAdvertAt(Vector2 point) {
+    const Ref<Node> receiver = UiRaycast::TapReceiver(point);
+    const Ref<Button> button = receiver ? receiver->FindInParents<Button>() : nullptr;
+    return button && OffersAdvert(*button);
 }
 
 } // namespace sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Random.h"
 #include "sim/Simulation.h"
 
 namespace sim {
@@ -7,5 +8,12 @@ namespace sim {
 /// Taps the button that gets the player past the screen that is in the way, if there is one. It
 /// never asks for an advert. Returns whether it tapped.
 bool TapThroughScreen(Simulation& simulation);
+
+/// Taps any button of the screen in the way, as a careless player would, but never one that asks
+/// for an advert. Returns whether it tapped.
+bool TapAnyButton(Simulation& simulation, engine::Random& dice);
+
+/// Whether a touch here would land on something that asks for an advert.
+bool AsksForAdvertAt(engine::Vector2 point);
 
 } // namespace sim

@@ -2,7 +2,10 @@
 
 #include "framework/registry/DiNodeExternal.h"
 #include "framework/stages/ILevelLoader.h"
+#include "framework/user/User.h"
+#include "framework/user/UserData.h"
 #include "game/buildings/Building.h"
+#include "game/progression/levels/UpgradesLevelService.h"
 #include "game/stage/World.h"
 
 namespace sim {
@@ -24,6 +27,18 @@ void StageLog::EndFrame() {
         _visits.push_back({.id = CurrentStageID(), .loadMs = static_cast<float>(seconds * 1000)});
     }
     _visits.back().gameSeconds = Time::SinceSceneLoad();
+    NoteBelongings(_visits.back());
+}
+
+void StageLog::NoteBelongings(Visit& visit) const {
+    if (const Ref<UserData> wallet = User::GetData()) {
+        visit.mostMoney = std::max(visit.mostMoney, wallet->GetMoneys(MoneyType::MainCurrency));
+        visit.mostCrystals =
+            std::max(visit.mostCrystals, wallet->GetMoneys(MoneyType::SecondaryCurrency));
+    }
+    if (const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get()) {
+        visit.level = levels->level();
+    }
 }
 
 void StageLog::NoteIdle(bool isIdle) {
@@ -49,7 +64,10 @@ void StageLog::WriteTo(Value& report) const {
         stages.Append(Value::Map({{"id", visit.id},
                                   {"gameSeconds", visit.gameSeconds},
                                   {"longestIdleSeconds", visit.longestIdleSeconds},
-                                  {"loadMs", visit.loadMs}}));
+                                  {"loadMs", visit.loadMs},
+                                  {"mostMoney", visit.mostMoney},
+                                  {"mostCrystals", visit.mostCrystals},
+                                  {"level", visit.level}}));
     }
 
     report.Set("stageId", CurrentStageID());

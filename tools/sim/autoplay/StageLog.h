@@ -26,7 +26,14 @@ private:
         float gameSeconds = 0;
         float longestIdleSeconds = 0;
         float loadMs = 0;
+
+        /// The most that the player held at once, and the level they reached.
+        int mostMoney = 0;
+        int mostCrystals = 0;
+        int level = 0;
     };
+
+    void NoteBelongings(Visit& visit) const;
 
     std::vector<Visit> _visits;
     engine::ObjectId _world;

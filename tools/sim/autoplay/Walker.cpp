@@ -40,6 +40,23 @@ bool Walker::HasControl() {
            Time::Scale() > 0 && !UiRaycast::Top(ThumbRest());
 }
 
+std::string Walker::WhyNoControl() {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::Get();
+    if (!player || !player->GetNode()->IsActive()) {
+        return "the player is not on the stage";
+    }
+    if (!User::GetInput()->inputEnabled) {
+        return "touches are turned off";
+    }
+    if (Time::Scale() <= 0) {
+        return "time stands still";
+    }
+    if (const Ref<Node> screen = UiRaycast::Top(ThumbRest())) {
+        return "in the way: " + screen->Path();
+    }
+    return {};
+}
+
 Vector3 Walker::PlayerPosition() {
     return PlayerBehaviour::Get()->Position();
 }

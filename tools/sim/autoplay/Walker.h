@@ -15,6 +15,9 @@ public:
     /// Whether the player is on the stage, and touches would move them.
     static bool HasControl();
 
+    /// Why the player has no control; empty when they have it.
+    static std::string WhyNoControl();
+
     static engine::Vector3 PlayerPosition();
 
     /// The length of the way there; infinite when there is none.
