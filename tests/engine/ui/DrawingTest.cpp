@@ -1,8 +1,10 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Screen.h"
+#include "engine/types/Palette.h"
 #include "engine/ui/vector/Atlas.h"
 #include "engine/ui/vector/Coverage.h"
 #include "engine/ui/vector/PathData.h"
+#include "engine/ui/vector/VectorSprite.h"
 #include "support/UiTest.h"
 
 namespace engine {
@@ -114,6 +116,22 @@ TEST_F(UiDrawingTest, ThePictureSurvivesResizingUntilTheAtlasStartsAfresh) {
     const Image after = Graphics::Capture();
     const auto alike = [](Pixel a, Pixel b) { return std::abs(a.g - b.g) < 24; };
     EXPECT_TRUE(std::ranges::equal(before.pixels, after.pixels, alike));
+}
+
+TEST_F(UiDrawingTest, APictureOfASpriteStandsUprightOnClearPixels) {
+    // A square in the top left quarter of the drawing, whose y runs down.
+    Provide("sprites/test/corner.yaml",
+            "{type: VectorSprite, size: 100, shapes: [{box: [-50, -50, 50, 50], fill: red}]}");
+    const Image picture = Assets::Load<VectorSprite>("test/corner")->Picture(40);
+    ASSERT_EQ(picture.size, Vector2Int(40));
+
+    // The picture's rows run up from the bottom.
+    const std::pair<Vector2Int, int> cases[]{{{5, 35}, 255}, {{15, 25}, 255}, {{35, 35}, 0},
+                                             {{5, 5}, 0}, {{35, 5}, 0}, {{25, 15}, 0}};
+    for (const auto& [point, alpha] : cases) {
+        EXPECT_EQ(picture.At(point.x, point.y).a, alpha) << point.x << " " << point.y;
+    }
+    EXPECT_EQ(picture.At(5, 35), Pixel::From(*FindPaletteColor("red")));
 }
 
 } // namespace

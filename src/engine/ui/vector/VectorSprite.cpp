@@ -57,6 +57,13 @@ SpriteRegion VectorSprite::Region(float scale) {
     return _rasters.emplace_back(Raster{step, Rasterise(rounded)}).region;
 }
 
+Image VectorSprite::Picture(int side) const {
+    const float scale = static_cast<float>(side) / std::max({size.x, size.y, 1.0f});
+    const Vector2 middle = Vector2(static_cast<float>(side)) / 2.0f;
+    const Matrix4 toPixels = ComposeMatrix({middle, 0}, {}, {scale, -scale, 1});
+    return Shape::Rasterise(_shapes, toPixels, Vector2Int(side));
+}
+
 SpriteRegion VectorSprite::Rasterise(float scale) const {
     // The picture's rows run upward, so what is below in the drawing comes first.
     const Vector2 half = size / 2.0f;

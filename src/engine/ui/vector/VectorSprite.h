@@ -16,6 +16,10 @@ public:
 
     SpriteRegion Region(float scale) override;
 
+    /// The drawing alone on transparent pixels, outside the atlas: its size fills a square of
+    /// `side` pixels, about the middle. What reaches beyond its size is cut off.
+    Image Picture(int side) const;
+
 private:
     struct Raster {
         int step = 0; ///< On the ladder of scales.
