@@ -19,7 +19,8 @@ struct Request {
     std::vector<int> sides{16, 24, 32, 48, 64, 128, 256, 512};
 
     void AddTo(CLI::App& parser) {
-        parser.add_option("folder", folder, "The theme's folder, which gets SIDExSIDE/apps/NAME.png")
+        parser
+            .add_option("folder", folder, "The theme's folder, which gets SIDExSIDE/apps/NAME.png")
             ->required();
         parser.add_option("--sprite", sprite, "The drawing, in content/sprites");
         parser.add_option("--name", name, "The name of the picture files");

@@ -127,7 +127,7 @@ TEST_F(UiDrawingTest, APictureOfASpriteStandsUprightOnClearPixels) {
 
     // The picture's rows run up from the bottom.
     const std::pair<Vector2Int, int> cases[]{{{5, 35}, 255}, {{15, 25}, 255}, {{35, 35}, 0},
-                                             {{5, 5}, 0}, {{35, 5}, 0}, {{25, 15}, 0}};
+                                             {{5, 5}, 0},    {{35, 5}, 0},    {{25, 15}, 0}};
     for (const auto& [point, alpha] : cases) {
         EXPECT_EQ(picture.At(point.x, point.y).a, alpha) << point.x << " " << point.y;
     }
