@@ -1,9 +1,9 @@
 #!/bin/bash
 # Usage: fresh-debian.sh [FOLDER]
 # Proves the two README commands on a fresh Debian 12: makes a minimal root in FOLDER (by default
-# /tmp/skerry-fresh-debian), puts a clean clone of this branch in it, and runs scripts/test.sh and
-# then scripts/play.sh (which, with no display, lets the autoplayer play) inside, as root. A
-# package the build or the tests miss shows up as a failure here. Needs root, debootstrap and the
+# /tmp/skerry-fresh-debian), puts a clean clone of this branch in it, and runs scripts/test.sh,
+# then scripts/play.sh (which, with no display, lets the autoplayer play) and the install check
+# inside, as root. A package the build or the tests miss shows up as a failure here. Needs root, debootstrap and the
 # network; takes a while, so CI does not run it. Arguments after `--` go to test.sh, e.g.
 # `fresh-debian.sh /tmp/root -- -R Tween`.
 set -euo pipefail
@@ -70,4 +70,5 @@ timed "Clean clone" clone
 mount_system
 timed "scripts/test.sh" inside scripts/test.sh "$@"
 timed "scripts/play.sh with no display" inside scripts/play.sh
+timed "scripts/install-check.sh" inside scripts/install-check.sh
 ls "$target/root/skerry/build/shots"
