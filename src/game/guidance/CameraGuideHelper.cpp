@@ -64,6 +64,11 @@ bool CameraGuideHelper::isCameraLocked() {
            *UpgradesLevelService::levelupSequenceRunning;
 }
 
+bool CameraGuideHelper::IsFree() {
+    const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get();
+    return !isCameraLocked() && !*isRunning && !(levels && levels->IsLevelUpPending());
+}
+
 void CameraGuideHelper::PointArrowAt(Ref<Building> building) {
     if (const Ref<PlayerBehaviour> player = PlayerBehaviour::Get()) {
         player->playerGuide()->SetPlayerBuildingTarget(building);

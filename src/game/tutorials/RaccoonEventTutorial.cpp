@@ -43,6 +43,7 @@ Routine RaccoonEventTutorial::Teach() {
     LayBait();
 
     co_await GameSeconds(_startDelay);
+    co_await Until(CameraGuideHelper::IsFree);
     CameraGuideHelper::FocusOnTarget(_spawnPointRaccoon, true, lookSeconds);
     co_await GameSeconds(cameraTravelSeconds);
 
