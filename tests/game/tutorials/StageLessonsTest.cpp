@@ -1,4 +1,6 @@
 #include "fixtures/StageTest.h"
+#include "framework/camera/CameraHandler.h"
+#include "framework/camera/TransformFollower.h"
 #include "framework/input/UserInput.h"
 #include "framework/screens/UIManager.h"
 #include "game/events/buildings/BuildingEventHolder.h"
@@ -8,6 +10,7 @@
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/screens/BuildingTutorialPopup.h"
 #include "game/screens/upgrades/UIUpgrades.h"
+#include "game/tutorials/FocusOnEnable.h"
 #include "game/tutorials/screens/FocusFadeTutor.h"
 #include "sim/autoplay/Autoplayer.h"
 
@@ -42,7 +45,9 @@ protected:
                DiNodeExternal::Get<RaccoonEventController>()->IsEnabled();
     }
 
-    void PlayUntil(const std::function<bool()>& isDone) { sim::Autoplayer(Sim()).PlayUntil(isDone); }
+    void PlayUntil(const std::function<bool()>& isDone) {
+        sim::Autoplayer(Sim()).PlayUntil(isDone);
+    }
 
     /// Each lesson in turn, as long as the stage lasts.
     void PlayThrough(const std::vector<Lesson>& lessons) {
@@ -78,7 +83,9 @@ TEST_F(StageLessons, TheFirstStageLeadsThroughItsLessonsThoughThePlayerQuitsInEa
          [] { return At<Building>("$House_2")->stateController()->IsIn(BuildingEventEnum::Fire); },
          [] { return Stored("$FireLesson") == "1"; }},
         {"delivery",
-         [] { return Scenes::Find<DeliverTutor>()->Save() == "1" && *CameraGuideHelper::isRunning; },
+         [] {
+             return Scenes::Find<DeliverTutor>()->Save() == "1" && *CameraGuideHelper::isRunning;
+         },
          [] { return !*CameraGuideHelper::isRunning; }},
     });
 }
@@ -97,6 +104,20 @@ TEST_F(StageLessons, TheSecondStageLeadsThroughItsLessonsThoughThePlayerQuitsInE
          },
          [] { return Stored("$RaccoonLesson") == "1"; }},
     });
+}
+
+TEST_F(StageLessons, TheCameraShowsTheBikeOnTheNextIslandOnceAfterTheIslandSign) {
+    const auto isShowingBike = [] {
+        return CameraHandler::instance->mainCameraFollower->target() ==
+               NodeAt("$Island_2/Land/Bike");
+    };
+    StartGame();
+    ASSERT_TRUE(PlayOnStageUntil(isShowingBike));
+    EXPECT_TRUE(RunUntil(IsInputOn, 6));
+    EXPECT_EQ(At<FocusOnEnable>("$Island_2/Land/Bike")->Save(), R"({"isPlayed":true})");
+
+    RestartGame();
+    EXPECT_FALSE(RunUntil(isShowingBike, 10));
 }
 
 } // namespace
