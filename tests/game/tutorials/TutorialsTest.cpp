@@ -8,6 +8,7 @@
 #include "game/events/thieves/RaccoonEventController.h"
 #include "game/screens/upgrades/UIUpgrades.h"
 #include "game/tutorials/EventTutorial.h"
+#include "game/tutorials/FocusOnEnable.h"
 #include "game/tutorials/UpgradesTutor.h"
 #include "sim/Hand.h"
 
@@ -104,6 +105,20 @@ TEST_F(Tutorials, TheUpgradesLessonPassesOverAnUpgradeThatIsNotOwned) {
     Run("call $Trigger Building.Upgrade\nwait 4");
     EXPECT_FALSE(NodeAt("$FocusFadeTutor")->IsActive());
     EXPECT_EQ(Stored(), R"({"isPassed":true})");
+}
+
+TEST_F(Tutorials, AnEmptyOrNullEntryFailsAndKeepsTheRecord) {
+    StartLesson("UpgradesTutor: {shopToBuild: $Trigger, _targetUpgrade: upgrades/WaterPump}, "
+                "FocusOnEnable: ");
+    const Ref<ISaveComponent> lessons[]{At<UpgradesTutor>("$Lesson"), At<FocusOnEnable>("$Lesson")};
+    for (const Ref<ISaveComponent>& lesson : lessons) {
+        lesson->Load(R"({"isPassed":true,"isPlayed":true})");
+        const std::string kept = lesson->Save();
+        for (const char* entry : {"", "null"}) {
+            EXPECT_ANY_THROW(lesson->Load(entry)) << entry;
+            EXPECT_EQ(lesson->Save(), kept) << entry;
+        }
+    }
 }
 
 TEST_F(Tutorials, ArrowsLeadANewPlayerOnly) {
