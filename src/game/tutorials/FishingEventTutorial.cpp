@@ -29,7 +29,7 @@ Routine FishingEventTutorial::Teach() {
 
     // Fishing there takes both off again.
     const Ref<Player_Guide> guide = PlayerBehaviour::Get()->playerGuide();
-    guide->LockEventCompass(true);
+    guide->eventCompassLock = true;
     guide->SetPlayerCustomArrowTarget(_targetBuilding);
 }
 

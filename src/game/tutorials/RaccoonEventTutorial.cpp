@@ -39,7 +39,7 @@ Routine RaccoonEventTutorial::Teach() {
         co_await Until([] { return !OpenBuildingsSequenceController::IsGuideCameraRunning(); });
     }
     const Ref<Player_Guide> guide = PlayerBehaviour::Get()->playerGuide();
-    guide->LockEventCompass(true);
+    guide->eventCompassLock = true;
     LayBait();
 
     co_await GameSeconds(_startDelay);
@@ -53,7 +53,7 @@ Routine RaccoonEventTutorial::Teach() {
         DiNodeExternal::Get<RaccoonEventController>()->SpawnRaccoonOnPosition(den);
     co_await GameSeconds(lookSeconds);
 
-    guide->LockEventCompass(false);
+    guide->eventCompassLock = false;
     co_await Until([raccoon] { return !raccoon || raccoon->isDead(); });
 }
 
