@@ -6,6 +6,7 @@
 #include "game/events/buildings/BuildingEventsController.h"
 #include "game/events/thieves/Raccoon.h"
 #include "game/events/thieves/RaccoonEventController.h"
+#include "game/progression/levels/UpgradesLevelService.h"
 #include "game/screens/upgrades/UIUpgrades.h"
 #include "game/tutorials/EventTutorial.h"
 #include "game/tutorials/FocusOnEnable.h"
@@ -62,6 +63,19 @@ TEST_F(Tutorials, TheFireLessonSurvivesQuittingAndEndsWhenThePlayerSetsToWork) {
     EXPECT_EQ(Stored(), "1");
     EXPECT_TRUE(schedule()->IsEnabled());
     EXPECT_FALSE(NodeAt("$Lesson/TutorZone")->IsActive());
+}
+
+TEST_F(Tutorials, TheFireLessonWaitsForTheCardsOfALevelUp) {
+    StartLesson("FireEventTutorial: {_startWhenComplete: $Trigger, _targetBuilding: $Home, "
+                "_tutorZone: TutorZone}");
+    Run("call $Trigger Building.Upgrade");
+    const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get();
+    levels->AddExp(levels->GetCurrentMaxXP(), std::nullopt);
+    RunFor(8);
+    EXPECT_FALSE(IsBurning());
+
+    Run("tap $Card_1/Face\nwait 1\ntap $UIUpgradesCards/Panel/Close");
+    EXPECT_TRUE(RunUntil(IsBurning, 5));
 }
 
 TEST_F(Tutorials, TheRaccoonLessonEndsThoughTheRaccoonIsGoneEarly) {
