@@ -6,6 +6,7 @@
 #include "game/events/buildings/BuildingEventsController.h"
 #include "game/events/thieves/Raccoon.h"
 #include "game/events/thieves/RaccoonEventController.h"
+#include "game/offers/popups/UITaxesPopup.h"
 #include "game/progression/levels/UpgradesLevelService.h"
 #include "game/screens/upgrades/UIUpgrades.h"
 #include "game/tutorials/EventTutorial.h"
@@ -42,6 +43,19 @@ protected:
         StartGame();
     }
 
+    /// What covers the screen as the lesson is about to show the fire, and what uncovers it.
+    void ExpectFireWaitsFor(void (*cover)(), std::string_view uncover) {
+        StartLesson("FireEventTutorial: {_startWhenComplete: $Trigger, _targetBuilding: $Home, "
+                    "_tutorZone: TutorZone}");
+        Run("call $Trigger Building.Upgrade");
+        cover();
+        RunFor(8);
+        EXPECT_FALSE(IsBurning());
+
+        Run(uncover);
+        EXPECT_TRUE(RunUntil(IsBurning, 5));
+    }
+
     static std::string Stored() { return At<ISaveComponent>("$Lesson")->Save(); }
     static bool IsBurning() {
         return At<Building>("$Home")->stateController()->IsIn(BuildingEventEnum::Fire);
@@ -66,16 +80,17 @@ TEST_F(Tutorials, TheFireLessonSurvivesQuittingAndEndsWhenThePlayerSetsToWork) {
 }
 
 TEST_F(Tutorials, TheFireLessonWaitsForTheCardsOfALevelUp) {
-    StartLesson("FireEventTutorial: {_startWhenComplete: $Trigger, _targetBuilding: $Home, "
-                "_tutorZone: TutorZone}");
-    Run("call $Trigger Building.Upgrade");
-    const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get();
-    levels->AddExp(levels->GetCurrentMaxXP(), std::nullopt);
-    RunFor(8);
-    EXPECT_FALSE(IsBurning());
+    ExpectFireWaitsFor(
+        [] {
+            const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get();
+            levels->AddExp(levels->GetCurrentMaxXP(), std::nullopt);
+        },
+        "tap $Card_1/Face\nwait 1\ntap $UIUpgradesCards/Panel/Close");
+}
 
-    Run("tap $Card_1/Face\nwait 1\ntap $UIUpgradesCards/Panel/Close");
-    EXPECT_TRUE(RunUntil(IsBurning, 5));
+TEST_F(Tutorials, TheFireLessonWaitsForAnOfferToBeClosed) {
+    ExpectFireWaitsFor([] { UIManager::GetModule<UITaxesPopup>()->Show(); },
+                       "tap $UITaxesPopup/Panel/Close");
 }
 
 TEST_F(Tutorials, TheRaccoonLessonEndsThoughTheRaccoonIsGoneEarly) {
