@@ -23,7 +23,7 @@ Routine FishingEventTutorial::Teach() {
     constexpr float lookSeconds = 2;
 
     co_await GameSeconds(delay);
-    co_await Until(CameraGuideHelper::IsFree);
+    co_await UntilCameraIsFree();
     CameraGuideHelper::FocusOnTarget(_targetBuilding, true, lookSeconds);
     co_await GameSeconds(lookSeconds);
 

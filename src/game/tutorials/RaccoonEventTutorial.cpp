@@ -43,7 +43,7 @@ Routine RaccoonEventTutorial::Teach() {
     LayBait();
 
     co_await GameSeconds(_startDelay);
-    co_await Until(CameraGuideHelper::IsFree);
+    co_await UntilCameraIsFree();
     CameraGuideHelper::FocusOnTarget(_spawnPointRaccoon, true, lookSeconds);
     co_await GameSeconds(cameraTravelSeconds);
 
