@@ -106,18 +106,19 @@ TEST_F(StageLessons, TheSecondStageLeadsThroughItsLessonsThoughThePlayerQuitsInE
     });
 }
 
-TEST_F(StageLessons, TheCameraShowsTheBikeOnTheNextIslandOnceAfterTheIslandSign) {
-    const auto isShowingBike = [] {
+TEST_F(StageLessons, TheCameraShowsTheBackpackOnTheNextIslandOnceAfterTheIslandSign) {
+    const auto isShowingBackpack = [] {
         return CameraHandler::instance->mainCameraFollower->target() ==
-               NodeAt("$Island_2/Land/Bike");
+               NodeAt("$Island_4/Land/Backpack");
     };
+    settings.stage = 3;
     StartGame();
-    ASSERT_TRUE(PlayOnStageUntil(isShowingBike));
+    ASSERT_TRUE(PlayOnStageUntil(isShowingBackpack));
     EXPECT_TRUE(RunUntil(IsInputOn, 6));
-    EXPECT_EQ(At<FocusOnEnable>("$Island_2/Land/Bike")->Save(), R"({"isPlayed":true})");
+    EXPECT_EQ(At<FocusOnEnable>("$Island_4/Land/Backpack")->Save(), R"({"isPlayed":true})");
 
     RestartGame();
-    EXPECT_FALSE(RunUntil(isShowingBike, 10));
+    EXPECT_FALSE(RunUntil(isShowingBackpack, 10));
 }
 
 } // namespace
