@@ -165,7 +165,7 @@ void PlayerFishingInteract::SetHudShown(bool shown) const {
 
 void PlayerFishingInteract::SetPlayerExtras(bool on) const {
     User::GetInput()->inputEnabled = on;
-    PlayerBehaviour::Get()->playerGuide()->LockEventCompass(!on);
+    PlayerBehaviour::Get()->playerGuide()->eventCompassLock = !on;
     _eventStatusBar->SetStateCanvasGroup(on);
     host->buildingInteraction->SetLoadShown(on);
 }

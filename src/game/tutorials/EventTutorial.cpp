@@ -2,6 +2,7 @@
 
 #include "framework/registry/DiNodeExternal.h"
 #include "framework/stages/ILevelLoader.h"
+#include "game/guidance/CameraGuideHelper.h"
 
 namespace game {
 
@@ -29,6 +30,12 @@ void EventTutorial::SkipTutor() {
     _done = true;
     _startWhenComplete->onUpgrade.Remove(this, &EventTutorial::StartTutorial);
     SetRandomEventsOn(true);
+}
+
+Routine EventTutorial::UntilCameraIsFree() {
+    constexpr float mostSeconds = 6;
+    const float giveUp = Time::Now() + mostSeconds;
+    co_await Until([giveUp] { return CameraGuideHelper::IsFree() || Time::Now() >= giveUp; });
 }
 
 Routine EventTutorial::TeachAndFinish() {

@@ -20,6 +20,11 @@ public:
     std::string Save() const override { return _done ? "1" : "0"; }
     void Load(const std::string& data) override { _done = data == "1"; }
 
+protected:
+    /// For a look that a level-up or an offer would hide. The lesson goes on after a while all
+    /// the same, since what it shows will not wait.
+    static Routine UntilCameraIsFree();
+
 private:
     void OnFirstFrame() override;
 

@@ -30,6 +30,7 @@ Routine FireEventTutorial::Teach() {
     constexpr float cameraTravelSeconds = 1;
 
     co_await GameSeconds(_startDelay);
+    co_await UntilCameraIsFree();
     CameraGuideHelper::FocusOnBuilding(_targetBuilding, lookSeconds);
     co_await GameSeconds(cameraTravelSeconds);
 

@@ -23,12 +23,13 @@ Routine FishingEventTutorial::Teach() {
     constexpr float lookSeconds = 2;
 
     co_await GameSeconds(delay);
+    co_await UntilCameraIsFree();
     CameraGuideHelper::FocusOnTarget(_targetBuilding, true, lookSeconds);
     co_await GameSeconds(lookSeconds);
 
     // Fishing there takes both off again.
     const Ref<Player_Guide> guide = PlayerBehaviour::Get()->playerGuide();
-    guide->LockEventCompass(true);
+    guide->eventCompassLock = true;
     guide->SetPlayerCustomArrowTarget(_targetBuilding);
 }
 

@@ -12,6 +12,17 @@ void FocusOnEnable::Describe(Type<FocusOnEnable>& type) {
     type.Operation("PlayFocus", &FocusOnEnable::PlayFocus);
 }
 
+void FocusOnEnable::OnFirstFrame() {
+    if (!_data.isPlayed) {
+        Start(PlayWhenCameraIsFree());
+    }
+}
+
+Routine FocusOnEnable::PlayWhenCameraIsFree() {
+    co_await Until(CameraGuideHelper::IsFree);
+    PlayFocus();
+}
+
 void FocusOnEnable::PlayFocus() {
     constexpr float lookSeconds = 2;
 

@@ -26,7 +26,9 @@ public:
     Event<> onFocus;
 
 private:
-    void OnFirstFrame() override { PlayFocus(); }
+    /// Another look of the camera is let end first.
+    void OnFirstFrame() override;
+    Routine PlayWhenCameraIsFree();
 
     Data _data;
 };

@@ -39,10 +39,11 @@ Routine RaccoonEventTutorial::Teach() {
         co_await Until([] { return !OpenBuildingsSequenceController::IsGuideCameraRunning(); });
     }
     const Ref<Player_Guide> guide = PlayerBehaviour::Get()->playerGuide();
-    guide->LockEventCompass(true);
+    guide->eventCompassLock = true;
     LayBait();
 
     co_await GameSeconds(_startDelay);
+    co_await UntilCameraIsFree();
     CameraGuideHelper::FocusOnTarget(_spawnPointRaccoon, true, lookSeconds);
     co_await GameSeconds(cameraTravelSeconds);
 
@@ -52,7 +53,7 @@ Routine RaccoonEventTutorial::Teach() {
         DiNodeExternal::Get<RaccoonEventController>()->SpawnRaccoonOnPosition(den);
     co_await GameSeconds(lookSeconds);
 
-    guide->LockEventCompass(false);
+    guide->eventCompassLock = false;
     co_await Until([raccoon] { return !raccoon || raccoon->isDead(); });
 }
 

@@ -12,15 +12,9 @@ namespace {
 
 using namespace game;
 
-class Fishing : public StageTest {
+/// Fishing by touches alone.
+class Angling : public StageTest {
 protected:
-    Fishing() {
-        Prepare();
-        Preferences::SetInt("Is First Fishing", 1);
-        Start("gallery/fishing");
-        Run("wait 2\ncall $Market Building.Upgrade\nwait 1.5");
-    }
-
     static Ref<FishPlace> Place() { return At<FishPlace>("$Fishing/Place"); }
 
     static Ref<PlayerFishingInteract> Angler() {
@@ -46,6 +40,27 @@ protected:
             Run("release");
             ASSERT_TRUE(RunUntil([] { return Angler()->Fatigue() == 0; }, 2));
         }
+    }
+};
+
+class Fishing : public Angling {
+protected:
+    Fishing() {
+        Prepare();
+        Preferences::SetInt("Is First Fishing", 1);
+        Start("gallery/fishing");
+        Run("wait 2\ncall $Market Building.Upgrade\nwait 1.5");
+    }
+};
+
+/// The pier of the second stage, with the shipped remote configuration, once its port is built.
+class HarbourFishing : public Angling {
+protected:
+    HarbourFishing() {
+        settings.stage = 2;
+        StartGame();
+        // The lesson shows the pier first, and hands the player back after that.
+        Run("call $Port Building.Upgrade\nwait 12");
     }
 };
 
@@ -105,6 +120,22 @@ TEST_F(Fishing, TheAutoplayerWhoWandersOntoTheJettyTapsItsWayOut) {
     WalkOutAndCast();
     sim::Autoplayer(Sim()).PlayUntil([] { return !Angler()->IsFishing(); });
     EXPECT_TRUE(RunUntil([] { return User::GetInput()->inputEnabled; }, 5));
+}
+
+TEST_F(HarbourFishing, AFishIsCaughtAndOneLostAndTheAttemptsComeBackWhileTheGameIsClosed) {
+    WalkOutAndCast();
+    Play(0.64f);
+    EXPECT_EQ(CountCarried("Fish"), 1);
+    AwaitCast();
+    Play(infinity);
+    EXPECT_EQ(CountCarried("Fish"), 1);
+    EXPECT_EQ(Place()->CurrentCountFish(), 3);
+
+    RestartGame();
+    EXPECT_EQ(Place()->CurrentCountFish(), 3);
+    Restart(std::chrono::minutes(10));
+    AwaitStage();
+    EXPECT_EQ(Place()->CurrentCountFish(), 5);
 }
 
 } // namespace

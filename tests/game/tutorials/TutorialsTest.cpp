@@ -6,8 +6,11 @@
 #include "game/events/buildings/BuildingEventsController.h"
 #include "game/events/thieves/Raccoon.h"
 #include "game/events/thieves/RaccoonEventController.h"
+#include "game/offers/popups/UITaxesPopup.h"
+#include "game/progression/levels/UpgradesLevelService.h"
 #include "game/screens/upgrades/UIUpgrades.h"
 #include "game/tutorials/EventTutorial.h"
+#include "game/tutorials/FocusOnEnable.h"
 #include "game/tutorials/UpgradesTutor.h"
 #include "sim/Hand.h"
 
@@ -40,6 +43,19 @@ protected:
         StartGame();
     }
 
+    /// What covers the screen as the lesson is about to show the fire, and what uncovers it.
+    void ExpectFireWaitsFor(void (*cover)(), std::string_view uncover) {
+        StartLesson("FireEventTutorial: {_startWhenComplete: $Trigger, _targetBuilding: $Home, "
+                    "_tutorZone: TutorZone}");
+        Run("call $Trigger Building.Upgrade");
+        cover();
+        RunFor(8);
+        EXPECT_FALSE(IsBurning());
+
+        Run(uncover);
+        EXPECT_TRUE(RunUntil(IsBurning, 5));
+    }
+
     static std::string Stored() { return At<ISaveComponent>("$Lesson")->Save(); }
     static bool IsBurning() {
         return At<Building>("$Home")->stateController()->IsIn(BuildingEventEnum::Fire);
@@ -61,6 +77,20 @@ TEST_F(Tutorials, TheFireLessonSurvivesQuittingAndEndsWhenThePlayerSetsToWork) {
     EXPECT_EQ(Stored(), "1");
     EXPECT_TRUE(schedule()->IsEnabled());
     EXPECT_FALSE(NodeAt("$Lesson/TutorZone")->IsActive());
+}
+
+TEST_F(Tutorials, TheFireLessonWaitsForTheCardsOfALevelUp) {
+    ExpectFireWaitsFor(
+        [] {
+            const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get();
+            levels->AddExp(levels->GetCurrentMaxXP(), std::nullopt);
+        },
+        "tap $Card_1/Face\nwait 1\ntap $UIUpgradesCards/Panel/Close");
+}
+
+TEST_F(Tutorials, TheFireLessonWaitsForAnOfferToBeClosed) {
+    ExpectFireWaitsFor([] { UIManager::GetModule<UITaxesPopup>()->Show(); },
+                       "tap $UITaxesPopup/Panel/Close");
 }
 
 TEST_F(Tutorials, TheRaccoonLessonEndsThoughTheRaccoonIsGoneEarly) {
@@ -104,6 +134,20 @@ TEST_F(Tutorials, TheUpgradesLessonPassesOverAnUpgradeThatIsNotOwned) {
     Run("call $Trigger Building.Upgrade\nwait 4");
     EXPECT_FALSE(NodeAt("$FocusFadeTutor")->IsActive());
     EXPECT_EQ(Stored(), R"({"isPassed":true})");
+}
+
+TEST_F(Tutorials, AnEmptyOrNullEntryFailsAndKeepsTheRecord) {
+    StartLesson("UpgradesTutor: {shopToBuild: $Trigger, _targetUpgrade: upgrades/WaterPump}, "
+                "FocusOnEnable: ");
+    const Ref<ISaveComponent> lessons[]{At<UpgradesTutor>("$Lesson"), At<FocusOnEnable>("$Lesson")};
+    for (const Ref<ISaveComponent>& lesson : lessons) {
+        lesson->Load(R"({"isPassed":true,"isPlayed":true})");
+        const std::string kept = lesson->Save();
+        for (const char* entry : {"", "null"}) {
+            EXPECT_ANY_THROW(lesson->Load(entry)) << entry;
+            EXPECT_EQ(lesson->Save(), kept) << entry;
+        }
+    }
 }
 
 TEST_F(Tutorials, ArrowsLeadANewPlayerOnly) {

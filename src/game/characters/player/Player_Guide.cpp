@@ -32,7 +32,6 @@ void Player_Guide::Describe(Type<Player_Guide>& type) {
     type.Field("_eventStatusBar", &Player_Guide::_eventStatusBar).Required();
     type.Field("_buildingEventInteract", &Player_Guide::_buildingEventInteract).Required();
     type.Field("_resourceHolder", &Player_Guide::_resourceHolder).Required();
-    type.Operation("LockEventCompass", &Player_Guide::LockEventCompass);
 }
 
 void Player_Guide::OnFirstFrame() {
@@ -97,7 +96,7 @@ void Player_Guide::UpdateEventArrow() {
     const bool isDelivering = _eventDeliverCompass.isActive && !_filteredDeliverEvents.empty();
     _gameEventsCollection->GetCertainEvents(GameEventsCollection::exclusiveTypes, _troubles);
     _eventCompass.UpdateCompassArrow(Position(), _troubles,
-                                     _inEventZone || _eventCompassLock || isDelivering);
+                                     _inEventZone || eventCompassLock || isDelivering);
 }
 
 void Player_Guide::UpdateDeliveryArrow() {

@@ -24,10 +24,10 @@ public:
     /// The end of any one kind of trouble brings the building arrow back.
     void SetPlayerActiveEvent(GameEventType eventType, bool state);
 
-    /// While it is locked the event arrow is hidden.
-    void LockEventCompass(bool state) { _eventCompassLock = state; }
-
     Ref<EventsStatusBar> eventStatusBar() const { return _eventStatusBar; }
+
+    /// While it is set the event arrow is hidden.
+    bool eventCompassLock = false;
 
 private:
     void OnFirstFrame() override;
@@ -48,7 +48,6 @@ private:
 
     Ref<GameEventsCollection> _gameEventsCollection;
     Ref<DeliverEventController> _deliverEventController;
-    bool _eventCompassLock = false;
     bool _inEventZone = false;
     float _checkDeliverInfoTime = 0; ///< The game time of the next look at the deliveries.
     GameEventList _filteredDeliverEvents;

@@ -1,0 +1,125 @@
+#include "fixtures/StageTest.h"
+#include "framework/camera/CameraHandler.h"
+#include "framework/camera/TransformFollower.h"
+#include "framework/input/UserInput.h"
+#include "framework/screens/UIManager.h"
+#include "game/events/buildings/BuildingEventHolder.h"
+#include "game/events/buildings/BuildingEventsController.h"
+#include "game/events/deliveries/DeliverTutor.h"
+#include "game/events/thieves/RaccoonEventController.h"
+#include "game/guidance/CameraGuideHelper.h"
+#include "game/screens/BuildingTutorialPopup.h"
+#include "game/screens/upgrades/UIUpgrades.h"
+#include "game/tutorials/FocusOnEnable.h"
+#include "game/tutorials/screens/FocusFadeTutor.h"
+#include "sim/autoplay/Autoplayer.h"
+
+namespace testing_support {
+namespace {
+
+using namespace game;
+
+/// A lesson of a shipped stage, as the player sees it.
+struct Lesson {
+    std::string name;
+    std::function<bool()> isUnderway;
+    std::function<bool()> isOver;
+};
+
+/// Plays a shipped stage from a fresh start by touches alone, and quits in the middle of each of
+/// its lessons in turn.
+class StageLessons : public StageTest {
+protected:
+    static std::string Stored(std::string_view lesson) {
+        return At<ISaveComponent>(lesson)->Save();
+    }
+
+    template <class Screen>
+    static bool IsShown() {
+        return UIManager::GetModule<Screen>()->IsShown();
+    }
+
+    static bool IsInputOn() { return User::GetInput()->inputEnabled; }
+    static bool AreEventsOn() {
+        return DiNodeExternal::Get<BuildingEventsController>()->IsEnabled() &&
+               DiNodeExternal::Get<RaccoonEventController>()->IsEnabled();
+    }
+
+    void PlayUntil(const std::function<bool()>& isDone) {
+        sim::Autoplayer(Sim()).PlayUntil(isDone);
+    }
+
+    /// Each lesson in turn, as long as the stage lasts.
+    void PlayThrough(const std::vector<Lesson>& lessons) {
+        for (const Lesson& lesson : lessons) {
+            ASSERT_TRUE(PlayOnStageUntil(lesson.isUnderway)) << lesson.name << " never began";
+            RestartGame();
+            EXPECT_TRUE(RunUntil(IsInputOn, 10)) << "input locked after quitting " << lesson.name;
+
+            ASSERT_TRUE(PlayOnStageUntil(lesson.isOver)) << lesson.name << " never ended";
+            EXPECT_TRUE(RunUntil(IsInputOn, 10)) << "input locked after " << lesson.name;
+        }
+        EXPECT_TRUE(AreEventsOn());
+    }
+
+    /// False when the stage ends first.
+    bool PlayOnStageUntil(const std::function<bool()>& condition) {
+        const Ref<World> stage = World::actualWorld;
+        PlayUntil([&] { return !stage || condition(); });
+        return stage && condition();
+    }
+};
+
+TEST_F(StageLessons, TheFirstStageLeadsThroughItsLessonsThoughThePlayerQuitsInEach) {
+    StartGame();
+    PlayThrough({
+        {"first steps", [] { return NodeAt("$FirstSteps/ToHouse")->IsActive(); },
+         [] { return At<Building>("$House_1")->IsBuilt(); }},
+        {"building info", [] { return IsShown<BuildingTutorialPopup>(); },
+         [] { return !IsShown<BuildingTutorialPopup>(); }},
+        {"upgrades", [] { return IsShown<FocusFadeTutor>() && IsShown<UIUpgrades>(); },
+         [] { return Stored("$UpgradesLesson") == R"({"isPassed":true})"; }},
+        {"fire",
+         [] { return At<Building>("$House_2")->stateController()->IsIn(BuildingEventEnum::Fire); },
+         [] { return Stored("$FireLesson") == "1"; }},
+        {"delivery",
+         [] {
+             return Scenes::Find<DeliverTutor>()->Save() == "1" && *CameraGuideHelper::isRunning;
+         },
+         [] { return !*CameraGuideHelper::isRunning; }},
+    });
+}
+
+TEST_F(StageLessons, TheSecondStageLeadsThroughItsLessonsThoughThePlayerQuitsInEach) {
+    settings.stage = 2;
+    StartGame();
+    PlayThrough({
+        {"fishing",
+         [] { return At<Building>("$Port")->IsBuilt() && Stored("$FishingLesson") == "0"; },
+         [] { return Stored("$FishingLesson") == "1"; }},
+        {"raccoons",
+         [] {
+             return Stored("$RaccoonLesson") == "0" &&
+                    !DiNodeExternal::Get<RaccoonEventController>()->raccoons.empty();
+         },
+         [] { return Stored("$RaccoonLesson") == "1"; }},
+    });
+}
+
+TEST_F(StageLessons, TheCameraShowsTheBackpackOnTheNextIslandOnceAfterTheIslandSign) {
+    const auto isShowingBackpack = [] {
+        return CameraHandler::instance->mainCameraFollower->target() ==
+               NodeAt("$Island_4/Land/Backpack");
+    };
+    settings.stage = 3;
+    StartGame();
+    ASSERT_TRUE(PlayOnStageUntil(isShowingBackpack));
+    EXPECT_TRUE(RunUntil(IsInputOn, 6));
+    EXPECT_EQ(At<FocusOnEnable>("$Island_4/Land/Backpack")->Save(), R"({"isPlayed":true})");
+
+    RestartGame();
+    EXPECT_FALSE(RunUntil(isShowingBackpack, 10));
+}
+
+} // namespace
+} // namespace testing_support
