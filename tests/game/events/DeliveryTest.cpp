@@ -1,4 +1,5 @@
 #include "TownTest.h"
+#include "game/buildings/entertainment/EntertainmentBuilding.h"
 #include "game/events/deliveries/DeliverPoint.h"
 #include "game/events/deliveries/DeliverTutor.h"
 #include "game/resources/carrying/CharacterResourceHolder.h"
@@ -51,6 +52,30 @@ TEST_F(DeliveryTest, AFireHidesTheOrderAndKeepsItsCount) {
     RunFor(1);
     EXPECT_TRUE(order->IsActive());
     EXPECT_EQ(Remaining(), ordered - 2);
+}
+
+// A place that opens or goes up a level orders for its own goods, while earlier orders may have
+// filled its cargo with goods of theirs.
+TEST_F(DeliveryTest, APlaceOrdersNoMoreThanItHasRoomToMake) {
+    Run("autoplay seconds 25");
+    ASSERT_TRUE(running->GetEvents().empty());
+    const Ref<EntertainmentBuilding> cafe = At<EntertainmentBuilding>("$Cafe");
+    const Ref<ResourceGenerator> maker = cafe->resourceGenerator();
+    maker->Generate(maker->GetFreeSpaceCount() - 2);
+
+    deliveries->StartDeliverMission(cafe);
+    ASSERT_EQ(Remaining(), 2);
+    EXPECT_EQ(maker->GetFreeSpaceCount(), 0);
+
+    Give("Coffee", 2);
+    PutPlayerAt(NodeAt("$Home/Doorstep/Order")->Position());
+    ASSERT_TRUE(RunUntil([&] { return running->GetEvents().empty(); }, 10));
+
+    // An order for nothing would show no price and never end.
+    deliveries->StartDeliverMission(cafe);
+    EXPECT_TRUE(running->GetEvents().empty());
+    EXPECT_TRUE(deliveries->GetEnabledDeliverPoints().empty());
+    EXPECT_EQ(maker->GetFreeSpaceCount(), 0);
 }
 
 } // namespace

@@ -84,6 +84,11 @@ void DeliverEventController::StartDeliverMission(Ref<EntertainmentBuilding> buil
     const Ref<ResourceGenerator> generator = source->resourceGenerator();
     const int count =
         wanted < smallestOrder ? smallestOrder : std::min(wanted, generator->GetFreeSpaceCount());
+    // A place whose cargo is full of goods for other orders has none to spare. An order for
+    // nothing shows no price, is never pointed at, and would never end.
+    if (count <= 0) {
+        return;
+    }
     generator->Generate(count);
 
     if (generator->resourceType()) {
