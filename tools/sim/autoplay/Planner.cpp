@@ -180,13 +180,21 @@ Planner::Choice Planner::CatchThief() const {
     return std::nullopt;
 }
 
+/// Delivers what it carries before it fetches for another order: the goods in hand would leave
+/// little room for more.
 Planner::Choice Planner::Deliver() const {
-    for (const auto& point :
-         DiNodeExternal::Get<DeliverEventController>()->GetEnabledDeliverPoints()) {
-        const Kind goods = point->GetRequirments().front()->resourcesDataType;
+    const auto points = DiNodeExternal::Get<DeliverEventController>()->GetEnabledDeliverPoints();
+    const auto goodsOf = [](const auto& point) {
+        return point->GetRequirments().front()->resourcesDataType;
+    };
+    for (const auto& point : points) {
+        const Kind goods = goodsOf(point);
         if (Owned(goods) > 0 && Walker::WayLength(point->Position()) < infinity) {
             return Errand{"deliver " + goods->Name(), point->Position()};
         }
+    }
+    for (const auto& point : points) {
+        const Kind goods = goodsOf(point);
         if (Choice errand = Owned(goods) == 0 ? Fetch(goods, 1) : std::nullopt) {
             return errand;
         }
