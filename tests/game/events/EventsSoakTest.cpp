@@ -13,6 +13,7 @@
 #include "game/vehicles/services/BuildingEventServiceCar.h"
 #include "sim/autoplay/Autoplayer.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -29,10 +30,14 @@ Value ShippedConfiguration() {
     return ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
+/// What a fire or a virus adds to its chance on a building in view, or beside another in trouble.
+constexpr std::array modifiers{"Vision Modificator", "Neighbor Modificator"};
+
 /// The shipped events sheet, with every event that it lists for a stage at this chance, and
 /// every tick a second apart: a tick of 0 would switch fires off. Thieves keep the shortest
 /// wait that is shipped: a raccoon a second keeps one running for good, and while one runs no
-/// fire or virus can start.
+/// fire or virus can start. The modifiers go: at 100 they add nothing, and at 0 they would
+/// still set a fire or a virus going every few seconds on the buildings in view.
 std::string EventsSheet(float chance) {
     const Value shipped =
         ParseJson(ShippedConfiguration()["game_settings"]["gameEventsJson"].AsText());
@@ -43,6 +48,11 @@ std::string EventsSheet(float chance) {
             Value often = entry;
             often.Set("Tick", kind.starts_with("Theif") ? entry["Tick"].Items().front() : 1);
             often.Set("Base Chance", chance);
+            for (const char* modifier : modifiers) {
+                if (entry.Find(modifier) != nullptr) {
+                    often.Set(modifier, 0);
+                }
+            }
             frequent.Set(kind, often);
         }
         sheet.Set(stage, frequent);
@@ -70,6 +80,9 @@ protected:
     EventsSoak() {
         settings.options.remoteConfig =
             WriteFile("remote-config.json", MostFrequentConfiguration());
+        if (const char* seed = std::getenv("SOAK_SEED")) {
+            settings.seed = std::stoull(seed);
+        }
     }
 
     /// Builds all that the player can build, but for the stations that leave the stage, so that
@@ -154,8 +167,8 @@ protected:
         ++stageChanges;
     }
 
-    /// Switches every clock off, and gives the player time to see to what is left. Gives what
-    /// is left even so.
+    /// Sets every chance to 0, and gives the player time to see to what is left. Gives what is
+    /// left even so.
     static std::string Drain(sim::Autoplayer& player) {
         // Switched off, a kind would change how buildings behave in trouble.
         DiNodeExternal::Get<BuildingEventsController>()
@@ -172,6 +185,14 @@ protected:
                                 place->Parent()->Name(), place->Position().x, place->Position().z);
         }
         return left;
+    }
+
+    int StartedSoFar() const {
+        int started = 0;
+        for (const auto& [kind, tally] : tallies) {
+            started += tally.started;
+        }
+        return started;
     }
 
     static constexpr double secondsUnderWay = 2;
@@ -218,8 +239,12 @@ TEST_F(EventsSoak, DISABLED_TwentyMinutesOfEveryEventAtItsMostFrequentWithStages
     }
     player.PlayUntil([&] { return Time::PreciseRealNow() >= start + soakSeconds; });
     const double played = Time::PreciseRealNow() - start;
-    ASSERT_EQ(Drain(player), "") << "with the player at " << PlayerBehaviour::Get()->Position().x
-                                 << " " << PlayerBehaviour::Get()->Position().z;
+    const int startedBeforeDrain = StartedSoFar();
+    const std::string left = Drain(player);
+    const double drained = Time::PreciseRealNow() - start - played;
+    EXPECT_EQ(StartedSoFar(), startedBeforeDrain) << "events started with every chance at 0";
+    ASSERT_EQ(left, "") << "with the player at " << PlayerBehaviour::Get()->Position().x << " "
+                        << PlayerBehaviour::Get()->Position().z;
 
     RunFor(1); // a helper on the way looks again every 0.15 s
     for (const auto& helper : Scenes::FindAll<Character_EventService>()) {
@@ -228,9 +253,10 @@ TEST_F(EventsSoak, DISABLED_TwentyMinutesOfEveryEventAtItsMostFrequentWithStages
     for (const auto& car : Scenes::FindAll<BuildingEventServiceCar>()) {
         EXPECT_NE(car->carState(), BuildingEventServiceCar::ServiceCarState::FixingIncident);
     }
-    std::string figures =
-        fmt::format("{:.1f} minutes, {} stage changes, ending on stage {}", played / 60,
-                    stageChanges, DiNodeExternal::Get<ILevelInfo>()->currentStageID());
+    std::string figures = fmt::format(
+        "Seed {}: {:.1f} minutes, {} stage changes, ending on stage {}, drained in {:.0f} s",
+        settings.seed, played / 60, stageChanges,
+        DiNodeExternal::Get<ILevelInfo>()->currentStageID(), drained);
     for (const auto& [kind, tally] : tallies) {
         figures += fmt::format("\n{}: {} started, {} ended, longest {:.0f} s", EnumName(kind),
                                tally.started, tally.ended, tally.longestSeconds);
