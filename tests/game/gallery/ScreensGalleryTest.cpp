@@ -19,6 +19,7 @@ protected:
 
     ScreensGalleryTest() {
         Start("gallery/screens");
+        NodeAt("$Tour")->SetActive(false);
         RunFor(1);
     }
 

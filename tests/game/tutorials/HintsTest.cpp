@@ -15,6 +15,8 @@ class Hints : public GameTest {
 protected:
     Hints() {
         Start("gallery/screens");
+        // Left to the test's own calls, with no hint of the tour in the way.
+        NodeAt("$Tour")->SetActive(false);
         RunFor(1);
     }
 
