@@ -33,6 +33,8 @@ protected:
             "{type: StagesDatabase, stagesPacks: [{name: Offers, stageData: [gallery/offers]}]}");
         Start();
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(PlayerBehaviour::Get()); }, 10));
+        // The tests stand the player where they need them, without the tour.
+        NodeAt("World/Tour")->SetActive(false);
         RunFor(2);
     }
 
