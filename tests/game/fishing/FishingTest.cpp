@@ -49,6 +49,7 @@ protected:
         Prepare();
         Preferences::SetInt("Is First Fishing", 1);
         Start("gallery/fishing");
+        NodeAt("$Tour")->SetActive(false);
         Run("wait 2\ncall $Market Building.Upgrade\nwait 1.5");
     }
 };
