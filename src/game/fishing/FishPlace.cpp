@@ -55,6 +55,7 @@ void FishPlace::Describe(Type<FishPlace>& type) {
     type.Field("animMaxSpeed", &FishPlace::animMaxSpeed);
     type.Field("scaleMin", &FishPlace::scaleMin);
     type.Field("scaleMax", &FishPlace::scaleMax);
+    type.Operation("DisableLastCell", &FishPlace::DisableLastCell);
 }
 
 void FishPlace::OnCreate() {
