@@ -78,5 +78,32 @@ TEST_F(DeliveryTest, APlaceOrdersNoMoreThanItHasRoomToMake) {
     EXPECT_EQ(maker->GetFreeSpaceCount(), 0);
 }
 
+// A market buys anything, goods that an order waits for included; the place makes them again.
+TEST_F(DeliveryTest, GoodsSoldBeforeTheyAreDeliveredAreMadeAgain) {
+    const Ref<ResourcesCargo> goods = At<ResourceGenerator>("$Cafe")->GetResourceCargo();
+    const Ref<ResourceData> coffee = ResourceData::Named("Coffee");
+    const int ordered = Remaining();
+    PutPlayerAt(goods->Position());
+    ASSERT_TRUE(RunUntil([&] { return CountCarried("Coffee") == ordered; }, 10));
+
+    PutPlayerAt({-15, 0, -5});
+    int sold = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (const ResourcePtr item = Carried()->TakeResource(coffee, 1, "market")) {
+                item->DestroyView();
+                ++sold;
+            }
+            return sold == 2;
+        },
+        5));
+    RunFor(1.5);
+    EXPECT_EQ(goods->GetOccupiedSlotsCount(), 2);
+    EXPECT_EQ(Remaining(), ordered);
+
+    Run("autoplay seconds 25");
+    EXPECT_TRUE(running->GetEvents().empty());
+}
+
 } // namespace
 } // namespace testing_support

@@ -15,6 +15,7 @@ namespace {
 constexpr int mostMissions = 4;
 constexpr int smallestOrder = 3;
 constexpr Vector2 orderShareOfStack{0.7f, 1};
+constexpr float restockSeconds = 1;
 
 int DrawOrderSize() {
     const int capacity = PlayerBehaviour::Get()->host->resourceHolder()->maxResourcesCapacity();
@@ -46,6 +47,7 @@ void DeliverEventController::OnFirstFrame() {
     _eventsCollection = DiNodeExternal::Get<GameEventsCollection>();
     _deliverBar = UIManager::GetModule<DeliverStatusBar>();
     _deliverEvent.ResetEvent();
+    CallEvery(restockSeconds, restockSeconds, {this, &DeliverEventController::RestockLostGoods});
 }
 
 void DeliverEventController::SetEventSettings(Vector2 tick, float chance,
@@ -95,6 +97,46 @@ void DeliverEventController::StartDeliverMission(Ref<EntertainmentBuilding> buil
         point->StartDeliverMission(generator->resourceType(), count);
         _eventsCollection->AddEvent(point);
     }
+}
+
+// Goods sold at a market, or otherwise gone, are never made by the place of their own accord: an
+// order that waits for them could never be met.
+void DeliverEventController::RestockLostGoods() const {
+    if (!IsEventActive()) {
+        return;
+    }
+    for (const DeliverInfo& order : _deliverInfo) {
+        int missing = order.totalRemainingCount - GoodsAbout(order.data);
+        for (const Ref<ResourceGenerator>& maker : MakersOf(order.data)) {
+            const int made = std::min(missing, maker->GetFreeSpaceCount());
+            if (made > 0) {
+                maker->Generate(made);
+                missing -= made;
+            }
+        }
+    }
+}
+
+/// Those waiting at the places that make them, and those being carried.
+int DeliverEventController::GoodsAbout(Ref<ResourceData> kind) {
+    int count = 0;
+    for (const Ref<ResourceGenerator>& maker : MakersOf(kind)) {
+        count += std::max(maker->GetResourceCargo()->GetOccupiedSlotsCount(), 0);
+    }
+    for (const Ref<CharacterResourceHolder>& holder : Scenes::FindAll<CharacterResourceHolder>()) {
+        count += holder->CountOf(kind);
+    }
+    return count;
+}
+
+std::vector<Ref<ResourceGenerator>> DeliverEventController::MakersOf(Ref<ResourceData> kind) {
+    std::vector<Ref<ResourceGenerator>> makers;
+    for (const Ref<EntertainmentBuilding>& venue : GetAvailableEntertainmentBuildings()) {
+        if (venue->resourceGenerator()->resourceType() == kind) {
+            makers.push_back(venue->resourceGenerator());
+        }
+    }
+    return makers;
 }
 
 void DeliverEventController::EndDeliverMission(Ref<DeliverPoint> point) {

@@ -10,6 +10,7 @@ namespace game {
 class DeliverPoint;
 class DeliverStatusBar;
 class EntertainmentBuilding;
+class ResourceGenerator;
 
 /// Hands out deliveries: goods appear at a place of entertainment, and some other building wants
 /// them. Unlike the troubles, they come whatever else is going on.
@@ -61,6 +62,9 @@ private:
     void OnFrame() override;
 
     void StartAnyMission();
+    void RestockLostGoods() const;
+    static int GoodsAbout(Ref<ResourceData> kind);
+    static std::vector<Ref<ResourceGenerator>> MakersOf(Ref<ResourceData> kind);
     Points AvailablePoints(bool withMission) const;
     DeliverInfo& InfoFor(Ref<ResourceData> kind);
     void ShowDeliverInfo() const;
