@@ -82,5 +82,20 @@ The frame times and allocations are those of the frames after loading. The draw 
 triangles are those of one picture at the game's size, taken as the autoplayer plays. The start is
 the time until the loading scene has been made and the runner is told to stop. Memory is the
 peak resident size of the whole process; the first reload of a stage raises it the most.
+
+## Where the worst frames and the growth come from
+
+Profiled with perf and heaptrack on the runs above. The worst frames are of two kinds. One is the
+frame in which every building goes up at once: the physics makes the bounding trees of all their
+mesh colliders in it, about 9 ms. The other is a save: the store commits in one durable
+transaction on the main thread, which waits for the disk to sync the journal and the file: a few
+ms as a rule, and far longer when the shared disk is busy. Navigation rebuilds are already spread, one
+tile a frame, and show in no worst frame.
+
+The old scene's meshes used to be freed a few a frame after a swap, so the new stage was made
+while the old one's, about 19 MB, were still held; they are now freed at the swap, and the freed
+pages given back to the system. What remains of the growth is not a leak: heaptrack finds the
+same few hundred KB unfreed at exit after one load as after eleven, and a live heap at most 5 MB
+above that of the first load; the rest is pages that the allocator keeps.
 EOF
 cat docs/performance.md

@@ -198,7 +198,16 @@ void AssetStore::Release(Asset& asset) {
 }
 
 void AssetStore::FreeUnowned() {
-    for (std::size_t count = 0; count < assetsCheckedInFrame && !_entries.empty(); ++count) {
+    FreeUnowned(assetsCheckedInFrame);
+}
+
+void AssetStore::FreeAllUnowned() {
+    _nextToCheck = 0;
+    FreeUnowned(_entries.size());
+}
+
+void AssetStore::FreeUnowned(std::size_t entriesToCheck) {
+    for (std::size_t count = 0; count < entriesToCheck && !_entries.empty(); ++count) {
         _nextToCheck %= _entries.size();
         const ObjectId owner = _entries[_nextToCheck].owner;
         Asset& asset = *_entries[_nextToCheck].asset;

@@ -30,6 +30,9 @@ public:
 
     /// Frees released assets, and a few of those whose owners are gone.
     void FreeUnowned();
+    /// Frees every released asset and every one whose owner is gone, at once: after a scene has
+    /// been destroyed, before the next one makes its own.
+    void FreeAllUnowned();
     void DisableAll();
     void FreeAll();
 
@@ -41,6 +44,7 @@ private:
 
     Asset& Make(const TypeInfo& type, Ref<Object> owner);
     Asset& Read(std::string_view path, const Value& value, const TypeInfo& type);
+    void FreeUnowned(std::size_t entriesToCheck);
 
     std::vector<Entry> _entries;
     std::size_t _nextToCheck = 0;

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneSwitcher.h"
 
+#include "engine/loading/AssetStore.h"
 #include "engine/loading/TreeBuilder.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/FrameClock.h"
@@ -10,7 +11,22 @@
 
 #include <chrono>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
+namespace {
+
+/// Gives the pages that the old scene freed back to the system. The allocator keeps them
+/// otherwise, and each stage load would raise the process's size a little more.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 Ref<SceneLoad> SceneSwitcher::Begin(std::string_view path) {
     if (!Content::Exists(fmt::format("scenes/{}.yaml", path))) {
@@ -59,6 +75,8 @@ void SceneSwitcher::Swap() {
 
     SceneTree& tree = Service<SceneTree>();
     tree.DestroyNow(tree.Scene());
+    Service<AssetStore>().FreeAllUnowned();
+    ReturnFreedMemory();
 
     activePath = path;
     Service<FrameClock>().MarkSceneLoaded();

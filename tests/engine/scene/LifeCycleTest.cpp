@@ -1,3 +1,4 @@
+#include "engine/graphics/Mesh.h"
 #include "engine/platform/Preferences.h"
 #include "fixtures/Probe.h"
 
@@ -122,6 +123,23 @@ TEST_F(LifeCycle, AHeldSceneWaitsAndTheOldOneEndsBeforeTheNewBegins) {
     EXPECT_TRUE(load->IsDone());
     EXPECT_TRUE(Scenes::FindNode("C"));
     EXPECT_EQ(Time::SinceSceneLoad(), 0);
+}
+
+TEST_F(LifeCycle, TheOldScenesMeshesAreFreedBeforeTheNewSceneIsMade) {
+    Provide("scenes/next.yaml", "[{name: N, components: {Probe: }}]");
+    StartScene(family);
+    // More than are looked at in one frame, so that a sweep spread over frames would miss some.
+    std::vector<Ref<Mesh>> meshes;
+    for (int count = 0; count < 200; ++count) {
+        meshes.push_back(Mesh::Create({}, NodeAt("A/B")));
+    }
+    const Ref<Mesh> kept = Mesh::Create({}, NodeAt("C"));
+    NodeAt("C")->KeepAcrossScenes();
+
+    Scenes::Load("next");
+    Step();
+    EXPECT_TRUE(std::ranges::none_of(meshes, [](const Ref<Mesh>& mesh) { return bool(mesh); }));
+    EXPECT_TRUE(kept);
 }
 
 TEST_F(LifeCycle, BackgroundNeverComesBeforeAFreshScenesFirstFrame) {
