@@ -64,6 +64,8 @@ public:
     void ResetRvTimer() { timer.RunTimer(); }
     void StartFishAnimation() const;
 
+    /// Whether its building stands, and fishing is switched on.
+    bool IsOpen() const { return fishingSpot->IsActive(); }
     int CurrentCountFish() const { return _currentCountFish.value_or(countFish); }
     Ref<RvButtonFishing> GetRvButtonFishing() const { return rvButtonFishing; }
     Ref<Node> TargetFishing() const { return targetFishing; }

@@ -123,6 +123,19 @@ TEST_F(Fishing, TheAutoplayerWhoWandersOntoTheJettyTapsItsWayOut) {
     EXPECT_TRUE(RunUntil([] { return User::GetInput()->inputEnabled; }, 5));
 }
 
+TEST_F(Fishing, TheCarelessAutoplayerFishesAndWalksOff) {
+    // It may walk off before a fish is caught or lost, but not every time.
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        Run("walk $Shore");
+        WalkOutAndCast();
+        sim::Autoplayer careless(Sim());
+        careless.BeCareless(seed);
+        careless.PlayUntil([] { return !Angler()->IsFishing(); });
+        EXPECT_TRUE(RunUntil([] { return User::GetInput()->inputEnabled; }, 5)) << seed;
+    }
+    EXPECT_LT(Place()->CurrentCountFish(), 5);
+}
+
 TEST_F(HarbourFishing, AFishIsCaughtAndOneLostAndTheAttemptsComeBackWhileTheGameIsClosed) {
     WalkOutAndCast();
     Play(0.64f);

@@ -111,7 +111,13 @@ void Autoplayer::PlayUntil(const std::function<bool()>& isDone) {
 }
 
 void Autoplayer::PlayFrame() {
-    if (Walker::HasControl() && _careless && _careless->WantsToFidget()) {
+    if (!_careless || !Angler::IsFishing()) {
+        _angler.reset();
+    }
+
+    if (_careless && Angler::IsFishing() && !IsScreenInTheWay()) {
+        Fish();
+    } else if (Walker::HasControl() && _careless && _careless->WantsToFidget()) {
         Fidget();
     } else if (Walker::HasControl() && !_errand && _shopper.WantsToShop()) {
         _walker.LiftFinger();
@@ -136,6 +142,15 @@ void Autoplayer::PassScreen() {
     } else {
         TapThroughScreen(_simulation);
     }
+}
+
+void Autoplayer::Fish() {
+    _errand.reset();
+    _walker.LiftFinger();
+    if (!_angler) {
+        _angler.emplace();
+    }
+    _angler->PlayFrame(_simulation, _careless->Dice());
 }
 
 /// Taps a random spot, as a restless finger would, but never an advert's button.

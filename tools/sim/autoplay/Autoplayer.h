@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/Simulation.h"
+#include "sim/autoplay/Angler.h"
 #include "sim/autoplay/CarelessPlanner.h"
 #include "sim/autoplay/Planner.h"
 #include "sim/autoplay/Shopper.h"
@@ -28,6 +29,7 @@ private:
     void RunErrand();
     std::optional<Errand> ChooseErrand();
     void PassScreen();
+    void Fish();
     void Fidget();
     void CheckProgress();
 
@@ -35,6 +37,7 @@ private:
     Walker _walker;
     Shopper _shopper;
     std::optional<CarelessPlanner> _careless;
+    std::optional<Angler> _angler; ///< While a careless player stands at a rod.
 
     std::optional<Errand> _errand;
     float _nextPlanTime = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "framework/registry/DiNodeExternal.h"
+#include "sim/autoplay/Angler.h"
 #include "sim/autoplay/Walker.h"
 
 namespace sim {
@@ -15,6 +16,7 @@ constexpr float carefulShare = 0.45f;
 constexpr float payShare = 0.15f;
 constexpr float fetchShare = 0.15f;
 constexpr float feedShare = 0.1f;
+constexpr float fishShare = 0.03f;
 
 /// How long it keeps heeding events, or ignoring them, in game seconds.
 constexpr Vector2 heedingTime{60, 240};
@@ -48,6 +50,8 @@ std::optional<Errand> CarelessPlanner::Choose() {
         errand = FetchAtRandom();
     } else if (roll < carefulShare + payShare + fetchShare + feedShare) {
         errand = FeedAtRandom();
+    } else if (roll < carefulShare + payShare + fetchShare + feedShare + fishShare) {
+        errand = Angler::GoFishing();
     } else {
         errand = Wander();
     }

@@ -39,10 +39,14 @@ std::vector<Ref<Button>> ButtonsInReach() {
 
 } // namespace
 
+bool IsScreenInTheWay() {
+    return UiRaycast::Top(Walker::ThumbRest()) != nullptr;
+}
+
 bool TapThroughScreen(Simulation& simulation) {
     // With no screen over the middle, as while fishing, only a way out is worth a tap.
     std::vector<Ref<Button>> buttons = ButtonsInReach();
-    if (!UiRaycast::Top(Walker::ThumbRest())) {
+    if (!IsScreenInTheWay()) {
         std::erase_if(buttons, [](const Ref<Button>& button) { return !IsWayOut(*button); });
     }
     if (buttons.empty()) {
@@ -61,7 +65,7 @@ bool TapThroughScreen(Simulation& simulation) {
 namespace sim {
 
 bool TapAnyButton(Simulation& simulation, Random& dice) {
-    if (!UiRaycast::Top(Walker::ThumbRest())) {
+    if (!IsScreenInTheWay()) {
         return false;
     }
 

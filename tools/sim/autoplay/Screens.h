@@ -5,6 +5,9 @@
 
 namespace sim {
 
+/// Whether a screen lies over the middle, where the thumb rests.
+bool IsScreenInTheWay();
+
 /// Taps the button that gets the player past the screen that is in the way, if there is one. It
 /// never asks for an advert. Returns whether it tapped.
 bool TapThroughScreen(Simulation& simulation);
