@@ -18,8 +18,9 @@ figure() {
 }
 
 # measure NAME SCRIPT: a run of its own, on a new game at the third stage, with every building up.
+# Frames are measured from the end of that setup, whose frame that puts them all up is no game's.
 measure() {
-    printf 'wait 3\ncall $World World.UnlockAllBuldings\nautoplay seconds 20\n%b' "$2" >"$work/$1"
+    printf 'wait 3\ncall $World World.UnlockAllBuldings\nautoplay seconds 20\nmeasure\n%b' "$2" >"$work/$1"
     "$sim" --seed 1 --stage 3 --remote-config content/device/remote-config.json \
         --data-dir "$work/data-$1" --script "$work/$1" --report "$work/$1.json" >/dev/null 2>&1
 }
@@ -85,12 +86,13 @@ peak resident size of the whole process; the first reload of a stage raises it t
 
 ## Where the worst frames and the growth come from
 
-Profiled with perf and heaptrack on the runs above. The worst frames are of two kinds. One is the
-frame in which every building goes up at once: the physics makes the bounding trees of all their
-mesh colliders in it, about 9 ms. The other is a save: the store commits in one durable
-transaction on the main thread, which waits for the disk to sync the journal and the file: a few
-ms as a rule, and far longer when the shared disk is busy. Navigation rebuilds are already spread, one
-tile a frame, and show in no worst frame.
+Profiled with perf and heaptrack on the runs above. The frame of the setup in which every building
+goes up at once, about 10 ms while the physics makes the bounding trees of all their mesh
+colliders, is left out: no game puts them all up in one frame. Saves used to make the worst frames:
+the store commits in one durable transaction, which waits for the disk to sync the journal and the
+file, from 3 ms to over 100 ms on the shared disk. The game now hands the changes to a thread of
+the store's own and goes on; only a trip to the background and a quit wait for the disk.
+Navigation rebuilds are spread, one tile a frame, and show in no worst frame.
 
 The old scene's meshes used to be freed a few a frame after a swap, so the new stage was made
 while the old one's, about 19 MB, were still held; they are now freed at the swap, and the freed

@@ -77,6 +77,10 @@ void Kill(Simulation&, const Arguments&) {
     std::_Exit(Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
+void MeasureFromHere(Simulation& simulation, const Arguments&) {
+    simulation.report.RestartFrameMeasures();
+}
+
 void Dump(Simulation&, const Arguments& arguments) {
     WriteJsonFile(arguments.Text(0), DumpScene());
 }
@@ -89,6 +93,7 @@ void Dump(Simulation&, const Arguments& arguments) {
     {"call PATH Type.Operation [ARG...]", CallOperation},
     {"set PATH Type.field VALUE", SetField},
     {"dump FILE.json", Dump},
+    {"measure", MeasureFromHere},
 });
 
 } // namespace

@@ -42,6 +42,11 @@ void Report::AddLoadingFrame(double seconds) {
     _secondsLoading += seconds;
 }
 
+void Report::RestartFrameMeasures() {
+    _frameMs.clear();
+    _allocations = 0;
+}
+
 void Report::AddShot(int drawCalls, int triangles) {
     _drawCalls = std::max(_drawCalls, drawCalls);
     _triangles = std::max(_triangles, triangles);

@@ -14,6 +14,10 @@ public:
     void AddFrame(double seconds, std::uint64_t allocations);
     void AddLoadingFrame(double seconds);
 
+    /// Forgets the frame times and allocations so far, so that what follows a script's setup is
+    /// measured on its own.
+    void RestartFrameMeasures();
+
     /// Keeps the most of any shot.
     void AddShot(int drawCalls, int triangles);
 

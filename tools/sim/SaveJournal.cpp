@@ -21,9 +21,12 @@ SaveJournal::SaveJournal(const std::filesystem::path& file)
         throw std::runtime_error(fmt::format("Cannot write the save journal {}: {}", file.string(),
                                              std::generic_category().message(errno)));
     }
-    Append("loaded");
-    Preferences::OnStoring().Add(this, [this] { Append("storing"); });
-    Preferences::OnStored().Add(this, [this] { Append("stored"); });
+    Append("loaded", PreferencesHash());
+    Preferences::OnStoring().Add(this, [this] {
+        _storingHash = PreferencesHash();
+        Append("storing", _storingHash);
+    });
+    Preferences::OnStored().Add(this, [this] { Append("stored", _storingHash); });
 }
 
 SaveJournal::~SaveJournal() {
@@ -31,8 +34,8 @@ SaveJournal::~SaveJournal() {
 }
 
 /// One write of a whole line, which a kill cannot split.
-void SaveJournal::Append(std::string_view what) const {
-    const std::string line = fmt::format("{} {}\n", what, PreferencesHash());
+void SaveJournal::Append(std::string_view what, std::string_view hash) const {
+    const std::string line = fmt::format("{} {}\n", what, hash);
     if (write(_descriptor, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
         throw std::runtime_error("Cannot write the save journal");
     }

@@ -3,6 +3,7 @@
 #include "engine/base/Object.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace sim {
@@ -20,9 +21,10 @@ public:
     ~SaveJournal() override;
 
 private:
-    void Append(std::string_view what) const;
+    void Append(std::string_view what, std::string_view hash) const;
 
     int _descriptor;
+    std::string _storingHash; ///< What the flush under way stores; the game may change meanwhile.
 };
 
 } // namespace sim

@@ -3,13 +3,26 @@
 #include "engine/base/Log.h"
 #include "engine/platform/PreferenceFile.h"
 
+#include <chrono>
+#include <future>
+#include <optional>
+
 namespace engine {
 namespace {
 
+/// A write on the store's thread: what is being stored, and what came of it, an empty text for
+/// success.
+struct BackgroundWrite {
+    PreferenceKeys keys;
+    std::future<std::string> outcome;
+};
+
 struct PreferenceStore {
     PreferenceTable table;
-    PreferenceKeys changed; ///< Since the last flush that succeeded.
+    PreferenceKeys changed; ///< Since the last flush that succeeded, or that is under way.
     std::unique_ptr<PreferenceFile> file;
+    std::optional<BackgroundWrite> writing;
+    bool isFlushWanted = false; ///< Once the write under way has ended.
     Event<> storing;
     Event<> stored;
 };
@@ -45,6 +58,52 @@ void LoadStoreOrStartAfresh(const std::filesystem::path& file) {
                      error.what(), aside.string());
         LoadStore(file);
     }
+}
+
+/// The changed keys' values: what a write needs of the table, copied so that the game can go on
+/// changing it.
+PreferenceTable ChangedValues(const PreferenceStore& store) {
+    PreferenceTable values;
+    for (const std::string& key : store.changed) {
+        if (const auto found = store.table.find(key); found != store.table.end()) {
+            values.insert(*found);
+        }
+    }
+    return values;
+}
+
+std::string WriteAndSayHow(PreferenceFile& file, const PreferenceTable& values,
+                           const PreferenceKeys& keys) {
+    try {
+        file.Write(values, keys);
+        return {};
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
+void LogFailedWrite(std::string_view error) {
+    Log::Error("The preferences were not saved: {}", error);
+}
+
+/// Waits for the write in the background, if there is one, and notes how it went.
+void FinishBackgroundWrite(PreferenceStore& store) {
+    if (!store.writing) {
+        return;
+    }
+    BackgroundWrite write = std::move(*store.writing);
+    store.writing.reset();
+
+    if (const std::string error = write.outcome.get(); error.empty()) {
+        store.stored();
+    } else {
+        LogFailedWrite(error);
+        store.changed.merge(write.keys);
+    }
+}
+
+bool IsWriteOver(const BackgroundWrite& write) {
+    return write.outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 template <class T>
@@ -85,6 +144,9 @@ void Preferences::Open(const std::filesystem::path& file) {
 }
 
 void Preferences::Close() {
+    if (Store().writing) {
+        Store().writing->outcome.wait();
+    }
     Store() = {};
 }
 
@@ -143,21 +205,56 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Flush() {
     PreferenceStore& store = Store();
+    FinishBackgroundWrite(store);
+    store.isFlushWanted = false;
     if (!store.file || store.changed.empty()) {
         store.changed.clear();
         return true;
     }
 
     store.storing();
-    try {
-        store.file->Write(store.table, store.changed);
-    } catch (const std::runtime_error& error) {
-        Log::Error("The preferences were not saved: {}", error.what());
+    if (const std::string error = WriteAndSayHow(*store.file, store.table, store.changed);
+        !error.empty()) {
+        LogFailedWrite(error);
         return false;
     }
     store.changed.clear();
     store.stored();
     return true;
+}
+
+void Preferences::FlushInBackground() {
+    PreferenceStore& store = Store();
+    if (store.writing) {
+        store.isFlushWanted = true;
+        return;
+    }
+    store.isFlushWanted = false;
+    if (!store.file || store.changed.empty()) {
+        store.changed.clear();
+        return;
+    }
+
+    store.storing();
+    PreferenceTable values = ChangedValues(store);
+    PreferenceKeys keys = std::exchange(store.changed, {});
+    PreferenceFile& file = *store.file;
+    store.writing.emplace();
+    store.writing->keys = keys;
+    store.writing->outcome =
+        std::async(std::launch::async, [&file, values = std::move(values), keys = std::move(keys)] {
+            return WriteAndSayHow(file, values, keys);
+        });
+}
+
+void Preferences::Update() {
+    PreferenceStore& store = Store();
+    if (store.writing && IsWriteOver(*store.writing)) {
+        FinishBackgroundWrite(store);
+    }
+    if (!store.writing && store.isFlushWanted) {
+        FlushInBackground();
+    }
 }
 
 const PreferenceTable& Preferences::Contents() {

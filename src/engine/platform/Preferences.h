@@ -37,15 +37,28 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Stores every change in one durable transaction. On failure it logs an error and returns
-    /// false; the file keeps its old state, and the next flush tries again.
+    /// Stores every change in one durable transaction, after any write that is under way. On
+    /// failure it logs an error and returns false; the file keeps its old state, and the next
+    /// flush tries again.
     static bool Flush();
+
+    /// Hands every change to a thread of the store's own, which stores them in one durable
+    /// transaction, and returns at once: the game does not wait for the disk. Changes made
+    /// meanwhile go with the next flush. A failed write is logged, and its changes are tried again
+    /// by the next flush. While a write is under way, a new one begins once it has ended.
+    static void FlushInBackground();
+
+    /// Once a frame: notes the end of a write in the background, and begins the next if one was
+    /// asked for.
+    static void Update();
 
     /// Everything the store holds now, flushed or not.
     static const PreferenceTable& Contents();
 
     /// Raised by a flush that has something to store: before it writes, and once the write has
-    /// lasted. For tools that check what survives a crash; `Close` forgets the listeners.
+    /// lasted (for a write in the background, at the `Update` that sees it end). Always on the
+    /// thread that flushes. For tools that check what survives a crash; `Close` forgets the
+    /// listeners.
     static Event<>& OnStoring();
     static Event<>& OnStored();
 };

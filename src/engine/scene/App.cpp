@@ -131,6 +131,7 @@ void App::FinishFrame() {
     Service<RoutineRunner>().FreeEnded();
     tree.FreeDestroyed();
     Service<AssetStore>().FreeUnowned();
+    Preferences::Update();
     Services::Run(&System::EndFrame);
 }
 
@@ -145,6 +146,9 @@ void App::SetInBackground(bool inBackground) {
     _inBackground = inBackground;
     if (inBackground) {
         onBackground();
+        // The system may stop a program in the background at any moment: what it saved on the
+        // way there must be on the disk first.
+        Preferences::Flush();
     } else {
         onForeground();
     }

@@ -108,7 +108,7 @@ void UserData::ChangeCounter(std::int64_t change, bool ofStage, MoneyType moneyT
 
 void UserData::SaveData() {
     onDataSaved();
-    Preferences::Flush();
+    Preferences::FlushInBackground();
 }
 
 void UserData::ReadWallet() {

@@ -224,7 +224,7 @@ void UIShop::SaveData() {
             SaveCategory(categories[index], index);
         }
     }
-    Preferences::Flush();
+    Preferences::FlushInBackground();
 }
 
 void UIShop::SaveCategory(const ShopCategory& category, int index) const {

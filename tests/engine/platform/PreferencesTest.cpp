@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -34,6 +35,15 @@ private:
 class PreferencesTest : public testing_support::AppTest {
 protected:
     PreferencesTest() { Preferences::Open(file); }
+
+    /// Lets frames go by, as the game does, until `isDone` or ten seconds.
+    static bool UpdateUntil(const std::function<bool()>& isDone) {
+        for (int frame = 0; frame < 10000 && !isDone(); ++frame) {
+            Preferences::Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return isDone();
+    }
 
     const std::filesystem::path file = DataFolder() / "store.sqlite";
 };
@@ -134,6 +144,42 @@ TEST_F(PreferencesTest, AFlushSaysWhenItBeginsToWriteAndWhenTheWriteHasLasted) {
 
     Preferences::Open(file);
     EXPECT_FALSE(Preferences::OnStored().HasListeners());
+}
+
+TEST_F(PreferencesTest, AFlushInTheBackgroundStoresWhatThereWasWhenItBegan) {
+    std::vector<std::string> heard;
+    Preferences::OnStoring().Add(this, [&] { heard.emplace_back("storing"); });
+    Preferences::OnStored().Add(this, [&] { heard.emplace_back("stored"); });
+
+    Preferences::SetInt("coins", 1);
+    Preferences::FlushInBackground();
+    Preferences::SetInt("coins", 2);
+    EXPECT_THAT(heard, testing::ElementsAre("storing"));
+
+    // Asked for while the first is under way, the second begins after it.
+    Preferences::FlushInBackground();
+    ASSERT_TRUE(UpdateUntil([&] { return heard.size() == 4; }));
+    EXPECT_THAT(heard, testing::ElementsAre("storing", "stored", "storing", "stored"));
+
+    Preferences::SetInt("coins", 3);
+    Preferences::FlushInBackground();
+    Preferences::SetInt("coins", 4);
+    Preferences::Open(file); // waits for the write, and forgets what was not flushed
+    EXPECT_EQ(Preferences::GetInt("coins"), 3);
+}
+
+TEST_F(PreferencesTest, AFailedWriteInTheBackgroundIsTriedAgainByTheNextFlush) {
+    const std::string large(1 << 20, 'x');
+    Preferences::SetString("large", large);
+    {
+        const FullDisk fullDisk;
+        Preferences::FlushInBackground();
+        ASSERT_TRUE(UpdateUntil([&] { return Logged("were not saved"); }));
+    }
+
+    EXPECT_TRUE(Preferences::Flush());
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetString("large").size(), large.size());
 }
 
 } // namespace

@@ -219,7 +219,7 @@ void UpgradesLevelService::Save() const {
     Preferences::SetInt(storedLevelKey, _level);
     Preferences::SetFloat(storedExpKey, _exp);
     Preferences::SetString(storedBagKey, _seqeunce.GetBag().GetUpgrades());
-    Preferences::Flush();
+    Preferences::FlushInBackground();
 }
 
 void UpgradesLevelService::Load() {
