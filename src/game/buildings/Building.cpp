@@ -8,7 +8,6 @@
 #include "game/events/buildings/BuildingEventHolder.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/progression/levels/UpgradesLevelService.h"
-#include "game/resources/UIResourcesCanvas.h"
 #include "game/resources/intakes/ResourcesCollector.h"
 #include "game/stage/BuildingsProgressTracker.h"
 #include "game/stage/World.h"
@@ -93,10 +92,9 @@ void Building::OnRepairProceed(bool isPlayer, const ResourcePtr& resource) {
     }
 
     if (resource && resource->GetName() != "Money") {
-        const Ref<UIResourcesCanvas> price = buildingCollector->resourcesCanvas;
         const int items = buildingCollector->GetRequirmentsTotalCount("Money");
         UpgradesLevelService::Get()->AddExp(InteractionType::Build,
-                                            price ? price->Position() : Position(),
+                                            buildingCollector->GetResourceCanvasPosition(),
                                             static_cast<float>(items));
     }
     if (!IsBuilt()) {
