@@ -28,13 +28,6 @@ constexpr float cameraHandoverSeconds = 0.3f;
 constexpr float taxesOfferDelay = 2.5f;
 constexpr float navigationRebuildDelay = 0.5f;
 
-template <class Tutorial>
-void SkipAll() {
-    for (const Ref<Tutorial>& tutorial : Scenes::FindAll<Tutorial>(Search::IncludeInactive)) {
-        tutorial->SkipTutor();
-    }
-}
-
 } // namespace
 
 SKERRY_REGISTER(World);
@@ -145,9 +138,9 @@ void World::EnableTaxes(bool isLoaded) {
 }
 
 void World::UnlockAllBuldings() {
-    SkipAll<UpgradesTutor>();
-    SkipAll<FireEventTutorial>();
-    SkipAll<RaccoonEventTutorial>();
+    SkipTutorials<UpgradesTutor>();
+    SkipTutorials<FireEventTutorial>();
+    SkipTutorials<RaccoonEventTutorial>();
 
     UnlockIslands();
     for (const auto& sequence :
@@ -167,6 +160,14 @@ void World::UnlockAllSequence() {
     for (const auto& sequence :
          FindAllInChildren<OpenBuildingsSequenceController>(Search::IncludeInactive)) {
         sequence->SetLevel(sequence->StepCount(), false, true);
+    }
+}
+
+/// Only the lessons that are switched on: one that is off has not begun, and is left as it is.
+template <class Tutorial>
+void World::SkipTutorials() const {
+    for (const Ref<Tutorial>& tutorial : FindAllInChildren<Tutorial>()) {
+        tutorial->SkipTutor();
     }
 }
 

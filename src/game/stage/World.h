@@ -63,6 +63,9 @@ private:
 
     void UnlockIslands() const;
 
+    template <class Tutorial>
+    void SkipTutorials() const;
+
     template <class T>
     void RegisterAll(std::string_view key) const;
 
