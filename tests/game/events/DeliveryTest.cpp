@@ -1,7 +1,9 @@
 #include "TownTest.h"
+#include "framework/config/Settings.h"
 #include "game/buildings/entertainment/EntertainmentBuilding.h"
 #include "game/events/deliveries/DeliverPoint.h"
 #include "game/events/deliveries/DeliverTutor.h"
+#include "game/progression/levels/UpgradesLevelService.h"
 #include "game/resources/carrying/CharacterResourceHolder.h"
 
 namespace testing_support {
@@ -103,6 +105,21 @@ TEST_F(DeliveryTest, GoodsSoldBeforeTheyAreDeliveredAreMadeAgain) {
 
     Run("autoplay seconds 25");
     EXPECT_TRUE(running->GetEvents().empty());
+}
+
+// A player at a keyboard is no tester.
+TEST_F(DeliveryTest, TheKeysForAnOrderAndALevelWorkOnlyWhenDebugging) {
+    Run("autoplay seconds 25");
+    ASSERT_TRUE(running->GetEvents().empty());
+    Settings::GetSettings()->disableLvlup = true;
+    const int level = UpgradesLevelService::Get()->level();
+
+    for (const bool isDebug : {false, true}) {
+        Settings::GetSettings()->isDebug = isDebug;
+        Run("key F2\nkey F3\nwait 0.1");
+        EXPECT_EQ(UpgradesLevelService::Get()->level(), level + (isDebug ? 1 : 0));
+        EXPECT_EQ(running->GetEvents().size(), isDebug ? 1 : 0);
+    }
 }
 
 } // namespace

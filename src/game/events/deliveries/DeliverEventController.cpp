@@ -1,6 +1,7 @@
 #include "game/events/deliveries/DeliverEventController.h"
 
 #include "engine/input/Input.h"
+#include "framework/config/Settings.h"
 #include "framework/functions/Extensions.h"
 #include "framework/screens/UIManager.h"
 #include "game/buildings/entertainment/EntertainmentBuilding.h"
@@ -57,7 +58,7 @@ void DeliverEventController::SetEventSettings(Vector2 tick, float chance,
 }
 
 void DeliverEventController::OnFrame() {
-    if (Input::WasKeyPressed(Key::F3)) {
+    if (Settings::GetSettings()->isDebug && Input::WasKeyPressed(Key::F3)) {
         StartAnyMission();
     }
     if (IsEventActive() && _deliverEvent.Tick() && GameEventBase::Roll(_deliverEvent.baseChance)) {

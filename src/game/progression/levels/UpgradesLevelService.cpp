@@ -77,7 +77,7 @@ void UpgradesLevelService::OnFirstFrame() {
 }
 
 void UpgradesLevelService::OnFrame() {
-    if (Input::WasKeyPressed(Key::F2)) {
+    if (Settings::GetSettings()->isDebug && Input::WasKeyPressed(Key::F2)) {
         LevelUp();
     }
 }
