@@ -58,6 +58,8 @@ void main() {
     vec2 outward = Direction(vec3(onScreen, 0.0)).xy * instanceSettings.y;
     gl_Position.xy += outward * 2.0 / pixelSize * gl_Position.w;
     tint = instanceColor;
+#elif defined(SILHOUETTE)
+    tint = instanceColor;
 #elif defined(PROJECTOR)
     gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
 #else

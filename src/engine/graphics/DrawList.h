@@ -38,6 +38,10 @@ struct MeshStyle {
     float outlineWidth = 0; ///< In pixels.
     Color outlineColor;
 
+    /// Where something opaque hides an opaque mesh, it shows through in this colour, which is
+    /// usually see-through. Clear shows nothing.
+    Color silhouetteColor = Color::clear;
+
     Ref<Material> MaterialFor(std::size_t subMesh) const;
 };
 

@@ -32,7 +32,7 @@ bool MeshRenderer::CanBeMerged() const {
     const auto isPlain = [](const Ref<Material>& material) {
         return material && material->GetBlend() == Blend::Opaque;
     };
-    return isStatic && mesh && sortingOrder == 0 && _outlineWidth == 0 &&
+    return isStatic && mesh && sortingOrder == 0 && _outlineWidth == 0 && _silhouetteColor.a == 0 &&
            PropertyBlock().IsEmpty() && std::ranges::all_of(SharedMaterials(), isPlain);
 }
 
@@ -46,6 +46,7 @@ void MeshRenderer::DrawMesh(DrawList& list, const Mesh& shape, const Matrix4& wo
     style.bones = bones;
     style.outlineWidth = _outlineWidth;
     style.outlineColor = _outlineColor;
+    style.silhouetteColor = _silhouetteColor;
 
     const MeshInstance instance{world, color, sunBend};
     list.AddMesh(shape, style, {&instance, 1});

@@ -32,10 +32,12 @@ protected:
 
 private:
     friend class MeshOutline;
+    friend class MeshSilhouette;
 
     Ref<Mesh> _ownMesh;
     float _outlineWidth = 0;
     Color _outlineColor;
+    Color _silhouetteColor = Color::clear;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshOutline.h"
+#include "engine/graphics/MeshSilhouette.h"
 #include "engine/graphics/MeshSprite.h"
 #include "engine/graphics/PrimitiveMesh.h"
 #include "engine/graphics/Screen.h"
@@ -297,6 +298,34 @@ TEST_F(PictureTest, AnOutlineRingsAMesh) {
     DestroyNow(outline);
     Shoot();
     EXPECT_TRUE(Shows(Ground(2.4f, 0), Color::black));
+}
+
+TEST_F(PictureTest, ASilhouetteShowsOnceWhereSomethingElseHidesTheMeshes) {
+    const auto below = AddFloor({}, 12, pureGreen);
+    const auto above = AddFloor({0, 1, 0}, 4, pureBlue);
+    above->GetNode()->SetParent(below->GetNode());
+    AddFloor({4, 3, 0}, 6, pureRed);
+
+    const auto silhouette = below->GetNode()->AddComponent<MeshSilhouette>();
+    silhouette->color = Color::white.WithAlpha(0.5f);
+    Shoot();
+
+    // Neither mesh shows through the other, and where both are hidden they blend in only once.
+    const Color showingThrough{1, 0.5f, 0.5f};
+    const std::array<std::pair<float, Color>, 5> expected{{
+        {-4, pureGreen},
+        {0, pureBlue},
+        {1.5f, showingThrough},
+        {4, showingThrough},
+        {7.5f, Color::black},
+    }};
+    for (const auto& [x, color] : expected) {
+        EXPECT_TRUE(Shows(Ground(x, 0), color)) << "at " << x;
+    }
+
+    DestroyNow(silhouette);
+    Shoot();
+    EXPECT_TRUE(Shows(Ground(4, 0), pureRed));
 }
 
 TEST_F(PictureTest, FiveHundredItemsAreOneCallAPassAtAnyScreenSize) {

@@ -51,12 +51,28 @@ void SetScissor(const std::optional<Rect>& area) {
     }
 }
 
+/// The stencil holds 1 where the nearest opaque thing has a silhouette, so that a silhouette never
+/// covers its own mesh, nor itself twice.
+void SetStencil(bool writesDepth, const DrawCommand& command) {
+    SetEnabled(GL_STENCIL_TEST, writesDepth || command.isSilhouette);
+    if (command.isSilhouette) {
+        glStencilFunc(GL_EQUAL, 0, ~0U);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    } else {
+        glStencilFunc(GL_ALWAYS, command.hasSilhouette ? 1 : 0, ~0U);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
+}
+
 ProgramKind KindFor(const Surface& surface, const DrawCommand& command) {
     if (command.mesh == nullptr) {
         return ProgramKind::Flat;
     }
     if (command.isOutline) {
         return ProgramKind::Outline;
+    }
+    if (command.isSilhouette) {
+        return ProgramKind::Silhouette;
     }
     switch (surface.shader) {
     case Shader::Unlit:
@@ -155,6 +171,8 @@ void Device::Draw(const DrawPlan& plan) {
         }
     }
     SetScissor(std::nullopt);
+    glDisable(GL_STENCIL_TEST);
+    glDepthFunc(GL_LEQUAL);
 }
 
 void Device::ClearColor(Color color) {
@@ -164,7 +182,7 @@ void Device::ClearColor(Color color) {
 
 void Device::ClearDepth() {
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Device::Copy(const GpuTexture& texture, float saturation) {
@@ -265,7 +283,9 @@ Program& Device::UseSurface(const Surface& surface, const DrawCommand& command) 
     SetBlend(surface.blend);
     SetScissor(surface.scissor);
     SetEnabled(GL_DEPTH_TEST, surface.testsDepth);
+    glDepthFunc(command.isSilhouette ? GL_GREATER : GL_LEQUAL);
     glDepthMask(isOpaque);
+    SetStencil(isOpaque && surface.testsDepth, command);
     SetEnabled(GL_CULL_FACE, !surface.isDoubleSided && kind != ProgramKind::Projector);
     glFrontFace(command.isMirrored == command.isOutline ? GL_CW : GL_CCW);
 

@@ -17,7 +17,7 @@ void MultisampleTarget::Bind(Vector2Int size) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    attach(_depthAndStencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
 void MultisampleTarget::ResolveTo(GpuTexture& texture) {

@@ -16,7 +16,7 @@ public:
 private:
     GlFramebuffer _framebuffer;
     GlRenderbuffer _color;
-    GlRenderbuffer _depth;
+    GlRenderbuffer _depthAndStencil;
     Vector2Int _size;
 };
 

@@ -12,7 +12,7 @@ namespace engine {
 
 /// Which pair of shaders, and which of their optional parts.
 struct ProgramChoice {
-    enum class Kind { Lit, Unlit, Water, Projector, Caster, Outline, Flat, Copy };
+    enum class Kind { Lit, Unlit, Water, Projector, Caster, Outline, Silhouette, Flat, Copy };
 
     Kind kind = Kind::Lit;
     bool isSkinned = false;

@@ -13,13 +13,14 @@ struct ShaderFiles {
 };
 
 /// By `ProgramChoice::Kind`.
-constexpr std::array<ShaderFiles, 8> shaderFiles{{
+constexpr std::array<ShaderFiles, 9> shaderFiles{{
     {"mesh.vert", "surface.frag", "LIT"},
     {"mesh.vert", "surface.frag", "UNLIT"},
     {"mesh.vert", "water.frag", "WATER"},
     {"mesh.vert", "projector.frag", "PROJECTOR"},
     {"mesh.vert", "caster.frag", "CASTER"},
     {"mesh.vert", "surface.frag", "OUTLINE"},
+    {"mesh.vert", "surface.frag", "SILHOUETTE"},
     {"flat.vert", "flat.frag", "FLAT"},
     {"copy.vert", "copy.frag", "COPY"},
 }};

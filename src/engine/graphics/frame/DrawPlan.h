@@ -27,6 +27,8 @@ struct DrawCommand {
     int surface = 0;
     bool isMirrored = false; ///< Its triangles run the other way round.
     bool isOutline = false;
+    bool hasSilhouette = false; ///< Where it is seen, its silhouette is not drawn.
+    bool isSilhouette = false;  ///< Draws only where something nearer hides the mesh.
     int firstBone = 0;
     int boneCount = 0;
 

@@ -6,6 +6,11 @@ namespace engine {
 
 void FramePlanner::Survey() {
     const RenderScene& scene = Service<RenderScene>();
+    for (const Ref<MeshSilhouette>& silhouette : scene.silhouettes) {
+        silhouette->Refresh();
+    }
+
+    // After the silhouettes, since a mesh that has one is not merged.
     _loose = _batcher.Update(scene.Renderers());
     _shores.Refresh(scene.shores);
 

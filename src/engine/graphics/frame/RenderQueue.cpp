@@ -29,7 +29,8 @@ Surface SurfaceOf(const TriangleBatch& batch) {
 auto StateOf(const DrawCommand& command) {
     const std::uint32_t mesh = command.mesh != nullptr ? command.mesh->Id().index : 0;
     return std::tuple(command.isOutline, command.boneCount, command.surface, mesh, command.subMesh,
-                      command.isMirrored, command.firstBone);
+                      command.isMirrored, command.firstBone, command.hasSilhouette,
+                      command.isSilhouette);
 }
 
 } // namespace
@@ -43,12 +44,16 @@ void RenderQueue::Begin(const View& view, const Lighting& lighting,
     const auto clear = [](auto&... lists) { (lists.clear(), ...); };
     clear(_plan.shadowCommands, _plan.commands, _plan.surfaces, _plan.instances, _plan.bones,
           _plan.flatVertices, _plan.flatIndices);
-    clear(_casters, _opaque, _sorted, _instances, _indices);
+    clear(_casters, _opaque, _silhouettes, _sorted, _instances, _indices);
 }
 
 const DrawPlan& RenderQueue::Finish() {
     SortByState(_opaque);
     Emit(_opaque, _plan.commands);
+
+    // Once everything opaque is in place, since any of it may hide them.
+    SortByState(_silhouettes);
+    Emit(_silhouettes, _plan.commands);
 
     std::ranges::sort(_sorted, {}, [](const Item& item) {
         return std::tuple(item.order, -item.distance, item.sequence);
@@ -184,15 +189,21 @@ void RenderQueue::AddInstance(DrawCommand command, const MeshStyle& style,
         return;
     }
 
+    const bool isInDepthOrder = isOpaque && surface.testsDepth && style.order == 0;
     const auto add = [&] {
-        if (isOpaque && surface.testsDepth && style.order == 0) {
+        if (isInDepthOrder) {
             _opaque.push_back({.command = command, .sequence = command.first});
         } else {
             AddSorted(command, {style.order, instance.world[3]});
         }
     };
     command.surface = Intern(surface);
+    command.hasSilhouette = isInDepthOrder && style.silhouetteColor.a > 0;
     add();
+
+    if (command.hasSilhouette) {
+        AddSilhouette(command, style, instance);
+    }
 
     if (style.outlineWidth > 0) {
         command.isOutline = true;
@@ -200,6 +211,15 @@ void RenderQueue::AddInstance(DrawCommand command, const MeshStyle& style,
         command.first = PackInstance({instance.world}, style.outlineColor, style.outlineWidth);
         add();
     }
+}
+
+void RenderQueue::AddSilhouette(DrawCommand command, const MeshStyle& style,
+                                const MeshInstance& instance) {
+    command.hasSilhouette = false;
+    command.isSilhouette = true;
+    command.surface = Intern({.blend = Blend::Alpha, .scissor = style.scissor});
+    command.first = PackInstance({instance.world}, style.silhouetteColor);
+    _silhouettes.push_back({.command = command, .sequence = command.first});
 }
 
 int RenderQueue::PackInstance(const MeshInstance& instance, Color tint, float outlineWidth) {

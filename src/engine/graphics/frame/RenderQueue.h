@@ -38,6 +38,7 @@ private:
     Visibility Cull(const Mesh& mesh, const MeshStyle& style, const Matrix4& world) const;
     void AddInstance(DrawCommand command, const MeshStyle& style, const MeshInstance& instance,
                      Visibility visibility);
+    void AddSilhouette(DrawCommand command, const MeshStyle& style, const MeshInstance& instance);
     int PackInstance(const MeshInstance& instance, Color tint, float outlineWidth = 0);
     void AddSorted(const DrawCommand& command, const DrawOrder& order);
 
@@ -50,6 +51,7 @@ private:
     DrawPlan _plan;
     std::vector<Item> _casters;
     std::vector<Item> _opaque;
+    std::vector<Item> _silhouettes;
     std::vector<Item> _sorted;
     std::vector<PackedInstance> _instances;
     std::vector<std::uint32_t> _indices;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/MeshSilhouette.h"
 #include "engine/graphics/MeshSprite.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Shore.h"
@@ -22,6 +23,7 @@ public:
     std::vector<Ref<Sun>> suns;
     std::vector<Ref<Shore>> shores;
     std::vector<Ref<DrawSource>> sources;
+    std::vector<Ref<MeshSilhouette>> silhouettes;
 
     /// The sprites whose pictures must be drawn before they are next shown.
     std::vector<Ref<MeshSprite>> wantedPictures;
