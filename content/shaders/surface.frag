@@ -1,4 +1,5 @@
-// Lit and unlit meshes, outlines and silhouettes. Colours are used as shown, with no gamma conversion.
+// Lit and unlit meshes, outlines and silhouettes. Colours are used as shown, with no gamma
+// conversion.
 
 centroid in vec3 worldPosition;
 centroid in vec3 worldNormal;

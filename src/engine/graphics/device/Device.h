@@ -32,6 +32,8 @@ public:
     void Draw(const DrawPlan& plan);
 
     void ClearColor(Color color);
+
+    /// And the stencil, which marks what the silhouettes leave alone.
     void ClearDepth();
 
     /// Covers the place that is drawn to with a texture; at a saturation of 0, in greys.
