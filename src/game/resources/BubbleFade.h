@@ -18,7 +18,7 @@ public:
 
     Ref<FadeGroup> group;
     Ref<RectTransform> bubble; ///< What covers the screen.
-    float fadedAlpha = 0.35f;
+    float fadedAlpha = 0.6f;
 
 private:
     void OnAfterFrame() override;

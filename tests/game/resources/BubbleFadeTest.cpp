@@ -19,8 +19,8 @@ TEST_F(Bubbles, APriceFadesWhileThePlayerIsUnderOrBehindItOnTheScreen) {
     // The bubble stands 0.65 behind the middle of the pad, and the camera looks from the front.
     const std::array<std::pair<Vector3, float>, 4> expected{{
         {{5, 0, 5}, 1},
-        {{0.35f, 0, 0}, 0.35f},
-        {{0.35f, 0, -2}, 0.35f},
+        {{0.35f, 0, 0}, 0.6f},
+        {{0.35f, 0, -2}, 0.6f},
         {{-5, 0, 5}, 1},
     }};
     for (const auto& [place, alpha] : expected) {
