@@ -47,6 +47,9 @@ void UIUpgradesLevelBar::Describe(Type<UIUpgradesLevelBar>& type) {
     type.Field("_levelRect", &UIUpgradesLevelBar::_levelRect).Required();
     type.Field("_animator", &UIUpgradesLevelBar::_animator).Required();
     type.Field("_levelUP_FX", &UIUpgradesLevelBar::_levelUP_FX).Required();
+    type.Field("_flight", &UIUpgradesLevelBar::_flight).Required();
+    type.Field("_middle", &UIUpgradesLevelBar::_middle).Required();
+    type.Operation("FlyToMiddle", &UIUpgradesLevelBar::FlyToMiddle);
 }
 
 void UIUpgradesLevelBar::SetExp(float value, float maxValue, int level, float time) {
@@ -146,6 +149,12 @@ void UIUpgradesLevelBar::PlayLevelUpOut() {
 
     _animator->SetEnabled(true);
     _animator->Play("Level Up Out");
+}
+
+void UIUpgradesLevelBar::FlyToMiddle(float share) {
+    const Ref<Node> corner = _flight->Parent();
+    const float across = _middle->LocalPosition().x - corner->LocalPosition().x;
+    _flight->SetLocalPosition({share * across, 0, 0});
 }
 
 void UIUpgradesLevelBar::SetOverlay(bool overlay) {

@@ -36,6 +36,10 @@ public:
     /// Draws it above the other screens.
     void SetOverlay(bool overlay);
 
+    /// Moves the badge across from its corner, by this share of the way to the screen's middle.
+    /// The level-up clips drive it, since that middle depends on the width of the screen.
+    void FlyToMiddle(float share);
+
     Ref<RectTransform> GetHandleRect() const { return _slider->HandleRect(); }
 
 private:
@@ -50,6 +54,8 @@ private:
     Ref<Node> _levelRect;
     Ref<Animator> _animator;
     Ref<ParticleSystem> _levelUP_FX;
+    Ref<Node> _flight;  ///< Between the corner and the medal, which the clips move up and down.
+    Ref<Node> _middle;  ///< At the middle of the top edge.
 
     float _flyXPDelay = 0; ///< The game time before which no more icons fly.
     tween::Tween _updateProgressBarSequence;
