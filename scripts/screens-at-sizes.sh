@@ -19,12 +19,13 @@ trap 'rm -rf "$work"' EXIT
 printf '{"language": "%s"}\n' "${LANGUAGE:-en}" >"$work/device.json"
 
 # run SIZE NAME SIM-OPTION...: runs the script on standard input in a fresh data folder; "shot X"
-# in it becomes a picture named SIZE/NAME-X.png.
+# in it becomes a picture named SIZE/NAME-X.png, beside a list of the controls that can be tapped
+# then, and of what is wrong with their hit areas, in NAME-X.txt.
 run() {
     local size=$1 name=$2
     shift 2
     mkdir -p "$out/$size"
-    sed "s|^shot \(.*\)|shot $out/$size/$name-\1.png|" >"$work/script"
+    sed "s|^shot \(.*\)|shot $out/$size/$name-\1.png\ntaps $out/$size/$name-\1.txt|" >"$work/script"
     rm -rf "$work/data"
     "$sim" --size "$size" --seed 1 --data-dir "$work/data" --device "$work/device.json" "$@" \
         --script "$work/script" >"$work/log" 2>&1 || {
@@ -46,6 +47,7 @@ wait 4
 shot start
 autoplay seconds 60
 shot hud
+call $UIDebug UIDebug.AddMoneys
 call $UISettings UISettings.Show
 wait 1
 shot settings
@@ -70,7 +72,7 @@ call World World.EnableTaxes false
 call $UITaxesPopup UITaxesPopup.Show
 wait 1
 shot taxes
-call $UITaxesPopup UITaxesPopup.Hide
+tap $UITaxesPopup/Panel/Close
 wait 0.5
 call $Upgrades UpgradesLevelService.LevelUp
 wait 0.45
@@ -142,4 +144,5 @@ wait 3
 shot progress
 SCRIPT
 done
-echo "pictures in $out"
+echo "pictures in $out; what is wrong with their hit areas:"
+grep -H "^fault" "$out"/*/*.txt || echo none
