@@ -69,5 +69,17 @@ TEST_F(TextBlockTest, TextStaysInItsRoomByWrappingShrinkingOrBeingCut) {
     }
 }
 
+TEST_F(TextBlockTest, JapaneseBreaksBetweenLettersButNeverBeforeASmallKanaOrAClosingMark) {
+    // Four letters fit, so the fifth, which may not begin a line, takes the fourth down with it.
+    TextFormat format = Format({4.5f * 30, 200});
+    format.wraps = true;
+    for (const std::string_view text : {"経験値アップ", "経験値アー", "経験値で。", "経験値を得"}) {
+        block.Set(text, format);
+
+        ASSERT_EQ(block.Lines().size(), 2U) << text;
+        EXPECT_EQ(FirstLine().size(), text.ends_with("得") ? 4U : 3U) << text;
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -14,6 +14,18 @@ bool BreaksAnywhere(char32_t character) {
     return character >= 0x2E80 && character <= 0x9FFF;
 }
 
+/// What never begins a line in Chinese and Japanese: the small kana, the long vowel mark, and
+/// closing punctuation. A break before one of them moves the letter before it down too.
+bool StaysWithWhatPrecedes(char32_t character) {
+    static constexpr std::u32string_view followers =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー、。，．・：；！？」』）】〕〉》ゝゞヽヾ々";
+    return followers.find(character) != std::u32string_view::npos;
+}
+
+bool MayBreakBefore(char32_t character) {
+    return character == U' ' || (BreaksAnywhere(character) && !StaysWithWhatPrecedes(character));
+}
+
 } // namespace
 
 void TextBlock::Set(std::string_view text, const TextFormat& format) {
@@ -70,7 +82,7 @@ std::size_t TextBlock::LineEnd(std::size_t start, float width) {
         if (character == U'\n') {
             return index;
         }
-        if (character == U' ' || BreaksAnywhere(character)) {
+        if (MayBreakBefore(character)) {
             lastBreak = index;
         }
 
