@@ -68,7 +68,7 @@ wait 1
 shot pause
 call $UIHome UIHome.Hide
 wait 0.5
-call World World.EnableTaxes false
+call World World.EnableTaxes true
 call $UITaxesPopup UITaxesPopup.Show
 wait 1
 shot taxes
@@ -91,16 +91,21 @@ wait 5
 shot hud
 SCRIPT
 
+    # The gallery's own timetable brings each of these up in turn.
     run "$size" shell --scene gallery/shell <<'SCRIPT'
-wait 3.3
-shot toasts
 wait 1.5
-shot stage-level
-wait 1.8
-shot failed
+shot settings
 wait 1.2
+shot toasts
+wait 1
+shot pause
+wait 1.1
+shot stage-level
+wait 1.7
+shot failed
+wait 1.1
 shot start
-wait 2.1
+wait 2.5
 shot finish
 SCRIPT
 
@@ -121,12 +126,13 @@ wait 0.8
 shot tutor-text
 SCRIPT
 
+    # The gallery stands the player on an offer's place, and then takes or declines it.
     run "$size" offers --scene gallery/offers <<'SCRIPT'
-wait 0.95
+wait 0.98
 shot buff
-wait 4.8
+wait 5.2
 shot bonus
-wait 1.2
+wait 1.8
 shot refill
 SCRIPT
 

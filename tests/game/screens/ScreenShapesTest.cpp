@@ -41,7 +41,7 @@ const Window windows[] = {
     {"rate us", "call $UIRateUs UIRateUs.Show", "$UIRateUs/Panel/Stars/Star_5",
      "tap $UIRateUs/Panel/Close"},
     {"pause", "call $UIHome UIHome.Show", "$UIHome/Panel/Action", "tap $UIHome/Panel/Action"},
-    {"taxes", "call World World.EnableTaxes false\ncall $UITaxesPopup UITaxesPopup.Show",
+    {"taxes", "call World World.EnableTaxes true\ncall $UITaxesPopup UITaxesPopup.Show",
      "$UITaxesPopup/Panel/Close", "tap $UITaxesPopup/Panel/Close"},
 };
 
