@@ -48,6 +48,10 @@ int TextLabel::LineCount() const {
     return static_cast<int>(Block(GetRect()->Size()).Lines().size());
 }
 
+bool TextLabel::Spills() const {
+    return !Block(GetRect()->Size()).Fits();
+}
+
 Vector2 TextLabel::PreferredSize(float width) const {
     return Block({wrap ? width : 0, 0}).Extent();
 }

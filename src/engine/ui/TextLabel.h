@@ -36,6 +36,10 @@ public:
     float FittedFontSize() const;
     int LineCount() const;
 
+    /// Whether its text, even at the least size it may shrink to, reaches beyond its rectangle or
+    /// has to break a word.
+    bool Spills() const;
+
     Vector2 PreferredSize(float width) const override;
     void Paint(Painter& painter, const Rect& rect) const override;
 

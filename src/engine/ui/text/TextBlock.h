@@ -55,11 +55,13 @@ public:
         return std::span(_letters).subspan(line.first, line.count);
     }
 
+    /// Whether, at its size, it lies within its room and breaks no word.
+    bool Fits() const;
+
 private:
     void SetLines();
     std::size_t LineEnd(std::size_t start, float width);
     void AddLine(std::size_t start, std::size_t end);
-    bool Fits() const;
     void Truncate();
     void EndWithEllipsis(Line& line, float width);
 
