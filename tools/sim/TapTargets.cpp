@@ -42,7 +42,16 @@ bool Reaches(Vector2 point, const Node& node) {
 }
 
 std::string Name(const TapTarget& target) {
-    return std::string(target.node->Path());
+    return target.node->Path();
+}
+
+bool LiesWithin(const Rect& inner, const Rect& outer) {
+    return glm::all(glm::greaterThanEqual(inner.Min(), outer.Min())) &&
+           glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
+}
+
+bool AreNested(const TapTarget& one, const TapTarget& other) {
+    return one.node->IsWithin(*other.node) || other.node->IsWithin(*one.node);
 }
 
 /// The taps around the middle that land elsewhere.
@@ -51,12 +60,14 @@ std::vector<std::string> ShortReaches(const TapTarget& target, float reach) {
     const float half = reach / 2 - 1;
     const Vector2 screen = Screen::Size();
     std::vector<std::string> faults;
-    for (const Vector2& step : {Vector2(-half, 0), Vector2(half, 0), Vector2(0, -half), Vector2(0, half)}) {
+    for (const Vector2& step :
+         {Vector2(-half, 0), Vector2(half, 0), Vector2(0, -half), Vector2(0, half)}) {
         const Vector2 point = glm::clamp(middle + step, Vector2(0), screen - 1.0f);
         if (!Reaches(point, *target.node)) {
             const Ref<Node> other = UiRaycast::TapReceiver(point);
             faults.push_back(fmt::format("{}: a tap {} px off its middle lands on {}", Name(target),
-                                         reach / 2, other ? other->Path() : "nothing that answers"));
+                                         reach / 2,
+                                         other ? other->Path() : "nothing that answers"));
         }
     }
     return faults;
@@ -109,14 +120,11 @@ std::vector<std::string> TapFaults(const std::vector<TapTarget>& targets, float 
     const Rect screen{{}, Screen::Size()};
     std::vector<std::string> faults;
     for (auto target = targets.begin(); target != targets.end(); ++target) {
-        if (target->rect.Min() != glm::max(target->rect.Min(), screen.Min()) ||
-            target->rect.Max() != glm::min(target->rect.Max(), screen.Max())) {
+        if (!LiesWithin(target->rect, screen)) {
             faults.push_back(fmt::format("{}: partly off the screen", Name(*target)));
         }
         for (auto other = std::next(target); other != targets.end(); ++other) {
-            const bool nested = target->node->IsWithin(*other->node) ||
-                                other->node->IsWithin(*target->node);
-            if (!nested && target->rect.Overlaps(other->rect)) {
+            if (!AreNested(*target, *other) && target->rect.Overlaps(other->rect)) {
                 faults.push_back(fmt::format("{}: overlaps {}", Name(*target), Name(*other)));
             }
         }

@@ -144,7 +144,8 @@ protected:
             if (!IsSeen(*label)) {
                 continue;
             }
-            const std::string name = fmt::format("{} \"{}\"", label->GetNode()->Path(), label->Text());
+            const std::string name =
+                fmt::format("{} \"{}\"", label->GetNode()->Path(), label->Text());
             if (!label->truncate && label->Spills()) {
                 misfits.push_back(name + " spills");
             }

@@ -18,7 +18,8 @@ bool BreaksAnywhere(char32_t character) {
 /// closing punctuation. A break before one of them moves the letter before it down too.
 bool StaysWithWhatPrecedes(char32_t character) {
     static constexpr std::u32string_view followers =
-        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー、。，．・：；！？」』）】〕〉》ゝゞヽヾ々";
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーゝゞヽヾ々"
+        U"、。，．・：；！？」』）】〕〉》";
     return followers.find(character) != std::u32string_view::npos;
 }
 

@@ -54,8 +54,8 @@ private:
     Ref<Node> _levelRect;
     Ref<Animator> _animator;
     Ref<ParticleSystem> _levelUP_FX;
-    Ref<Node> _flight;  ///< Between the corner and the medal, which the clips move up and down.
-    Ref<Node> _middle;  ///< At the middle of the top edge.
+    Ref<Node> _flight; ///< Between the corner and the medal, which the clips move up and down.
+    Ref<Node> _middle; ///< At the middle of the top edge.
 
     float _flyXPDelay = 0; ///< The game time before which no more icons fly.
     tween::Tween _updateProgressBarSequence;
