@@ -13,47 +13,86 @@ namespace {
 using namespace engine;
 using testing::IsEmpty;
 
-/// A screen of a stage: how to bring it up, a control that it must offer, and how to put it away.
+/// A moment at which a screen is up: how to come to it, a control that it must offer then, and
+/// how to leave it.
 struct Window {
     const char* name;
     const char* show;
     const char* control;
-    const char* hide;
+    const char* hide = "";
 };
 
-const Window windows[] = {
-    {"hud", "wait 0.1", "$UIGame/Upgrades", "wait 0.1"},
-    {"settings", "call $UISettings UISettings.Show", "$UISettings/Panel/Close",
-     "tap $UISettings/Panel/Close"},
-    {"upgrades", "call $UIUpgrades UIUpgrades.Show", "$UIUpgrades/Panel/Close",
-     "tap $UIUpgrades/Panel/Close"},
-    {"rate us", "call $UIRateUs UIRateUs.Show", "$UIRateUs/Panel/Stars/Star_5",
-     "tap $UIRateUs/Panel/Close"},
-    {"pause", "call $UIHome UIHome.Show", "$UIHome/Panel/Action", "tap $UIHome/Panel/Action"},
-    {"taxes", "call World World.EnableTaxes true\ncall $UITaxesPopup UITaxesPopup.Show",
-     "$UITaxesPopup/Panel/Close", "tap $UITaxesPopup/Panel/Close"},
-    {"level up", "call $Upgrades UpgradesLevelService.LevelUp\nwait 2",
-     "$UIUpgradesCards/Panel/Row/Card_1/Face", "tap $UIUpgradesCards/Panel/Row/Card_1/Face"},
+/// A scene, with how to start it, and the windows that come up in it one after another.
+struct Place {
+    const char* name;
+    const char* scene;
+    const char* start;
+    std::vector<Window> windows;
 };
 
-/// The first stage, with money to spend.
-class StageScreens : public GameTest {
+const Place places[] = {
+    {"Stage",
+     "stages/pinewood-shoals",
+     "wait 4\ncall $UIDebug UIDebug.AddMoneys",
+     {
+         {"hud", "wait 0.1", "$UIGame/Upgrades"},
+         {"settings", "call $UISettings UISettings.Show\nwait 1", "$UISettings/Panel/Close",
+          "tap $UISettings/Panel/Close\nwait 1"},
+         {"upgrades", "call $UIUpgrades UIUpgrades.Show\nwait 1", "$UIUpgrades/Panel/Close",
+          "tap $UIUpgrades/Panel/Close\nwait 1"},
+         {"rate us", "call $UIRateUs UIRateUs.Show\nwait 1", "$UIRateUs/Panel/Stars/Star_5",
+          "tap $UIRateUs/Panel/Close\nwait 1"},
+         {"pause", "call $UIHome UIHome.Show\nwait 1", "$UIHome/Panel/Action",
+          "tap $UIHome/Panel/Action\nwait 1"},
+         {"taxes",
+          "call World World.EnableTaxes true\ncall $UITaxesPopup UITaxesPopup.Show\nwait 1",
+          "$UITaxesPopup/Panel/Close", "tap $UITaxesPopup/Panel/Close\nwait 1"},
+         {"level up", "call $Upgrades UpgradesLevelService.LevelUp\nwait 3",
+          "$UIUpgradesCards/Panel/Row/Card_1/Face"},
+     }},
+    // The galleries' own timetables bring these up.
+    {"Shell",
+     "gallery/shell",
+     "",
+     {
+         {"failed", "wait 6.3", "$UIFailed/Panel/Action"},
+         {"start", "wait 1.4", "$UIStart/Panel/Action"},
+         {"finish", "wait 2.3", "$UIFinish/Panel/Action"},
+     }},
+    {"Offers",
+     "gallery/offers",
+     "",
+     {
+         {"boost", "wait 0.98", "$BuffPopup/Panel/Claim"},
+         {"find", "wait 5.22", "$BonusResourcePopup/Panel/Claim"},
+         {"refill", "wait 1.8", "$RefillPopup/Panel/Claim"},
+     }},
+    {"Fishing", "gallery/fishing", "", {{"fishing", "wait 5", "$UIFishing/Exit"}}},
+    {"Skins",
+     "gallery/skin-shop",
+     "",
+     {
+         {"shop", "wait 2", "$UIShop/Panel/Buttons/Buy"},
+         {"gift", "wait 2", "$UIGiveSkin/Buttons/Open"},
+         {"progress", "wait 3", "$UISkinProgress/Panel/Step"},
+     }},
+};
+
+class ScreensTest : public GameTest {
 protected:
-    void StartStage() {
-        Start("stages/pinewood-shoals");
-        RunFor(4);
-        Run("call $UIDebug UIDebug.AddMoneys");
+    void Visit(const Place& place) {
+        Start(place.scene);
+        Run(place.start);
     }
 
-    /// Brings up each window in turn, and calls `check` while it is up.
-    void ForEachWindow(const std::function<void(const Window&)>& check) {
-        for (const Window& window : windows) {
+    /// Brings up each window of the place in turn, and calls `check` while it is up.
+    void ForEachWindow(const Place& place, const std::function<void(const Window&)>& check) {
+        Visit(place);
+        for (const Window& window : place.windows) {
             SCOPED_TRACE(window.name);
             Run(window.show);
-            RunFor(1);
             check(window);
             Run(window.hide);
-            RunFor(1);
         }
     }
 };
@@ -72,12 +111,10 @@ const Shape shapes[] = {
 
 /// At each shape of phone, whatever can be tapped lies wholly on the screen, clear of the rest, and
 /// takes taps over at least 96 pixels each way at 720 by 1280.
-class ScreenShapes : public StageScreens, public testing::WithParamInterface<Shape> {
+class ScreenShapes : public ScreensTest,
+                     public testing::WithParamInterface<std::tuple<Shape, Place>> {
 protected:
-    ScreenShapes() {
-        settings.options.size = GetParam().size;
-        StartStage();
-    }
+    ScreenShapes() { settings.options.size = std::get<Shape>(GetParam()).size; }
 
     /// The faults of what can be tapped now, and whether `control` is among it.
     static std::vector<std::string> FaultsWith(std::string_view control) {
@@ -95,10 +132,18 @@ protected:
 };
 
 TEST_P(ScreenShapes, LeaveEveryControlWhollyOnTheScreenAndEasyToHit) {
-    ForEachWindow([](const Window& window) { EXPECT_THAT(FaultsWith(window.control), IsEmpty()); });
+    ForEachWindow(std::get<Place>(GetParam()),
+                  [](const Window& window) { EXPECT_THAT(FaultsWith(window.control), IsEmpty()); });
 }
 
-TEST_P(ScreenShapes, BringTheLevelBadgeToTheMiddleAtALevelUp) {
+/// Only the stage has a level badge.
+class BadgeShapes : public ScreensTest, public testing::WithParamInterface<Shape> {
+protected:
+    BadgeShapes() { settings.options.size = GetParam().size; }
+};
+
+TEST_P(BadgeShapes, BringTheLevelBadgeToTheMiddleAtALevelUp) {
+    Visit(places[0]);
     Run("call $Upgrades UpgradesLevelService.LevelUp\nwait 3");
     ASSERT_TRUE(NodeAt("$UIUpgradesCards")->IsActive());
 
@@ -112,16 +157,24 @@ std::string ShapeName(const testing::TestParamInfo<Shape>& info) {
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ScreenShapes, testing::ValuesIn(shapes), ShapeName);
+std::string ShapeAndPlaceName(const testing::TestParamInfo<std::tuple<Shape, Place>>& info) {
+    return std::string(std::get<Shape>(info.param).name) + std::get<Place>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, BadgeShapes, testing::ValuesIn(shapes), ShapeName);
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenShapes,
+                         testing::Combine(testing::ValuesIn(shapes), testing::ValuesIn(places)),
+                         ShapeAndPlaceName);
 
 /// In every language, no label that is seen spills out of its place, breaks a word or shrinks below
 /// the least size that reads on a phone.
-class ScreenLanguages : public StageScreens, public testing::WithParamInterface<const char*> {
+class ScreenLanguages : public ScreensTest,
+                        public testing::WithParamInterface<std::tuple<const char*, Place>> {
 protected:
     ScreenLanguages() {
+        const char* language = std::get<const char*>(GetParam());
         settings.options.device =
-            WriteFile("device.json", fmt::format(R"({{"language": "{}"}})", GetParam()));
-        StartStage();
+            WriteFile("device.json", fmt::format(R"({{"language": "{}"}})", language));
     }
 
     static bool IsSeen(const TextLabel& label) {
@@ -160,12 +213,20 @@ protected:
 };
 
 TEST_P(ScreenLanguages, KeepEveryLabelInItsPlace) {
-    ForEachWindow([](const Window&) { EXPECT_THAT(MisfitLabels(), IsEmpty()); });
+    ForEachWindow(std::get<Place>(GetParam()),
+                  [](const Window&) { EXPECT_THAT(MisfitLabels(), IsEmpty()); });
+}
+
+std::string
+LanguageAndPlaceName(const testing::TestParamInfo<std::tuple<const char*, Place>>& info) {
+    return std::string(std::get<const char*>(info.param)) + std::get<Place>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ScreenLanguages,
-                         testing::Values("en", "ru", "de", "fr", "es", "it", "pt", "ja", "zh", "ko",
-                                         "uk"));
+                         testing::Combine(testing::Values("en", "ru", "de", "fr", "es", "it", "pt",
+                                                          "ja", "zh", "ko", "uk"),
+                                          testing::ValuesIn(places)),
+                         LanguageAndPlaceName);
 
 } // namespace
 } // namespace testing_support
