@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes a picture of every screen the player can reach, at the four shapes of phone the game is
 # made for, to be looked through by eye: scripts/screens-at-sizes.sh [FOLDER] [SIZE...]
-# A third argument onwards picks the sizes; LANGUAGE=de (or any other code) changes the language.
+# Sizes after the folder replace the four; LANGUAGE=de (or any other code) changes the language.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
