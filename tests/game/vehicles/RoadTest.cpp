@@ -26,6 +26,20 @@ protected:
                                isBActive));
     }
 
+    /// The active waypoints that can be driven to from this one.
+    static std::size_t CountReachable(const Ref<TraficWaypoint>& start) {
+        std::vector<Ref<TraficWaypoint>> reached = {start};
+        for (std::size_t index = 0; index < reached.size(); ++index) {
+            for (const TraficConnection& lane : reached[index]->connections()) {
+                const Ref<TraficWaypoint> next = lane.connectedWaypoint();
+                if (next->IsWaypointActive() && std::ranges::find(reached, next) == reached.end()) {
+                    reached.push_back(next);
+                }
+            }
+        }
+        return reached.size();
+    }
+
     /// Empty when the search did not call back. Either way it must have ended.
     TraficSegment::List Search(Vector3 from, Vector3 to) {
         TraficSegment::List found;
@@ -97,6 +111,28 @@ TEST_F(Roads, CarsPassOncomingTrafficButWaitForThePlayerAndInQueues) {
     van->SetPose({4, 0, 9.7f}, FromYaw(-90));
     RunFor(3);
     EXPECT_GT(car->Position().x, 8);
+}
+
+/// With every island bought and every bridge shown, each place on a stage's roads leads on both
+/// ways, so that no car is ever driven into a dead end.
+TEST_F(Roads, LeaveNoDeadEndOnAStageOnceAllIsBuilt) {
+    for (const char* stage :
+         {"stages/pinewood-shoals", "stages/copper-harbour", "stages/cloudberry-heights"}) {
+        SCOPED_TRACE(stage);
+        Start(stage);
+        Run("wait 8\ncall World World.UnlockAllBuldings\nwait 2");
+
+        const auto waypoints = NodeAt("World")->FindAllInChildren<TraficWaypoint>();
+        ASSERT_FALSE(waypoints.empty());
+        for (const Ref<TraficWaypoint>& waypoint : waypoints) {
+            const auto ways = std::ranges::count_if(waypoint->connections(), [](const auto& lane) {
+                return lane.connectedWaypoint()->IsWaypointActive();
+            });
+            const Vector3 at = waypoint->Position();
+            EXPECT_GE(ways, 2) << "a dead end at x = " << at.x << ", z = " << at.z;
+        }
+        EXPECT_EQ(CountReachable(waypoints.front()), waypoints.size()) << "roads apart";
+    }
 }
 
 } // namespace
