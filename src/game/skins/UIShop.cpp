@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/platform/Preferences.h"
+#include "framework/localization/LocalizationModule.h"
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
 #include "game/skins/UIPreviewsHandler.h"
@@ -32,6 +33,11 @@ std::string VideosKey(const std::string& category) {
     return "ShopDataVideosWatched_" + category;
 }
 
+/// The key's text, or `fallback` when there is no key or the key has no text.
+std::string Localized(const std::string& key, const std::string& fallback) {
+    return key.empty() ? fallback : Nerith::Core::LocalizationUtilities::GetValue(key, fallback);
+}
+
 } // namespace
 
 void UIShop::ShopPage::Describe(Type<ShopPage>& type) {
@@ -39,6 +45,7 @@ void UIShop::ShopPage::Describe(Type<ShopPage>& type) {
     type.Field("price", &ShopPage::price);
     type.Field("currentPriceID", &ShopPage::currentPriceID);
     type.Field("pageName", &ShopPage::pageName);
+    type.Field("localizationNameKey", &ShopPage::localizationNameKey);
     type.Field("pageFlag", &ShopPage::pageFlag);
     type.Field("pageColor", &ShopPage::pageColor);
     type.Field("buttonsType", &ShopPage::buttonsType);
@@ -52,11 +59,24 @@ int UIShop::ShopPage::GetActualPrice() const {
     return price[step];
 }
 
+std::string UIShop::ShopPage::Title() const {
+    return Localized(localizationNameKey, pageName);
+}
+
 void UIShop::ShopCategory::Describe(Type<ShopCategory>& type) {
     type.Field("pages", &ShopCategory::pages);
     type.Field("categoryName", &ShopCategory::categoryName).Required();
+    type.Field("localizationNameKey", &ShopCategory::localizationNameKey);
     type.Field("categoryBackground", &ShopCategory::categoryBackground);
     type.Field("disabled", &ShopCategory::disabled);
+}
+
+std::string UIShop::ShopCategory::Title() const {
+    return Localized(localizationNameKey, categoryName);
+}
+
+std::string UIShop::DisabledCategoryTitle() const {
+    return Localized(localizationSoonKey, "Soon");
 }
 
 SKERRY_REGISTER(UIShop);
@@ -86,6 +106,7 @@ void UIShop::Describe(Type<UIShop>& type) {
     type.Field("exitButton", &UIShop::exitButton).Required();
     type.Field("leftPageArrow", &UIShop::leftPageArrow).Required();
     type.Field("rightPageArrow", &UIShop::rightPageArrow).Required();
+    type.Field("localizationSoonKey", &UIShop::localizationSoonKey);
     type.Field("onItemSelected", &UIShop::onItemSelected);
 
     type.Operation("PreloadAllCategories", &UIShop::PreloadAllCategories);

@@ -39,11 +39,15 @@ public:
         /// The ladder's last step repeats once it is reached; an empty ladder costs nothing.
         int GetActualPrice() const;
 
+        /// The page's name as the player reads it.
+        std::string Title() const;
+
         std::vector<Ref<UIShopItem>> items;
         std::vector<int> price;
         int currentPriceID = 0;
         Ref<UIShopPage> pageUI;
         std::string pageName;
+        std::string localizationNameKey; ///< Without one, the player reads `pageName`.
         Ref<Sprite> pageFlag;
         Color pageColor = Color::white;
         ButtonsType buttonsType = ButtonsType::FreeSkinAD;
@@ -52,8 +56,12 @@ public:
     struct ShopCategory {
         static void Describe(Type<ShopCategory>& type);
 
+        /// The category's name as the player reads it; the stored keys keep `categoryName`.
+        std::string Title() const;
+
         std::vector<ShopPage> pages;
         std::string categoryName;
+        std::string localizationNameKey; ///< Without one, the player reads `categoryName`.
         Ref<RectTransform> categoryBackground;
 
         /// Shown as a tab that cannot be touched, and never loaded. Such categories come last.
@@ -137,6 +145,8 @@ public:
 private:
     void OnEnable() override;
 
+    std::string DisabledCategoryTitle() const;
+
     // Loading and storing
     void LoadCategory(int index, const std::string& unlockedItems, int currentLevel);
     void ImportUnlockedItems(int index, const std::string& unlockedItems);
@@ -210,6 +220,9 @@ private:
     Ref<Button> exitButton;
     Ref<Button> leftPageArrow;
     Ref<Button> rightPageArrow;
+
+    /// The title of a disabled category's tab.
+    std::string localizationSoonKey;
 
     std::vector<Ref<UIShopTab>> tabs;
     int currentPage = 0;

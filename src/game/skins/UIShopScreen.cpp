@@ -40,13 +40,12 @@ void UIShop::CreateCategoryTabs() {
         const Ref<UIShopTab> tab = Instantiate(shopTabPrefab, shopTabHolder->GetNode());
         tab->GetNode()->SetName(category.categoryName);
         if (category.disabled) {
-            tab->LoadTab("Soon", {});
+            tab->LoadTab(DisabledCategoryTitle(), {});
             tab->button->SetInteractable(false);
             tab->SetTab(false);
             continue;
         }
-        tab->LoadTab(category.categoryName,
-                     {this, [this, index] { ChangeCategory(index, false); }});
+        tab->LoadTab(category.Title(), {this, [this, index] { ChangeCategory(index, false); }});
         tabs.push_back(tab);
     }
 }
@@ -65,7 +64,7 @@ void UIShop::CreatePages(int categoryIndex) {
         pageUI->pagePosition =
             -(width * static_cast<float>(index)) - pageGap * static_cast<float>(index);
         if (pageUI->pageName) {
-            pageUI->pageName->SetText(page.pageName);
+            pageUI->pageName->SetText(page.Title());
         }
         if (pageUI->pageImage) {
             pageUI->pageImage->sprite = page.pageFlag;
@@ -95,7 +94,7 @@ void UIShop::ChangeCategory(int categoryIndex, bool firstOpen) {
     UpdateButtons();
     UpdatePageArrows();
     if (categoryText) {
-        categoryText->SetText(GetActualCategory().categoryName);
+        categoryText->SetText(GetActualCategory().Title());
     }
     if (!shareCategoriesSelectedItem) {
         Previews(GetActualCategory().selectedSlot);

@@ -1,6 +1,7 @@
 #include "game/skins/UIShopSlot.h"
 
 #include "engine/ui/UiTweens.h"
+#include "framework/localization/LocalizationModule.h"
 #include "game/skins/UIShop.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void UIShopSlot::Describe(Type<UIShopSlot>& type) {
     type.Field("localVideoButton", &UIShopSlot::localVideoButton);
     type.Field("levelRequiredGroup", &UIShopSlot::levelRequiredGroup);
     type.Field("levelRequiredText", &UIShopSlot::levelRequiredText);
+    type.Field("localizationLevelKey", &UIShopSlot::localizationLevelKey);
     type.Field("isInteractive", &UIShopSlot::isInteractive);
     type.Operation("OnLocalVideoButtonClick", &UIShopSlot::OnLocalVideoButtonClick);
 }
@@ -73,9 +75,16 @@ void UIShopSlot::EnableLevelFlag(bool show) {
     }
     ShowGroup(levelRequiredGroup, true);
     if (levelRequiredText) {
-        levelRequiredText->SetText(levelRequiredText->Text() +
-                                   std::to_string(item->requiredLevelToPass));
+        levelRequiredText->SetText(LevelPrefix() + std::to_string(item->requiredLevelToPass));
     }
+}
+
+std::string UIShopSlot::LevelPrefix() const {
+    const std::string& authored = levelRequiredText->Text();
+    if (localizationLevelKey.empty()) {
+        return authored;
+    }
+    return Nerith::Core::LocalizationUtilities::GetValue(localizationLevelKey, authored);
 }
 
 void UIShopSlot::VizualizeUnlock() {

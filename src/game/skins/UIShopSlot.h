@@ -42,10 +42,16 @@ public:
     Ref<Button> localVideoButton;
     Ref<FadeGroup> levelRequiredGroup;
     Ref<TextLabel> levelRequiredText;
+
+    /// The key of the text before the stage's number; without one, the label's own text leads.
+    std::string localizationLevelKey;
     bool isInteractive = true;
 
 private:
     void ShowVideosCount(int count) const;
+
+    /// What the level flag says before the stage's number.
+    std::string LevelPrefix() const;
 };
 
 } // namespace game

@@ -174,5 +174,30 @@ TEST_F(SkinShopGalleryTest, TheAdvertItemIsWonByItsAdvertsAndRemembersThemMeanwh
     EXPECT_EQ(Nerith::Core::Preferences::GetString("ShopDataVideosWatched_Looks"), "");
 }
 
+/// The shop in German: the player reads its words in German, while the store keeps the names.
+class SkinShopInGermanTest : public GameTest {
+protected:
+    SkinShopInGermanTest() {
+        settings.options.device = WriteFile("device.json", R"({"language": "de"})");
+        Start("gallery/skin-shop");
+        NodeAt("$Tour")->SetActive(false);
+        RunFor(1);
+    }
+};
+
+TEST_F(SkinShopInGermanTest, NamesTabsPagesAndStageItemsInTheLanguageButStoresByName) {
+    const auto text = [](std::string_view path) { return At<TextLabel>(path)->Text(); };
+    EXPECT_EQ(text("$UIShop/Panel/Tabs/Looks/On/Text"), "Outfits");
+    EXPECT_EQ(text("$UIShop/Panel/Tabs/Hats/Off/Text"), "Hüte");
+    EXPECT_EQ(text("$UIShop/Panel/Tabs/Rides/Off/Text"), "Bald");
+
+    Run("tap $UIShop/Panel/Tabs/Hats/Off\nwait 0.6");
+    EXPECT_EQ(text("$UIShop/Panel/Shelf/Viewport/Pages/Hats_2/Title/Text"), "Königlich");
+    EXPECT_EQ(At<UIShop>("$UIShop")->GetItemSlot("Crown")->levelRequiredText->Text(), "Etappe 5");
+
+    Run("tap $UIShop/Panel/Exit\nwait 0.5");
+    EXPECT_EQ(Nerith::Core::Preferences::GetString("SelectedShopSkin_Hats"), "Cap");
+}
+
 } // namespace
 } // namespace testing_support

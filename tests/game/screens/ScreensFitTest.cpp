@@ -75,6 +75,15 @@ const Place places[] = {
          {"shop", "wait 2", "$UIShop/Panel/Buttons/Buy"},
          {"gift", "wait 2", "$UIGiveSkin/Buttons/Open"},
          {"progress", "wait 3", "$UISkinProgress/Panel/Step"},
+         // The tour ends in the shop; its other tabs show the other page names and buttons.
+         {"hats", "wait 2.5\ntap $UIShop/Panel/Tabs/Hats/Off\nwait 1", "$UIShop/Panel/Shelf/Right"},
+         {"hats for stages", "tap $UIShop/Panel/Shelf/Right\nwait 1", "$UIShop/Panel/Exit"},
+         {"toys", "tap $UIShop/Panel/Tabs/Toys/Off\nwait 1", "$UIShop/Panel/Buttons/Moneys"},
+         {"advert item",
+          "tap $UIShop/Panel/Tabs/Looks/Off\nwait 1\n"
+          "tap $UIShop/Panel/Shelf/Viewport/Pages/Looks_1/Grid/Slot_4\nwait 1",
+          "$UIShop/Panel/Watch", "tap $UIShop/Panel/Exit\nwait 0.5"},
+         {"gift to decline", "tap $Gallery/Gift\nwait 4.5", "$UIGiveSkin/Buttons/Decline"},
      }},
 };
 
