@@ -21,7 +21,6 @@ public:
     void Start(std::string scene = {});
 
     engine::App& GetApp() { return _app; }
-    const Options& GetOptions() const { return _options; }
 
 private:
     Options _options;

@@ -38,10 +38,6 @@ void Report::AddFrame(double seconds, std::uint64_t allocations) {
     _allocations += allocations;
 }
 
-void Report::AddLoadingFrame(double seconds) {
-    _secondsLoading += seconds;
-}
-
 void Report::RestartFrameMeasures() {
     _frameMs.clear();
     _allocations = 0;

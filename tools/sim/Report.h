@@ -12,7 +12,6 @@ namespace sim {
 class Report {
 public:
     void AddFrame(double seconds, std::uint64_t allocations);
-    void AddLoadingFrame(double seconds);
 
     /// Forgets the frame times and allocations so far, so that what follows a script's setup is
     /// measured on its own.
@@ -23,8 +22,6 @@ public:
 
     /// To be called while the scene is still there.
     void NoteFinalState();
-
-    double SecondsLoading() const { return _secondsLoading; }
 
     engine::Value ToValue() const;
 
@@ -37,7 +34,6 @@ private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     std::vector<float> _frameMs;
     std::uint64_t _allocations = 0;
-    double _secondsLoading = 0;
     int _drawCalls = 0;
     int _triangles = 0;
     std::string _stateHash;

@@ -35,11 +35,10 @@ void Simulation::Step() {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const std::uint64_t allocations = AllocationCount() - allocationsBefore;
 
-    // A scene's first frame is part of loading it.
+    // A scene's first frame is part of loading it, and is left out of the frame measures.
     const bool loaded = Scenes::SecondsSpentLoading() > loadingBefore;
-    if (std::exchange(_sceneIsFresh, loaded) || loaded) {
-        report.AddLoadingFrame(took.count());
-    } else {
+    const bool sceneIsFresh = std::exchange(_sceneIsFresh, loaded);
+    if (!loaded && !sceneIsFresh) {
         report.AddFrame(took.count(), allocations);
     }
 }

@@ -36,7 +36,6 @@ public:
     /// Completes the report, and quits in good order.
     void Quit();
 
-    float FrameSeconds() const { return _frameSeconds; }
     desktop::Session& GetSession() { return _session; }
     engine::App& GetApp() { return _session.GetApp(); }
 

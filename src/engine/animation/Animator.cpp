@@ -108,20 +108,6 @@ void Animator::Sample(Ref<AnimationClip> clip, float seconds) {
     _isSettled = false;
 }
 
-void Animator::SetGraph(Ref<AnimatorGraph> graph) {
-    if (_rig) {
-        _rig->BeginPose();
-        _rig->Apply();
-    }
-    _ikSolver.reset();
-    _rig.reset();
-
-    _graph = graph;
-    _clip = nullptr;
-    _isPrepared = false;
-    _isSettled = false;
-}
-
 std::span<const Ref<AnimationClip>> Animator::Clips() const {
     return _graph ? _graph->Clips() : std::span<const Ref<AnimationClip>>();
 }

@@ -58,11 +58,6 @@ public:
     /// Poses the nodes as any clip has them at this time, at once, even while disabled.
     void Sample(Ref<AnimationClip> clip, float seconds);
 
-    Ref<AnimatorGraph> Graph() const { return _graph; }
-
-    /// Starts afresh, with the new graph's parameters and first states.
-    void SetGraph(Ref<AnimatorGraph> graph);
-
     /// The graph's clips, in its order.
     std::span<const Ref<AnimationClip>> Clips() const;
 

@@ -143,16 +143,6 @@ Ref<T> Node::Find() const {
 }
 
 template <class T>
-Ref<T> Node::FindExact() const {
-    for (const std::unique_ptr<Component>& component : _components) {
-        if (component->_type == &TypeOf<T>()) {
-            return static_cast<T*>(component.get());
-        }
-    }
-    return {};
-}
-
-template <class T>
 std::vector<Ref<T>> Node::FindAll() const {
     std::vector<Ref<T>> found;
     Collect(found, false, Search::ActiveOnly);

@@ -176,10 +176,6 @@ public:
     template <class T>
     Ref<T> Find() const;
 
-    /// Subclasses of `T` do not count.
-    template <class T>
-    Ref<T> FindExact() const;
-
     template <class T>
     std::vector<Ref<T>> FindAll() const;
 

@@ -81,7 +81,6 @@ void SceneSwitcher::Swap() {
     activePath = path;
     Service<FrameClock>().MarkSceneLoaded();
     tree.ActivateScene(next);
-    onActivated();
 }
 
 } // namespace engine

@@ -17,7 +17,6 @@ public:
     void Advance();
 
     std::string activePath;
-    Event<> onActivated;
     double secondsSpent = 0;
 
 private:

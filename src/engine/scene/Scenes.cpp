@@ -66,10 +66,6 @@ Ref<Node> Scenes::FindNode(std::string_view path) {
                                                     : named;
 }
 
-Event<>& Scenes::OnActivated() {
-    return Service<SceneSwitcher>().onActivated;
-}
-
 double Scenes::SecondsSpentLoading() {
     return Service<SceneSwitcher>().secondsSpent;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -66,9 +65,6 @@ public:
     static Ref<T> Find(Search search = Search::ActiveOnly) {
         return Everything().FindInChildren<T>(search);
     }
-
-    /// Raised when a new scene's creation steps have run.
-    static Event<>& OnActivated();
 
     /// Wall-clock time spent reading and swapping scenes so far, for measurements.
     static double SecondsSpentLoading();

@@ -25,8 +25,6 @@ public:
     void Hide() override;
     void Reset() override;
 
-    bool IsOpened() const { return opened; }
-
 private:
     void InitializeGift(const std::string& headerText);
     void InstantiatePreview();

@@ -22,8 +22,6 @@ public:
     /// The report of who is in its zone. It buys one item from each, up to the first that moves.
     void CollectResources(const ColliderList& colls);
 
-    const std::vector<Ref<ResourceData>>& BannedKinds() const { return _bannedToExchange; }
-
 private:
     void OnFirstFrame() override;
 

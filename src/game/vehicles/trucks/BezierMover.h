@@ -19,7 +19,6 @@ public:
     void Stop() { _move = false; }
 
     bool Reached() const { return _reached; }
-    void SetReached(bool reached) { _reached = reached; }
 
     /// The point runs on only while the body is nearer than this.
     float reachDistance = 1;
