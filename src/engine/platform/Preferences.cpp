@@ -144,9 +144,8 @@ void Preferences::Open(const std::filesystem::path& file) {
 }
 
 void Preferences::Close() {
-    if (Store().writing) {
-        Store().writing->outcome.wait();
-    }
+    // A write under way still ends as any other: its failure is logged, its success heard.
+    FinishBackgroundWrite(Store());
     Store() = {};
 }
 
@@ -236,15 +235,13 @@ void Preferences::FlushInBackground() {
     }
 
     store.storing();
-    PreferenceTable values = ChangedValues(store);
-    PreferenceKeys keys = std::exchange(store.changed, {});
+    // The changes are handed over only once the thread runs: one that cannot start loses none.
     PreferenceFile& file = *store.file;
-    store.writing.emplace();
-    store.writing->keys = keys;
-    store.writing->outcome =
-        std::async(std::launch::async, [&file, values = std::move(values), keys = std::move(keys)] {
+    std::future<std::string> outcome = std::async(
+        std::launch::async, [&file, values = ChangedValues(store), keys = store.changed] {
             return WriteAndSayHow(file, values, keys);
         });
+    store.writing = BackgroundWrite{std::exchange(store.changed, {}), std::move(outcome)};
 }
 
 void Preferences::Update() {

@@ -21,7 +21,8 @@ public:
     /// written or another process is using it.
     static void Open(const std::filesystem::path& file);
 
-    /// Forgets everything, unflushed writes included, and lets go of the file.
+    /// Waits for a write in the background to end, and logs it if it failed; then forgets
+    /// everything, unflushed writes included, and lets go of the file.
     static void Close();
 
     static int GetInt(std::string_view key, int fallback = 0);

@@ -182,5 +182,22 @@ TEST_F(PreferencesTest, AFailedWriteInTheBackgroundIsTriedAgainByTheNextFlush) {
     EXPECT_EQ(Preferences::GetString("large").size(), large.size());
 }
 
+TEST_F(PreferencesTest, AWriteInTheBackgroundThatFailsAsTheStoreClosesIsLogged) {
+    std::vector<std::string> heard;
+    Preferences::OnStored().Add(this, [&] { heard.emplace_back("stored"); });
+    Preferences::SetInt("coins", 1);
+    Preferences::FlushInBackground();
+    Preferences::Open(file);
+    EXPECT_THAT(heard, testing::ElementsAre("stored"));
+
+    Preferences::SetString("large", std::string(1 << 20, 'x'));
+    {
+        const FullDisk fullDisk;
+        Preferences::FlushInBackground();
+        Preferences::Close();
+    }
+    EXPECT_TRUE(Logged("were not saved"));
+}
+
 } // namespace
 } // namespace engine
