@@ -136,6 +136,18 @@ TEST_F(Fishing, TheCarelessAutoplayerFishesAndWalksOff) {
     EXPECT_LT(Place()->CurrentCountFish(), 5);
 }
 
+TEST_F(Fishing, TheCarelessAutoplayerLiftsItsFingerWhenItStopsInTheMiddleOfAPull) {
+    WalkOutAndCast();
+    {
+        sim::Autoplayer careless(Sim());
+        careless.BeCareless(1);
+        careless.PlayUntil([] { return Input::IsPointerHeld() || !Angler()->IsPulling(); });
+        ASSERT_TRUE(Input::IsPointerHeld());
+    }
+    Run("wait 0.1");
+    EXPECT_FALSE(Input::IsPointerHeld());
+}
+
 TEST_F(HarbourFishing, AFishIsCaughtAndOneLostAndTheAttemptsComeBackWhileTheGameIsClosed) {
     WalkOutAndCast();
     Play(0.64f);

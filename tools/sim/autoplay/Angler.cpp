@@ -43,6 +43,10 @@ bool HasFish(const FishPlace& place) {
 
 Angler::Angler() : _idleSince(Time::Now()) {}
 
+Angler::~Angler() {
+    Rest();
+}
+
 std::optional<Errand> Angler::GoFishing() {
     for (const Ref<FishPlace>& place : Scenes::FindAll<FishPlace>()) {
         if (HasFish(*place)) {
@@ -58,6 +62,9 @@ bool Angler::IsFishing() {
 }
 
 void Angler::PlayFrame(Simulation& simulation, Random& dice) {
+    // A tap through a screen that came up meanwhile has lifted the finger.
+    _fingerIsDown = _fingerIsDown && Input::IsPointerHeld();
+
     const Ref<PlayerFishingInteract> rod = Rod();
     if (!rod->IsPulling()) {
         if (std::exchange(_wasPulling, false)) {
@@ -91,7 +98,7 @@ void Angler::Pull(Random& dice) {
 }
 
 void Angler::Rest() {
-    if (std::exchange(_fingerIsDown, false)) {
+    if (std::exchange(_fingerIsDown, false) && Input::IsPointerHeld()) {
         Input::Release();
     }
 }

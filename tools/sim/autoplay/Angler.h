@@ -19,6 +19,11 @@ public:
 
     /// For a visit to the rod, which begins now.
     Angler();
+    Angler(const Angler&) = delete;
+    Angler& operator=(const Angler&) = delete;
+
+    /// Lifts its finger, if it is still down: a visit may end in the middle of a pull.
+    ~Angler();
 
     /// Plays one frame of the fishing game: presses, lets go or leaves.
     void PlayFrame(Simulation& simulation, engine::Random& dice);
