@@ -28,11 +28,6 @@ Rect OnScreen(const Camera& camera, std::span<const Vector3> points) {
     return {min, max - min};
 }
 
-bool Overlap(const Rect& one, const Rect& other) {
-    return glm::all(glm::lessThan(one.Min(), other.Max())) &&
-           glm::all(glm::lessThan(other.Min(), one.Max()));
-}
-
 } // namespace
 
 SKERRY_REGISTER(BubbleFade);
@@ -63,7 +58,7 @@ bool BubbleFade::CoversPlayer(const Camera& camera, Vector3 feet) const {
     const Vector3 side = camera.GetNode()->Rotation() * axis::right * playerHalfWidth;
     const Vector3 head = feet + Vector3(0, playerHeight, 0);
     const std::array<Vector3, 4> player{feet - side, feet + side, head - side, head + side};
-    return Overlap(OnScreen(camera, bubble->WorldCorners()), OnScreen(camera, player));
+    return OnScreen(camera, bubble->WorldCorners()).Overlaps(OnScreen(camera, player));
 }
 
 } // namespace game
