@@ -60,10 +60,6 @@ bool TapThroughScreen(Simulation& simulation) {
     return true;
 }
 
-} // namespace sim
-
-namespace sim {
-
 bool TapAnyButton(Simulation& simulation, Random& dice) {
     if (!IsScreenInTheWay()) {
         return false;
