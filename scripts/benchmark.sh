@@ -96,8 +96,17 @@ Navigation rebuilds are spread, one tile a frame, and show in no worst frame.
 
 The old scene's meshes used to be freed a few a frame after a swap, so the new stage was made
 while the old one's, about 19 MB, were still held; they are now freed at the swap, and the freed
-pages given back to the system. What remains of the growth is not a leak: heaptrack finds the
-same few hundred KB unfreed at exit after one load as after eleven, and a live heap at most 5 MB
-above that of the first load; the rest is pages that the allocator keeps.
+pages given back to the system. What remains of the growth is not a leak, nor anything kept from
+the old scene: five seconds after a stage's load, the live heap is the same within 0.3 MB whether
+the stage was the process's first load or a reload (heaptrack), and at the end of the runs above
+the allocator has 47.6 MB in use after one load, 47.8 MB after two and 47.6 MB after eleven. What
+grows is the free space that the allocator holds between live blocks: 1.6 MB after one load,
+5.2 MB after two and 7.0 MB after eleven, in 2,100, 5,700 and 6,000 free pieces. The first load
+builds its stage into fresh memory at the heap's end; a reload builds the same stage into the
+holes that the old one left, and what its blocks do not fill of them stays free. Those pieces
+share their pages with live blocks: giving freed pages back once more after the new stage is
+made lowers the peak by less than 0.5 MB, and the allocator's tunables change nothing. None of
+the runs above makes the physics' world of free bodies; a game in which something tumbles makes it
+at the first fall, 4.4 MB, and keeps it to the end, whichever stage that falls in.
 EOF
 cat docs/performance.md
