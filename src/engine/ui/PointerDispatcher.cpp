@@ -37,6 +37,7 @@ void PointerDispatcher::Begin(const Touch& touch) {
     _pressed = ReceiverOf<PointerHandler>(_event.pressedNode);
     _dragged = ReceiverOf<DragHandler>(_event.pressedNode);
     _isDragging = false;
+    _hasLetGo = false;
 
     Tell(_pressed, &PointerHandler::OnPointerDown);
 }
@@ -44,19 +45,35 @@ void PointerDispatcher::Begin(const Touch& touch) {
 void PointerDispatcher::Follow(const Touch& touch) {
     _event.position = touch.position;
     _event.delta = touch.delta;
-    if (!_dragged || touch.delta == Vector2()) {
+    if (touch.delta == Vector2()) {
         return;
     }
 
+    if (!_dragged) {
+        if (!_hasLetGo && IsPressInWorld() && IsPastDragThreshold(*_event.pressedNode)) {
+            LetGo();
+        }
+        return;
+    }
     if (!_isDragging) {
-        const Ref<Canvas> canvas = _dragged->FindInParents<Canvas>();
-        const float threshold = dragThreshold * (canvas ? canvas->ScaleFactor() : 1);
-        if (glm::distance(_event.position, _event.pressPosition) < threshold) {
+        if (!IsPastDragThreshold(*_dragged)) {
             return;
         }
         BeginDrag();
     }
     Tell(_dragged, &DragHandler::OnDrag);
+}
+
+bool PointerDispatcher::IsPastDragThreshold(const Node& node) const {
+    const Ref<Canvas> canvas = node.FindInParents<Canvas>();
+    const float threshold = dragThreshold * (canvas ? canvas->ScaleFactor() : 1);
+    return glm::distance(_event.position, _event.pressPosition) >= threshold;
+}
+
+bool PointerDispatcher::IsPressInWorld() const {
+    const Ref<Canvas> canvas =
+        _event.pressedNode ? _event.pressedNode->FindInParents<Canvas>() : nullptr;
+    return canvas && canvas->Root()->Mode() == CanvasMode::World;
 }
 
 void PointerDispatcher::BeginDrag() {
@@ -67,8 +84,14 @@ void PointerDispatcher::BeginDrag() {
     Tell(_dragged, &DragHandler::OnBeginDrag);
 }
 
+void PointerDispatcher::LetGo() {
+    _hasLetGo = true;
+    Tell(std::exchange(_pressed, {}), &PointerHandler::OnPointerUp);
+}
+
 void PointerDispatcher::End(bool isRelease) {
     _finger.reset();
+    _hasLetGo = false;
 
     Tell(_pressed, &PointerHandler::OnPointerUp);
     if (_isDragging) {

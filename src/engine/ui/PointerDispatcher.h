@@ -8,6 +8,10 @@
 namespace engine {
 
 /// Follows the first touch, and tells the widgets under it of presses, clicks and drags.
+///
+/// A touch that begins on the UI of a canvas in the world, where nothing drags, is let go once it
+/// moves past the drag threshold: what it pressed is released without a click, and the touch is the
+/// world's from then on.
 class PointerDispatcher {
 public:
     /// Whether the node has a running `PointerHandler`, or `DragHandler`, that wants touches.
@@ -29,13 +33,22 @@ public:
 
     void Update();
 
+    /// Whether the touch that is followed has been let go by the UI in the world.
+    bool HasLetGo() const { return _hasLetGo; }
+
+    /// Where the touch that is followed began, in pixels.
+    Vector2 PressPosition() const { return _event.pressPosition; }
+
 private:
     static bool Listens(const Component& component);
 
     void Begin(const Touch& touch);
     void Follow(const Touch& touch);
     void BeginDrag();
+    void LetGo();
     void End(bool isRelease);
+    bool IsPastDragThreshold(const Node& node) const;
+    bool IsPressInWorld() const;
 
     template <class Handler>
     void Tell(Ref<Node> node, void (Handler::*message)(const PointerEvent&)) const;
@@ -45,6 +58,7 @@ private:
     Ref<Node> _pressed;
     Ref<Node> _dragged;
     bool _isDragging = false;
+    bool _hasLetGo = false;
 };
 
 } // namespace engine

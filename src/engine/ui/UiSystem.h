@@ -40,6 +40,9 @@ public:
     /// In drawing order, with everything laid out. Good until the next call.
     std::span<const CanvasLayer> Layers();
 
+    /// What the first touch is doing to the UI.
+    const PointerDispatcher& Pointer() const { return _dispatcher; }
+
     int Order() const override { return order; }
     void BeginFrame() override { _dispatcher.Update(); }
     void PrepareDraw() override { Settle(); }

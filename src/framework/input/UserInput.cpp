@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/UiRaycast.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/camera/CameraHandler.h"
 #include "framework/functions/Extensions.h"
 #include "framework/functions/Smoothing.h"
@@ -54,8 +55,12 @@ bool UserInput::isTouchHoverUI() {
 }
 
 Vector2 UserInput::GetRelativeTouchPosition() {
+    return ToRelative(GetTouchPosition());
+}
+
+Vector2 UserInput::ToRelative(Vector2 screenPoint) {
     const Camera& camera = *CameraHandler::instance->uiCamera;
-    const Vector3 point = camera.ScreenToWorldPoint({GetTouchPosition(), camera.Position().z});
+    const Vector3 point = camera.ScreenToWorldPoint({screenPoint, camera.Position().z});
     return Vector2(camera.GetNode()->InverseTransformPoint(point));
 }
 
@@ -76,6 +81,8 @@ void UserInput::OnFrame() {
 void UserInput::ProcessInput() {
     if (TouchBegan()) {
         _inputProcessing = settings->ignoreUI || !isTouchHoverUI();
+    } else if (!_inputProcessing && TouchRunning() && Service<UiSystem>().Pointer().HasLetGo()) {
+        TakeOverLetGoTouch();
     }
     if (!_inputProcessing) {
         return;
@@ -93,6 +100,16 @@ void UserInput::ProcessInput() {
     if (TouchEnd()) {
         _inputProcessing = false;
     }
+}
+
+/// A touch that the UI in the world has let go walks from where it began, as if it had begun on
+/// the world. It has missed its tap.
+void UserInput::TakeOverLetGoTouch() {
+    _inputProcessing = true;
+    const Vector2 start = ToRelative(Service<UiSystem>().Pointer().PressPosition());
+    swipeLastInputPosition = start;
+    joystickLastInputPosition = start;
+    touchTime = Time::SinceSceneLoad();
 }
 
 void UserInput::ClearAllEvents() {

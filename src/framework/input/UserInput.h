@@ -8,7 +8,8 @@ namespace Nerith::Core {
 class UIInput;
 
 /// Turns the first finger on the screen into gestures. A touch that begins over the UI is ignored
-/// for its whole life, and a gesture that nobody listens to is not worked out.
+/// for its whole life, unless the UI in the world lets it go as it moves off, and a gesture that
+/// nobody listens to is not worked out.
 class UserInput final : public Component {
 public:
     static void Describe(Type<UserInput>& type);
@@ -63,6 +64,7 @@ private:
     void OnFrame() override;
 
     void ProcessInput();
+    void TakeOverLetGoTouch();
     void Raycast(const Event<bool, const RaycastHit&>& listeners, bool isDue) const;
     void Swipe();
     void Joystick();
@@ -71,6 +73,8 @@ private:
     void DampJoystick(Vector2 direction);
     void Drag();
     Vector2 DampDrag(Vector2 movement);
+
+    static Vector2 ToRelative(Vector2 screenPoint);
 
     /// Empty when the joystick is not to be drawn.
     Ref<UIInput> JoystickScreen() const;

@@ -1,5 +1,6 @@
 #include "engine/base/Json.h"
 #include "fixtures/GameTest.h"
+#include "fixtures/Journal.h"
 #include "framework/screens/UIManager.h"
 #include "framework/user/User.h"
 #include "game/buffs/BuffCollection.h"
@@ -10,6 +11,8 @@
 #include "game/offers/resources/BonusResource.h"
 #include "game/stage/World.h"
 #include "sim/Hand.h"
+
+#include <gmock/gmock.h>
 
 namespace testing_support {
 namespace {
@@ -179,6 +182,27 @@ TEST_F(Offers, RefillsFillThePileAndThenRest) {
     EXPECT_FALSE(NodeAt("World/RefillPad/Zone")->IsActive());
     RunFor(10);
     EXPECT_TRUE(NodeAt("World/RefillPad/Zone")->IsActive());
+}
+
+TEST_F(Offers, ADragBegunOnAnOfferBubbleWalksAndATapOnItAsksForTheAdvert) {
+    Begin();
+    StandOn("World/Logs");
+    const Ref<Node> bubble = NodeAt("World/Logs/Refill/Zone/Notif/Canvas/Bubble");
+    ASSERT_EQ(sim::Hand::ObstacleToTap(bubble), "");
+    const sim::Hand hand([&] { Step(); });
+    const Vector2 onBubble = sim::Hand::PointOf(bubble);
+    const Vector3 start = Body().Position();
+
+    hand.Press(onBubble);
+    hand.Drag(onBubble + Vector2(0, -120), 5);
+    RunFor(1);
+    hand.Release();
+    EXPECT_GT(glm::distance(Body().Position(), start), 1.0f) << "the builder stood still";
+    EXPECT_THAT(JournalLines("ShowRewarded"), testing::IsEmpty()) << "the bubble was pressed";
+
+    StandOn("World/Logs");
+    hand.Tap(bubble);
+    EXPECT_EQ(JournalLines("ShowRewarded").size(), 1U);
 }
 
 TEST_F(Offers, ARefillWhoseAdvertIsClosedGivesNothingAndRestsAllTheSame) {
