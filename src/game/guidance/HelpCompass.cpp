@@ -52,6 +52,9 @@ void HelpBuildingCompass::UpdateCompassArrow(Vector3 playerPosition) {
     if (!isActive) {
         return;
     }
+    if (!_currentBuildingTarget && picksOwnTarget) {
+        TryFindClosestBuilding(playerPosition);
+    }
     if (!_currentBuildingTarget) {
         _compassArrow->SetActive(false);
         return;

@@ -38,6 +38,10 @@ public:
     /// Picks any open ruin, at random.
     void TryFindClosestBuilding(Vector3 position);
 
+    /// Whether it picks a target by itself when it has none. A stage that was loaded from its save
+    /// gives it none until the next step of its unlock sequence.
+    bool picksOwnTarget = false;
+
 private:
     Ref<Building> _currentBuildingTarget;
     std::optional<Bounds> _buildingBounds;

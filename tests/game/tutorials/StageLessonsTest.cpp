@@ -3,6 +3,7 @@
 #include "framework/camera/TransformFollower.h"
 #include "framework/input/UserInput.h"
 #include "framework/screens/UIManager.h"
+#include "game/characters/player/Player_Guide.h"
 #include "game/events/buildings/BuildingEventHolder.h"
 #include "game/events/buildings/BuildingEventsController.h"
 #include "game/events/deliveries/DeliverTutor.h"
@@ -62,6 +63,28 @@ protected:
         EXPECT_TRUE(AreEventsOn());
     }
 
+    /// Whether the player's arrow shows, and points at a ruin that can be paid for.
+    static bool PointsAtAnOpenRuin() {
+        const Ref<PlayerBehaviour> player = PlayerBehaviour::Get();
+        const Ref<Node> arrow =
+            player ? player->playerGuide()->GetNode()->FindChild("ToRuin") : nullptr;
+        if (!arrow || !arrow->IsActive()) {
+            return false;
+        }
+
+        const Vector3 from = arrow->Position();
+        const Vector3 heading = glm::normalize(Horizontal(arrow->Forward()));
+        const auto isAimedAt = [&](const Ref<Building>& ruin) {
+            const std::optional<Bounds> bounds = ruin->GetBounds();
+            const Vector3 aim = bounds ? bounds->ClosestPoint(from) : ruin->Position();
+            return glm::dot(heading, glm::normalize(Horizontal(aim - from))) > 0.99f;
+        };
+        const auto ruins = Scenes::FindAll<Building>();
+        return std::ranges::any_of(ruins, [&](const Ref<Building>& building) {
+            return building->IsOpenForPayment() && isAimedAt(building);
+        });
+    }
+
     /// False when the stage ends first.
     bool PlayOnStageUntil(const std::function<bool()>& condition) {
         const Ref<World> stage = World::actualWorld;
@@ -88,6 +111,16 @@ TEST_F(StageLessons, TheFirstStageLeadsThroughItsLessonsThoughThePlayerQuitsInEa
          },
          [] { return !*CameraGuideHelper::isRunning; }},
     });
+}
+
+TEST_F(StageLessons, AfterQuittingBeforeTheFirstBuildingAnArrowLeadsToAnOpenRuin) {
+    StartGame();
+    RunFor(14);
+    ASSERT_FALSE(At<Building>("$Lumberjacks")->IsBuilt());
+
+    Restart();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::actualWorld); }, 10));
+    EXPECT_TRUE(RunUntil(PointsAtAnOpenRuin, 2));
 }
 
 TEST_F(StageLessons, TheSecondStageLeadsThroughItsLessonsThoughThePlayerQuitsInEach) {
