@@ -20,6 +20,13 @@ void UIManager::OnCreate() {
     }
 }
 
+bool UIManager::IsPopupShown() {
+    const auto isShownPopup = [](const Ref<UIScreen>& screen) {
+        return screen && screen->isPopup && screen->IsShown();
+    };
+    return instance && std::ranges::any_of(instance->modules, isShownPopup);
+}
+
 void UIManager::ContinuousHaptic(float delay, const Callback<>& onHaptic) {
     *hapticCurrentTime += Time::PhysicsStep();
     if (*hapticCurrentTime > delay) {

@@ -33,6 +33,9 @@ public:
         return {};
     }
 
+    /// Whether a popup is shown, or still fading out.
+    static bool IsPopupShown();
+
     /// For calling in every step of an animation: gives a light impulse whenever the calls add up
     /// to more than `delay`, each counting as one physics step.
     static void ContinuousHaptic(float delay, const Callback<>& onHaptic = {});

@@ -9,6 +9,7 @@ SKERRY_REGISTER(UIScreen);
 
 void UIScreen::Describe(Type<UIScreen>& type) {
     type.Field("canvas", &UIScreen::canvas).Required();
+    type.Field("isPopup", &UIScreen::isPopup);
     type.Operation("Show", &UIScreen::Show);
     type.Operation("Hide", &UIScreen::Hide);
 }

@@ -26,6 +26,9 @@ public:
 
     Ref<FadeGroup> canvas;
 
+    /// A window over play, to be closed again. One that opens by itself waits for the others.
+    bool isPopup = false;
+
     /// Raised once it has faded out.
     Event<> onScreenClose;
 

@@ -18,6 +18,7 @@
 #include "framework/user/UserData.h"
 #include "framework/user/UserSession.h"
 #include "game/debug/UIDebug.h"
+#include "game/screens/PopupTurns.h"
 #include "game/screens/UIGame.h"
 #include "sdk/core/ZorvanKit.h"
 
@@ -76,7 +77,7 @@ void AppInit::InitializeGame() {
     if (Settings::GetSettings()->isDebug) {
         UIManager::GetModule<UIDebug>()->Show();
     }
-    tween::AfterRealTime(ZorvanKit::gameConfig().showRateUsDelay, {rateUs, &UIRateUs::Show});
+    Start(PopupTurns::ShowInTurn(rateUs, ZorvanKit::gameConfig().showRateUsDelay));
     User::GetSession()->RunGame();
 }
 
@@ -115,7 +116,7 @@ void AppInit::OnGameWin() {
 
 void AppInit::OnGameLose() {
     Haptics::Impulse(HapticStrength::Heavy);
-    tween::AfterRealTime(failScreenDelay, {UIManager::GetModule<UIFailed>(), &UIFailed::Show});
+    Start(PopupTurns::ShowInTurn(UIManager::GetModule<UIFailed>(), failScreenDelay));
     User::GetData()->SaveData();
 }
 

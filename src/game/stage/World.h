@@ -40,7 +40,8 @@ public:
     void UnlockAllBuldings();
     void UnlockAllSequence();
 
-    /// For a step of the unlock sequence to call. In play it also opens the offer, a little later.
+    /// For a step of the unlock sequence to call. In play it also opens the offer, a little later
+    /// and once no other popup is open.
     void EnableTaxes(bool isLoaded);
 
     inline static Ref<World> actualWorld;

@@ -7,6 +7,7 @@
 #include "game/events/buildings/BuildingEventsController.h"
 #include "game/events/thieves/RaccoonEventController.h"
 #include "game/screens/BuildingTutorialPopup.h"
+#include "game/screens/PopupTurns.h"
 #include "game/stage/OpenBuildingsSequenceController.h"
 
 namespace game {
@@ -50,6 +51,7 @@ Routine BuildingInfoShowTutor::ShowWhenCameraRests() const {
         co_await Until([] { return !OpenBuildingsSequenceController::IsGuideCameraRunning(); });
     }
     co_await GameSeconds(pause);
+    co_await Until(PopupTurns::IsScreenFree);
 
     const Ref<BuildingTutorialPopup> popup = UIManager::GetModule<BuildingTutorialPopup>();
     popup->FillInfo(_building->infoData);

@@ -17,6 +17,7 @@ private:
 
     /// A station is of no use on a stage that lacks the trouble that it is for.
     bool IsOfUse() const;
+    /// Once the camera rests and no other popup is open.
     Routine ShowWhenCameraRests() const;
 
     Ref<Building> _building;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/screens/UIScreen.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+/// Popups that open by themselves, when their time comes, take turns with the others: one waits
+/// while another popup is open, or a level-up is about to show its cards or shows them.
+class PopupTurns {
+public:
+    static bool IsScreenFree();
+
+    /// Shows the popup after so many seconds of real time, or later, once the screen is free.
+    static Routine ShowInTurn(Ref<UIScreen> popup, float realSeconds);
+};
+
+} // namespace game
