@@ -3,7 +3,6 @@
 #include "engine/ui/ImmediateUi.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
-#include "engine/ui/UiSystem.h"
 #include "support/UiTest.h"
 
 #include <gmock/gmock.h>
@@ -51,41 +50,6 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenReleasedOverItWhileUsable) {
     Tap("Canvas/Group/Buy/Text");
     EXPECT_EQ(clicks, 1);
     EXPECT_THAT(sounds, ElementsAre("click"));
-}
-
-TEST_F(ControlsTest, OnlyUiInTheWorldLetsGoOfATouchThatMovesPastTheDragThreshold) {
-    StartScene(R"(
-- {name: Eye, at: [0, 20, -20], turn: [45, 0, 0], components: {Camera: }}
-- name: Sign
-  template: ui/world_canvas
-  at: [1, 0, 2]
-  children: [{name: Button, template: ui/button_blue}]
-- name: Screen
-  components: {Canvas: }
-  children:
-    - {name: Button, template: ui/button_green, components: {RectTransform: {anchor: bottom, at: [0, 100]}}})");
-
-    struct Case {
-        const char* button;
-        Vector2 move;
-        bool letsGo;
-    };
-    const Case cases[]{{"Sign/Button", {4, 0}, false},
-                       {"Sign/Button", {0, 30}, true},
-                       {"Screen/Button", {0, 30}, false}};
-    for (const auto& [button, move, letsGo] : cases) {
-        const Ref<Button> pressed = At<Button>(button);
-        pressed->onClick.Add(this, [this] { ++clicks; });
-        clicks = 0;
-
-        hand.Press(PointOf(button));
-        hand.Drag(PointOf(button) + move);
-        EXPECT_EQ(Service<UiSystem>().Pointer().HasLetGo(), letsGo) << button << " " << move.y;
-        EXPECT_EQ(pressed->IsPressed(), !letsGo) << button << " " << move.y;
-        hand.Release();
-        EXPECT_EQ(clicks, letsGo ? 0 : 1) << button << " " << move.y;
-        pressed->onClick.RemoveAll(this);
-    }
 }
 
 TEST_F(ControlsTest, AButtonMayBeDestroyedByItsClickOrUnderTheFinger) {

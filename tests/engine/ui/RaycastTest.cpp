@@ -1,4 +1,5 @@
 #include "engine/ui/UiRaycast.h"
+#include "engine/ui/UiSystem.h"
 #include "support/UiTest.h"
 
 namespace engine {
@@ -10,6 +11,25 @@ protected:
     static std::string NameAt(Vector2 point) {
         const Ref<Node> hit = UiRaycast::Top(Canvas::referenceSize / 2.0f + point);
         return hit ? hit->Name() : "";
+    }
+
+    /// A button on a sign in the world, one at the bottom of the screen, and a hidden screen that
+    /// would cover everything.
+    void StartSign() {
+        StartScene(R"(
+- {name: Eye, at: [0, 20, -20], turn: [45, 0, 0], components: {Camera: }}
+- name: Sign
+  template: ui/world_canvas
+  at: [1, 0, 2]
+  children: [{name: Button, template: ui/button_blue}]
+- name: Screen
+  active: false
+  components: {Canvas: }
+  children: [{name: Dimmer, template: ui/dimmer}]
+- name: Bar
+  components: {Canvas: }
+  children:
+    - {name: Button, template: ui/button_green, components: {RectTransform: {anchor: bottom, at: [0, 100]}}})");
     }
 };
 
@@ -52,16 +72,7 @@ TEST_F(RaycastTest, SmallControlsReachFurtherButNotOverEachOtherOrPastAMask) {
 }
 
 TEST_F(RaycastTest, AButtonInTheWorldTakesTapsUnlessTheScreenCoversIt) {
-    StartScene(R"(
-- {name: Eye, at: [0, 20, -20], turn: [45, 0, 0], components: {Camera: }}
-- name: Sign
-  template: ui/world_canvas
-  at: [1, 0, 2]
-  children: [{name: Button, template: ui/button_blue}]
-- name: Screen
-  active: false
-  components: {Canvas: }
-  children: [{name: Dimmer, template: ui/dimmer}])");
+    StartSign();
     int clicks = 0;
     At<Button>("Sign/Button")->onClick.Add(this, [&] { ++clicks; });
 
@@ -69,6 +80,31 @@ TEST_F(RaycastTest, AButtonInTheWorldTakesTapsUnlessTheScreenCoversIt) {
     NodeAt("Screen")->SetActive(true);
     hand.TapAt(PointOf("Sign/Button"));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RaycastTest, OnlyUiInTheWorldLetsGoOfATouchThatMovesPastTheDragThreshold) {
+    StartSign();
+    struct Case {
+        const char* button;
+        Vector2 move;
+        bool letsGo;
+    };
+    const Case cases[]{{"Sign/Button", {4, 0}, false},
+                       {"Sign/Button", {0, 30}, true},
+                       {"Bar/Button", {0, 30}, false}};
+    for (const auto& [button, move, letsGo] : cases) {
+        const Ref<Button> pressed = At<Button>(button);
+        int clicks = 0;
+        pressed->onClick.Add(this, [&] { ++clicks; });
+
+        hand.Press(PointOf(button));
+        hand.Drag(PointOf(button) + move);
+        EXPECT_EQ(Service<UiSystem>().Pointer().HasLetGo(), letsGo) << button << " " << move.y;
+        EXPECT_EQ(pressed->IsPressed(), !letsGo) << button << " " << move.y;
+        hand.Release();
+        EXPECT_EQ(clicks, letsGo ? 0 : 1) << button << " " << move.y;
+        pressed->onClick.RemoveAll(this);
+    }
 }
 
 } // namespace
