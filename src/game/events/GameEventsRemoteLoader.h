@@ -19,7 +19,8 @@ private:
     void OnCreate() override;
 
     void SwitchEverythingOff() const;
-    void ApplyEntry(GameEventType kind, const Value& entry) const;
+    /// A clock shorter than the shortest is raised to it, with a warning.
+    void ApplyEntry(std::string_view key, GameEventType kind, const Value& entry) const;
 
     bool _loadPriceAtAwake = false;
     Ref<BuildingEventsController> _buildingEventController;
