@@ -142,6 +142,8 @@ TEST_F(Promotion, AVideoThatCannotBeDecodedClosesTheBox) {
     Box()->Show();
     ASSERT_TRUE(Await([&] { return events.contains("cross_error"); }));
     EXPECT_FALSE(NodeAt("Box/Frame")->IsActiveSelf());
+    EXPECT_FALSE(Await([&] { return !server.VisitsTo("/impression").empty(); }, 500ms))
+        << "Nothing was shown, so nothing counts";
 }
 
 TEST_F(Promotion, TheCacheKeepsToItsBoundsWhateverTheServerNames) {
