@@ -48,10 +48,8 @@ Vector2 ReadTick(const Value& tick) {
     return {};
 }
 
-/// A clock ticks at most once a frame, so one shorter than this rolls for an event every frame.
-constexpr float shortestTick = 5;
-
 Vector2 AtLeastShortest(Vector2 tick, std::string_view key) {
+    constexpr float shortestTick = GameEventsRemoteLoader::shortestTick;
     const Vector2 floored(std::max(tick.x, shortestTick), std::max(tick.y, shortestTick));
     if (floored != tick) {
         Log::Warning("The Tick [{}, {}] of {} is shorter than {} s: it is taken as [{}, {}]",

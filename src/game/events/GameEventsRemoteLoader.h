@@ -12,6 +12,10 @@ class GameEventsRemoteLoader final : public Component {
 public:
     static void Describe(Type<GameEventsRemoteLoader>& type);
 
+    /// In seconds. A clock ticks at most once a frame, so a shorter one from the sheet could roll
+    /// for an event, or drop a star, on every frame.
+    static constexpr float shortestTick = 5;
+
     /// Throws `DataError` at the first entry that is wrong; those before it stay applied.
     void ImportPrices(const std::string& jsonData);
 
