@@ -22,11 +22,12 @@ std::vector<CachedFile> ListNewestFirst() {
     std::vector<CachedFile> files;
     for (std::string& name : engine::Files::List(cachePattern)) {
         const std::filesystem::path path = engine::Files::PathOf(name).value();
-        std::error_code error;
-        const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+        std::error_code sizeError;
+        std::error_code timeError;
+        const std::uintmax_t bytes = std::filesystem::file_size(path, sizeError);
         const std::filesystem::file_time_type written =
-            std::filesystem::last_write_time(path, error);
-        files.push_back({std::move(name), error ? 0 : bytes, written});
+            std::filesystem::last_write_time(path, timeError);
+        files.push_back({std::move(name), sizeError ? 0 : bytes, written});
     }
     std::ranges::stable_sort(files, std::ranges::greater(), &CachedFile::written);
     return files;

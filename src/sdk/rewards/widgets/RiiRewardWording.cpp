@@ -48,7 +48,7 @@ std::string PatternFor(ZKRiiRewardType rewardType, const RCRiiTextConfigDTO& con
                : pattern;
 }
 
-/// Without a bound.
+/// Not cut to fit as a whole.
 std::string FillInReward(const RCRiiRewardItemDTO& reward, const std::string& textPattern) {
     const std::string& code = reward.localization_code;
     const std::string amount = std::to_string(reward.amount);
