@@ -1,10 +1,14 @@
 // The remote document that lays out the offer of a reward: read as the SDK reads it, then shown
-// on the stage, in full, as an icon and as the two notices, for each kind of reward in turn.
+// on the stage, in full, as an icon and as the two notices, for each kind of reward in turn. No
+// label may be given a text past the bound.
 #include "LoadedStage.h"
 #include "sdk/core/RiiReward.h"
 #include "sdk/rewards/ZorvanKitRiiNotification.h"
 #include "sdk/rewards/ZorvanKitRiiPopup.h"
 #include "sdk/rewards/config/RiiUiConfig.h"
+#include "sdk/rewards/widgets/RiiCustomizationUtils.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -20,6 +24,18 @@ RCRiiRewardItemDTO NextReward() {
     return reward;
 }
 
+/// Labels lay out every character, so what a document makes them show must stay short.
+void ExpectShortTexts() {
+    for (const engine::Ref<engine::TextLabel>& label :
+         engine::Scenes::FindAll<engine::TextLabel>(engine::Search::IncludeInactive)) {
+        if (label->Text().size() > RiiCustomizationUtils::longestShownText) {
+            fmt::print(stderr, "{} shows {} bytes\n", label->GetNode()->Name(),
+                       label->Text().size());
+            std::abort();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -32,10 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const bool popupFirst : {true, false}) {
         ZorvanKitRiiPopup::GetInstance()->Show(reward, 5, popupFirst, config, {}, false);
         fuzz::PlayFor(1.0f / 60);
+        ExpectShortTexts();
         ZorvanKitRiiPopup::GetInstance()->Hide();
     }
     ZorvanKitRiiNotification::GetInstance()->Show(reward, config.notif);
     ZorvanKitRiiNotification::GetSkipInstance()->Show(reward, config.skip_notif);
     fuzz::PlayFor(1.0f / 60);
+    ExpectShortTexts();
     return 0;
 }

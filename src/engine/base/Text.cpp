@@ -101,11 +101,18 @@ std::string MinutesAndSeconds(double seconds) {
 }
 
 std::optional<std::string> FormatPattern(std::string_view pattern,
-                                         const std::vector<std::string>& arguments) {
+                                         const std::vector<std::string>& arguments,
+                                         std::size_t longest) {
     std::string filled;
+    const auto add = [&filled, longest](std::string_view piece) {
+        if (filled.size() <= longest) {
+            filled += piece;
+        }
+    };
+
     while (!pattern.empty()) {
         if (pattern.starts_with("{{") || pattern.starts_with("}}")) {
-            filled += pattern.front();
+            add(pattern.substr(0, 1));
             pattern.remove_prefix(2);
         } else if (pattern.starts_with('{')) {
             const std::size_t close = pattern.find('}');
@@ -113,12 +120,12 @@ std::optional<std::string> FormatPattern(std::string_view pattern,
             if (close == std::string_view::npos || !index || *index >= arguments.size()) {
                 return std::nullopt;
             }
-            filled += arguments[*index];
+            add(arguments[*index]);
             pattern.remove_prefix(close + 1);
         } else if (pattern.starts_with('}')) {
             return std::nullopt;
         } else {
-            filled += pattern.front();
+            add(pattern.substr(0, 1));
             pattern.remove_prefix(1);
         }
     }

@@ -30,8 +30,10 @@ std::string MinutesAndSeconds(double seconds);
 
 /// Fills in a pattern that came from outside the program: "{0}" stands for the first argument,
 /// "{{" and "}}" for braces. Gives nothing for a stray brace or an argument that is not there.
+/// Once the text is longer than `longest` bytes, it adds nothing more but still checks the pattern.
 std::optional<std::string> FormatPattern(std::string_view pattern,
-                                         const std::vector<std::string>& arguments);
+                                         const std::vector<std::string>& arguments,
+                                         std::size_t longest = std::string::npos);
 
 // Reading. Space around the value and a leading "+" are allowed; anything else gives nothing, and
 // so does a number that is not finite or does not fit.

@@ -18,6 +18,7 @@ VideoPlayer::~VideoPlayer() = default;
 void VideoPlayer::Play() {
     _stream = std::make_unique<VideoStream>(file);
     _time = 0;
+    _hasShownPicture = false;
 }
 
 void VideoPlayer::Stop() {
@@ -53,6 +54,9 @@ void VideoPlayer::ShowPicture(Image picture) {
     }
     target->sprite->size = _texture->Size();
     target->SetEnabled(true);
+    if (!std::exchange(_hasShownPicture, true)) {
+        onFirstPicture();
+    }
 }
 
 void VideoPlayer::Finish(const std::string& error) {

@@ -30,6 +30,9 @@ public:
     /// Hidden until there is a picture to show in it.
     Ref<UiImage> target;
 
+    /// When a play shows its first picture: a file that cannot be decoded never raises it.
+    Event<> onFirstPicture;
+
     /// It has stopped by the time that either is raised, unless it loops.
     Event<> onEndReached;
     Event<const std::string&> onError;
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<VideoStream> _stream;
     Ref<Texture> _texture;
     double _time = 0;
+    bool _hasShownPicture = false;
 };
 
 } // namespace engine

@@ -48,6 +48,22 @@ Vector2 ReadTick(const Value& tick) {
     return {};
 }
 
+Vector2 AtLeastShortest(Vector2 tick, std::string_view key) {
+    constexpr float shortestTick = GameEventsRemoteLoader::shortestTick;
+    const Vector2 floored(std::max(tick.x, shortestTick), std::max(tick.y, shortestTick));
+    if (floored != tick) {
+        Log::Warning("The Tick [{}, {}] of {} is shorter than {} s: it is taken as [{}, {}]",
+                     text::Shortest(tick.x), text::Shortest(tick.y), key,
+                     text::Shortest(shortestTick), text::Shortest(floored.x),
+                     text::Shortest(floored.y));
+    }
+    return floored;
+}
+
+bool IsBuildingEvent(GameEventType kind) {
+    return kind == GameEventType::Fire || kind == GameEventType::Virus;
+}
+
 } // namespace
 
 SKERRY_REGISTER(GameEventsRemoteLoader);
@@ -86,7 +102,7 @@ void GameEventsRemoteLoader::ImportPrices(const std::string& jsonData) {
     }
     for (const auto& [key, entry] : stage->Members()) {
         if (!key.empty()) {
-            ApplyEntry(KindOfKey(key), entry);
+            ApplyEntry(key, KindOfKey(key), entry);
         }
     }
 }
@@ -98,8 +114,12 @@ void GameEventsRemoteLoader::SwitchEverythingOff() const {
     }
 }
 
-void GameEventsRemoteLoader::ApplyEntry(GameEventType kind, const Value& entry) const {
-    const Vector2 tick = ReadTick(entry["Tick"]);
+void GameEventsRemoteLoader::ApplyEntry(std::string_view key, GameEventType kind,
+                                        const Value& entry) const {
+    // A building event without a clock is left out, rather than given the shortest one.
+    const Vector2 read = ReadTick(entry["Tick"]);
+    const Vector2 tick =
+        IsBuildingEvent(kind) && read == Vector2() ? read : AtLeastShortest(read, key);
     const float chance = NumberOrZero(entry["Base Chance"]);
 
     for (const BuildingEventEnum state : {BuildingEventEnum::Fire, BuildingEventEnum::Virus}) {

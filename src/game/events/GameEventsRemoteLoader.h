@@ -12,6 +12,10 @@ class GameEventsRemoteLoader final : public Component {
 public:
     static void Describe(Type<GameEventsRemoteLoader>& type);
 
+    /// In seconds. A clock ticks at most once a frame, so a shorter one from the sheet could roll
+    /// for an event, or drop a star, on every frame.
+    static constexpr float shortestTick = 5;
+
     /// Throws `DataError` at the first entry that is wrong; those before it stay applied.
     void ImportPrices(const std::string& jsonData);
 
@@ -19,7 +23,8 @@ private:
     void OnCreate() override;
 
     void SwitchEverythingOff() const;
-    void ApplyEntry(GameEventType kind, const Value& entry) const;
+    /// A clock shorter than the shortest is raised to it, with a warning.
+    void ApplyEntry(std::string_view key, GameEventType kind, const Value& entry) const;
 
     bool _loadPriceAtAwake = false;
     Ref<BuildingEventsController> _buildingEventController;

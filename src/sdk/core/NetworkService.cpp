@@ -41,8 +41,10 @@ HttpTask NetworkService::GetAsString(const std::string& url, int timeout, OnAnsw
                          std::move(callback));
 }
 
-HttpTask NetworkService::GetAsByteArray(const std::string& url, int timeout, OnAnswer callback) {
-    return SendAndReport("GetAsByteArray", {.url = url}, timeout, std::move(callback));
+HttpTask NetworkService::GetAsByteArray(const std::string& url, int timeout, OnAnswer callback,
+                                        std::size_t byteCap) {
+    return SendAndReport("GetAsByteArray", {.url = url, .byteCap = byteCap}, timeout,
+                         std::move(callback));
 }
 
 HttpTask NetworkService::Post(const std::string& url, int timeout, std::string json,

@@ -21,7 +21,9 @@ public:
     };
 
     static HttpTask GetAsString(const std::string& url, int timeout, OnAnswer callback);
-    static HttpTask GetAsByteArray(const std::string& url, int timeout, OnAnswer callback);
+    /// A longer answer is an error.
+    static HttpTask GetAsByteArray(const std::string& url, int timeout, OnAnswer callback,
+                                   std::size_t byteCap = HttpRequest::defaultByteCap);
     static HttpTask Post(const std::string& url, int timeout, std::string json, OnAnswer callback);
 };
 

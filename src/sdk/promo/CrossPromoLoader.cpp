@@ -8,6 +8,7 @@
 #include "sdk/core/ZKBridgeManager.h"
 #include "sdk/core/ZKManager.h"
 #include "sdk/core/ZorvanKitDebug.h"
+#include "sdk/promo/CreativeCache.h"
 
 namespace sdk {
 namespace {
@@ -86,6 +87,11 @@ Routine CrossPromoLoader::Load() {
     for (const std::string& name : Files::List("zorvanpromo_*")) {
         DeleteCreative(name);
     }
+    for (const std::string& name : CreativeCache::PastTheBounds()) {
+        Log::Warning("[CrossPromo] {} is removed: the creatives may be {} files of {} MB in all",
+                     name, CreativeCache::mostFiles, CreativeCache::mostBytes >> 20);
+        DeleteCreative(name);
+    }
 
     const DeviceFacts facts = ZKBridgeManager::Ask(&INativeSdk::GetDeviceFacts);
     if (facts.promoEndpoint.empty()) {
@@ -154,6 +160,7 @@ Routine CrossPromoLoader::DownloadCrossPromoCreatives() {
     }
 
     Value downloaded;
+    CreativeCache cache = CreativeCache::Measure();
     for (const std::vector<Line*>& group : GroupById()) {
         const Line& line = *group.front();
         if (line.WasInstalled) {
@@ -164,15 +171,23 @@ Routine CrossPromoLoader::DownloadCrossPromoCreatives() {
         if (Files::Exists(line.GetLocalName())) {
             continue;
         }
+        const std::uintmax_t room =
+            std::min<std::uintmax_t>(cache.RoomInBytes(), HttpRequest::defaultByteCap);
+        if (room == 0) {
+            Log::Warning("[CrossPromo] The creative of {} is not downloaded: the cache is full",
+                         line.ExternalId);
+            continue;
+        }
 
         const auto answer = std::make_shared<NetworkService::Answer>();
         co_await UntilCompleted(NetworkService::GetAsByteArray(
-            line.CreativeUrl, loadTimeout, NetworkService::Answer::Into(answer)));
+            line.CreativeUrl, loadTimeout, NetworkService::Answer::Into(answer), room));
         if (answer->data.empty()) {
             ZorvanKitDebug::LogError(fmt::format(
                 "Download error: {0}. (external_id: {1}, creative_url: {2}).",
                 text::TrueOrFalse(!answer->error.empty()), line.ExternalId, line.CreativeUrl));
         } else if (SaveCreative(line, answer->data)) {
+            cache.Add(answer->data.size());
             downloaded.Set(line.ExternalId, line.AppTitle);
         }
     }

@@ -124,10 +124,16 @@ void CrossPromoService::Play(const Line& line) {
     ZKBridgeManager::TrackEvent(
         {.name = "cross_show", .extra1 = line.AppTitle, .extra2 = line.ExternalId});
     ZorvanKitDebug::Log("[CrossPromo] Show: " + line.AppTitle + " - " + line.ExternalId);
-    if (line.HasCatalog) {
-        ZKBridgeManager::TrackZorvanCatalogueOffer("crosspromo");
-    }
-    ZKHost::Instance()->Start(TrackImpression(line.ImpressionUrl));
+
+    // Only a video that is seen counts: one that cannot be decoded shows no picture.
+    _videoPlayer->onFirstPicture.RemoveAll(this);
+    _videoPlayer->onFirstPicture.Add(this, [this, player = _videoPlayer, line] {
+        player->onFirstPicture.RemoveAll(this);
+        if (line.HasCatalog) {
+            ZKBridgeManager::TrackZorvanCatalogueOffer("crosspromo");
+        }
+        ZKHost::Instance()->Start(TrackImpression(line.ImpressionUrl));
+    });
     _videoPlayer->Play();
 }
 
@@ -160,6 +166,7 @@ void CrossPromoService::Hide() {
         button->onClick.RemoveAll(this);
     }
     if (const Ref<VideoPlayer> player = std::exchange(_videoPlayer, {})) {
+        player->onFirstPicture.RemoveAll(this);
         player->Stop();
     }
     if (const Ref<Node> box = std::exchange(_box, {})) {

@@ -38,6 +38,9 @@ TEST(Text, PatternsFromOutsideAreChecked) {
     for (const char* bad : {"{", "}", "{0", "{}", "{1}", "{-1}", "{0:>999999999}"}) {
         EXPECT_FALSE(FormatPattern(bad, {"a"})) << bad;
     }
+
+    EXPECT_EQ(FormatPattern("{0}{0}{0}{0}", {"ab"}, 3), "abab") << "Filled in past its bound";
+    EXPECT_FALSE(FormatPattern("{0}{0}{0}{", {"ab"}, 1)) << "Checked no further than its bound";
 }
 
 TEST(Text, SplittingKeepsEmptyPieces) {

@@ -131,5 +131,26 @@ TEST_F(EventSchedule, TheRemoteSheetReplacesTheScheduleUpToItsFirstBadEntry) {
     EXPECT_TRUE(clocks.empty());
 }
 
+TEST_F(EventSchedule, TheRemoteSheetCannotMakeAClockTickEveryFrame) {
+    const auto loader = schedule->Find<GameEventsRemoteLoader>();
+    const auto& clocks = schedule->events();
+
+    loader->ImportPrices(R"({"Level_1": {
+        "Fire_1": {"Tick": [-10, -5], "Base Chance": 100},
+        "Virus_1": {"Tick": [0, 30]},
+        "Fire_2": {"Tick": []},
+        "Fire_3": {"Tick": [40, 80]}}})");
+    ASSERT_EQ(clocks.size(), 3U);
+    EXPECT_EQ(clocks[0].eventTick, Vector2(5));
+    EXPECT_EQ(clocks[1].eventTick, Vector2(5, 30));
+    EXPECT_EQ(clocks[2].eventTick, Vector2(40, 80));
+    EXPECT_TRUE(Logged("The Tick [-10, -5] of Fire_1 is shorter than 5 s: it is taken as [5, 5]"));
+    EXPECT_TRUE(Logged("The Tick [0, 30] of Virus_1"));
+
+    EndCooldowns();
+    RunFor(4.5);
+    EXPECT_EQ(running->GetEventType(), Kind::None);
+}
+
 } // namespace
 } // namespace testing_support

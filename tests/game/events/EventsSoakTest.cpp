@@ -34,7 +34,7 @@ Value ShippedConfiguration() {
 constexpr std::array modifiers{"Vision Modificator", "Neighbor Modificator"};
 
 /// The shipped events sheet, with every event that it lists for a stage at this chance, and
-/// every tick a second apart: a tick of 0 would switch fires off. Thieves keep the shortest
+/// every tick as short as the loader allows. Thieves keep the shortest
 /// wait that is shipped: a raccoon a second keeps one running for good, and while one runs no
 /// fire or virus can start. The modifiers go: at 100 they add nothing, and at 0 they would
 /// still set a fire or a virus going every few seconds on the buildings in view.
@@ -46,7 +46,9 @@ std::string EventsSheet(float chance) {
         Value frequent = Value::Map();
         for (const auto& [kind, entry] : entries.Members()) {
             Value often = entry;
-            often.Set("Tick", kind.starts_with("Theif") ? entry["Tick"].Items().front() : 1);
+            often.Set("Tick", kind.starts_with("Theif")
+                                  ? entry["Tick"].Items().front()
+                                  : Value(GameEventsRemoteLoader::shortestTick));
             often.Set("Base Chance", chance);
             for (const char* modifier : modifiers) {
                 if (entry.Find(modifier) != nullptr) {

@@ -1,3 +1,4 @@
+#include "engine/base/Unicode.h"
 #include "engine/ui/LayoutGroup.h"
 #include "fixtures/GameTest.h"
 #include "fixtures/Journal.h"
@@ -8,6 +9,7 @@
 #include "sdk/core/ZorvanKit.h"
 #include "sdk/rewards/RewardFlow.h"
 #include "sdk/rewards/ZorvanKitRiiPopup.h"
+#include "sdk/rewards/widgets/RiiCustomizationUtils.h"
 
 namespace testing_support {
 namespace {
@@ -136,6 +138,46 @@ TEST_F(RewardOffer, ADocumentChangesWhatItNamesAndNothingElse) {
 
     Run("tap $Premium/Button\nwait 0.1");
     EXPECT_EQ(Actions(), "") << "A button record without a type disarms the button";
+}
+
+TEST_F(RewardOffer, ADocumentShowsNoTextPastTheBoundAndSaysWhatItCut) {
+    const auto repeated = [](std::string_view piece) {
+        std::string pieces;
+        for (int count = 0; count < 2000; ++count) {
+            pieces += piece;
+        }
+        return pieces;
+    };
+    const std::string code(100, 'y');
+    StartWith(
+        fmt::format(R"({{"available":true,"reward":{{"type":5,"localization_code":"{}"}}}})", code),
+        fmt::format(R"({{"popup":{{"rows":[
+          {{"id":"Title[0]","blocks":[{{"id":"Ribbon[0]","text":{{"text":"{}"}}}}]}},
+          {{"id":"Reward[2]","blocks":[{{"id":"Text[1]","text":{{"text_pattern":"{}"}}}}]}},
+          {{"id":"Timer[3]","blocks":[{{"id":"Timer[0]","timer":{{"text_pattern":"{}"}}}}]}}]}}}})",
+                    repeated("€"), repeated("{localization}"), repeated("{0}")));
+    Ask();
+
+    const struct {
+        const char* path;
+        std::string start;
+        const char* warning;
+    } cases[] = {
+        {"$Full/Panel/Title/Ribbon/Text", "€€", "The text of Ribbon/Text of 6000 bytes"},
+        {"$Full/Panel/Reward/Text", code + code, "A reward text of"},
+        {"$Full/Panel/Timer/Timer/Text", "Ends inEnds in", "A timer's text of"},
+    };
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.path);
+        const std::string words = TextAt(shown.path);
+        EXPECT_TRUE(words.starts_with(shown.start));
+        EXPECT_LE(words.size(), RiiCustomizationUtils::longestShownText);
+        EXPECT_GT(words.size(), RiiCustomizationUtils::longestShownText - 8);
+        EXPECT_EQ(engine::text::EncodeUtf8(engine::text::DecodeUtf8(words)), words)
+            << "Cut inside a character";
+        EXPECT_TRUE(Logged(shown.warning));
+    }
+    EXPECT_TRUE(Logged("A reward text's text_pattern of 28000 bytes"));
 }
 
 TEST(RewardDocument, OneBadValueDropsAllOfIt) {

@@ -7,6 +7,7 @@
 #include "sdk/core/NetworkService.h"
 #include "sdk/core/RemoteConfigManager.h"
 #include "sdk/core/ZorvanKit.h"
+#include "sdk/promo/CreativeCache.h"
 #include "sdk/promo/CrossPromo.h"
 #include "sdk/rewards/widgets/RIIPopupUtils.h"
 #include "support/AppTest.h"
@@ -141,6 +142,40 @@ TEST_F(Promotion, AVideoThatCannotBeDecodedClosesTheBox) {
     Box()->Show();
     ASSERT_TRUE(Await([&] { return events.contains("cross_error"); }));
     EXPECT_FALSE(NodeAt("Box/Frame")->IsActiveSelf());
+    EXPECT_FALSE(Await([&] { return !server.VisitsTo("/impression").empty(); }, 500ms))
+        << "Nothing was shown, so nothing counts";
+}
+
+TEST_F(Promotion, TheCacheKeepsToItsBoundsWhateverTheServerNames) {
+    // Files that seem large, but take no room: the older is past the bound of bytes.
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& [id, age] : {std::pair{"older", 2h}, std::pair{"newer", 1h}}) {
+        const std::string name = fmt::format("crosspromo_{}.mp4", id);
+        Files::Write(name, "");
+        std::filesystem::resize_file(*Files::PathOf(name), 40 << 20);
+        std::filesystem::last_write_time(*Files::PathOf(name), now - age);
+    }
+    std::string lines = VideoLine("newer");
+    for (int count = 0; count < 9; ++count) {
+        lines += "," + VideoLine(fmt::format("line{}", count));
+    }
+    Promote(lines);
+
+    const std::vector<std::string> kept = Files::List("crosspromo_*");
+    EXPECT_EQ(kept.size(), static_cast<std::size_t>(CreativeCache::mostFiles));
+    EXPECT_EQ(kept.back(), "crosspromo_newer.mp4");
+    EXPECT_TRUE(Logged("crosspromo_older.mp4 is removed"));
+    EXPECT_TRUE(Logged("The creative of line7 is not downloaded: the cache is full"));
+}
+
+TEST_F(Promotion, ADownloadMayNotTakeTheCachePastItsBoundOfBytes) {
+    Files::Write("crosspromo_full.mp4", "");
+    std::filesystem::resize_file(*Files::PathOf("crosspromo_full.mp4"),
+                                 CreativeCache::mostBytes - 100);
+    Promote(VideoLine("full") + "," + VideoLine("large"));
+
+    EXPECT_THAT(Files::List("crosspromo_*"), ElementsAre("crosspromo_full.mp4"));
+    EXPECT_EQ(FirstText("cross_downloaded"), "No downloaded cross promo creatives");
 }
 
 TEST_F(Promotion, BrokenJsonIsReportedAndLeavesNothingToShow) {

@@ -12,6 +12,9 @@ namespace {
 
 using TimerElement = std::optional<RCRiiButtonElementConfigDTO>;
 
+/// What a pattern is tried with when it is applied: an offer counts down from no longer.
+constexpr int largestSeconds = 99'999;
+
 void ApplyTimerLabel(Ref<TextLabel> label, const RiiColor& color, const TimerElement& element) {
     if (!label) {
         return;
@@ -85,8 +88,11 @@ void CustomizableTimer::ApplyInternal(const RCRiiBlockConfigDTO& block) {
 
     const RCRiiTimerConfigDTO& timer = *block.timer;
     _localizationCode =
-        timer.localization_code.empty() ? localizationCode : timer.localization_code;
-    _textPattern = timer.text_pattern.empty() ? textPattern : timer.text_pattern;
+        Bounded(timer.localization_code.empty() ? localizationCode : timer.localization_code,
+                "A timer's localization_code");
+    _textPattern = BoundedPattern(timer.text_pattern.empty() ? textPattern : timer.text_pattern,
+                                  "A timer's text_pattern");
+    Bounded(TextFor(std::to_string(largestSeconds), std::string::npos), "A timer's text");
 
     ApplyTimerLabel(targetText, timer.text_color, timer.textElement);
     ApplyTimerImage(targetBackground, timer.background_color, timer.backgroundElement);
@@ -96,22 +102,23 @@ void CustomizableTimer::ApplyInternal(const RCRiiBlockConfigDTO& block) {
 
 void CustomizableTimer::SetRemainingTime(float remaining, float duration) {
     if (targetText) {
-        targetText->SetText(TextFor(std::to_string(CeilToInt(remaining))));
+        targetText->SetText(
+            Fitted(TextFor(std::to_string(CeilToInt(remaining)), longestShownText)));
     }
     if (targetLine && duration > 0) {
         targetLine->fillAmount = Clamp01(remaining / duration);
     }
 }
 
-std::string CustomizableTimer::TextFor(const std::string& seconds) const {
+std::string CustomizableTimer::TextFor(const std::string& seconds, std::size_t longest) const {
     const std::string prefix = _localizationCode.empty()
                                    ? ""
                                    : ZKManager::Instance().GetLocalizedString(_localizationCode);
 
     if (!_textPattern.empty()) {
-        if (const std::optional<std::string> words =
-                text::FormatPattern(_textPattern, {prefix, seconds})) {
-            return *words;
+        if (std::optional<std::string> words =
+                text::FormatPattern(_textPattern, {prefix, seconds}, longest)) {
+            return std::move(*words);
         }
         ZorvanKitDebug::LogError("[CustomizableTimer] Invalid text_pattern '" + _textPattern +
                                  "': a stray brace, or an argument that is not there");

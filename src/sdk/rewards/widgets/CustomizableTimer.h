@@ -16,7 +16,8 @@ public:
     RCRiiTimerConfigDTO ExportConfig() const;
 
 private:
-    std::string TextFor(const std::string& seconds) const;
+    /// Not yet cut to fit: the pattern is filled in only until it is past `longest` bytes.
+    std::string TextFor(const std::string& seconds, std::size_t longest) const;
 
     Ref<TextLabel> targetText;
     Ref<UiImage> targetBackground;

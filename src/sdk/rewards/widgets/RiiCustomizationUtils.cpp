@@ -11,6 +11,12 @@ namespace {
 /// Glyphs are rasterised at the size they are shown at, so a remote size needs a bound.
 constexpr int largestFontSize = 300;
 
+/// Such as "Ribbon/Text": labels are mostly on a child of the part that the document names.
+std::string NameWithParent(const Node& node) {
+    const Ref<Node> parent = node.Parent();
+    return parent ? parent->Name() + "/" + node.Name() : node.Name();
+}
+
 } // namespace
 
 void ApplyEnabled(Node& node, std::optional<bool> isEnabled) {
@@ -81,7 +87,7 @@ void ApplyText(Ref<TextLabel> label, Ref<GraphicOutline> outline,
     if (!config->localization_code.empty()) {
         label->SetText(GetLocalizedStringOrDefault(config->localization_code, label->Text()));
     } else if (!config->text.empty()) {
-        label->SetText(config->text);
+        label->SetText(Bounded(config->text, "The text of " + NameWithParent(*label->GetNode())));
     } else {
         label->SetText(GetLocalizedStringOrDefault(defaultLocalizationCode, label->Text()));
     }

@@ -47,6 +47,18 @@ void ApplyTextStyle(Ref<TextLabel> label, Ref<GraphicOutline> outline,
 
 // Wording, in RiiRewardWording.cpp
 
+/// A label lays out every character it is given, so what the document makes it show is bounded.
+inline constexpr std::size_t longestShownText = 1024;
+
+/// `text` when it fits in `longestShownText` bytes, and else its start, up to a whole character.
+std::string Fitted(std::string text);
+
+/// The same, with a warning that names `what` when it was cut.
+std::string Bounded(std::string text, std::string_view what);
+
+/// The same for a pattern, which is cut before a placeholder rather than through one.
+std::string BoundedPattern(std::string pattern, std::string_view what);
+
 std::string GetLocalizedStringOrDefault(const std::string& code, const std::string& defaultText);
 
 /// By the pattern that `textConfig` has for the reward, or else that of `defaultTextConfig`.
