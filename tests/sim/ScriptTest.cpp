@@ -1,5 +1,6 @@
 #include "fixtures/GameTest.h"
 #include "fixtures/Probe.h"
+#include "fixtures/StageTest.h"
 #include "sim/Snapshot.h"
 
 namespace testing_support {
@@ -39,6 +40,18 @@ TEST_F(Scripts, AFailureNamesItsLine) {
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("line 2")))
             << bad;
     }
+}
+
+using ScriptedPlay = StageTest;
+
+// Stage ids go on rising as the stages come round again, so an id below the current one is never
+// met again.
+TEST_F(ScriptedPlay, EndsAtOnceOnAStageAlreadyReached) {
+    settings.stage = 3;
+    StartGame();
+    const std::int64_t frames = Time::FrameCount();
+    Run("autoplay stage 2");
+    EXPECT_LE(Time::FrameCount(), frames + 1);
 }
 
 } // namespace

@@ -133,6 +133,9 @@ std::string Script::Help() {
     std::string help = "Script commands:";
     for (const auto& [name, command] : KnownCommands()) {
         help += fmt::format("\n  {}", command.usage);
+        if (!command.note.empty()) {
+            help += "\n      " + text::Replace(command.note, "\n", "\n      ");
+        }
     }
     return help;
 }

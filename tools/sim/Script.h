@@ -41,6 +41,8 @@ struct Command {
     /// Its name and a word for each argument. A last word in square brackets stands for any number.
     std::string_view usage;
     std::function<void(Simulation&, const Arguments&)> run;
+    /// What the help says under the usage, when the usage alone does not tell; "\n" breaks it.
+    std::string_view note = {};
 };
 
 /// Adds commands to the language. Returns true, so that it can initialise a static.
@@ -55,7 +57,7 @@ public:
     /// Throws, naming the line, at the first command that fails.
     void Run(Simulation& simulation) const;
 
-    /// The usage of every command, a line each.
+    /// The usage of every command, a line each, and its note below it.
     static std::string Help();
 
 private:

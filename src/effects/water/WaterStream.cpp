@@ -1,5 +1,6 @@
 #include "effects/water/WaterStream.h"
 
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/physics/Physics.h"
 #include "framework/functions/GraphicFunctions.h"
@@ -23,6 +24,11 @@ void SetPlaying(std::span<const Ref<ParticleSystem>> systems, bool playing) {
             system->Stop();
         }
     }
+}
+
+/// The jet's colour at 8 bits a channel, so that a channel above 1 draws as 1.
+Color NeedleColor(const Color& color) {
+    return Pixel::From(color).ToColor();
 }
 
 } // namespace
@@ -109,7 +115,7 @@ Particle WaterStream::MakeNeedle(int index, int count) const {
     const float step = ParticlesPerUnit();
     Particle needle{.position = axis::forward * step * static_cast<float>(index),
                     .size = {needleThickness, needleThickness, step + needleOverlap},
-                    .color = laserColor};
+                    .color = NeedleColor(laserColor)};
     if (!useCurve) {
         return needle;
     }

@@ -6,7 +6,7 @@ namespace game {
 
 class ResourceExchanger;
 
-/// The market stall. Its selling point opens once it is built.
+/// The exchanger, which buys spare goods. Its selling point opens once it is built.
 class Exchanger final : public Building, public IBuilding_FunctionalState {
 public:
     static void Describe(Type<Exchanger>& type);

@@ -93,10 +93,11 @@ void UIShop::HideButtons(bool hide) {
 void UIShop::RequestCustomButton(Callback<> onClick) {
     const Ref<Node> button = customEventButton->GetNode();
     const Ref<FadeGroup> group = button->Find<FadeGroup>();
+    // Asked for again while it fades away, it comes back whole.
     tween::Kill(group);
+    group->alpha = 1;
     if (!button->IsActiveSelf()) {
         button->SetActive(true);
-        group->alpha = 1;
         tween::Scale(button, 1, customButtonSeconds)
             .From(0.0f)
             .SetEase(tween::Ease::OutBack)

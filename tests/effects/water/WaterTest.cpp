@@ -44,6 +44,17 @@ TEST_F(WaterJet, EndsInASplashAtTheFirstWallOrElseAtItsReach) {
     EXPECT_FALSE(splash->IsPlaying());
 }
 
+TEST_F(WaterJet, ColoursItsNeedlesAtEightBitsAChannel) {
+    jet->laserColor = {1.5f, 0.33f, -0.2f, 1};
+    const std::span<const Particle> needles = NeedlesAt(10);
+    ASSERT_FALSE(needles.empty());
+    EXPECT_TRUE(std::ranges::all_of(
+        needles,
+        [](const Particle& needle) { return needle.color == Color{1, 84.0f / 255, 0, 1}; }))
+        << "the first is " << needles.front().color.r << ", " << needles.front().color.g << ", "
+        << needles.front().color.b;
+}
+
 TEST_F(WaterJet, HasNoNeedlesWithoutAUsableSpacing) {
     for (const float scale : {0.0f, -1.0f, infinity}) {
         jet->laserScale = scale;

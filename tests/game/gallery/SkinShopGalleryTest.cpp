@@ -174,6 +174,22 @@ TEST_F(SkinShopGalleryTest, TheAdvertItemIsWonByItsAdvertsAndRemembersThemMeanwh
     EXPECT_EQ(Nerith::Core::Preferences::GetString("ShopDataVideosWatched_Looks"), "");
 }
 
+TEST_F(SkinShopGalleryTest, TheAdvertButtonAskedForAgainAsItFadesOutComesBackWhole) {
+    // Shown, then hidden, then asked for again before it has faded away.
+    const sim::Hand hand([this] { Step(); });
+    for (int tap = 0; tap < 3; ++tap) {
+        hand.Tap(Shop()->GetItemSlot("Night")->GetNode());
+        RunFor(0.15);
+    }
+    RunFor(1);
+    EXPECT_TRUE(NodeAt("$UIShop/Panel/Watch")->IsActive());
+    EXPECT_FLOAT_EQ(At<FadeGroup>("$UIShop/Panel/Watch")->alpha, 1);
+
+    Run("tap $UIShop/Panel/Watch");
+    RunFor(5);
+    EXPECT_EQ(Nerith::Core::Preferences::GetString("ShopDataVideosWatched_Looks"), "Night&1,");
+}
+
 /// The shop in German: the player reads its words in German, while the store keeps the names.
 class SkinShopInGermanTest : public GameTest {
 protected:

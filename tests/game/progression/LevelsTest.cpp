@@ -8,6 +8,7 @@
 #include "game/progression/levels/UpgradesLevelService.h"
 #include "game/progression/levels/UpgradesRemoteLoader.h"
 #include "game/progression/upgrades/UpgradeCollection.h"
+#include "game/screens/upgrades/UICard.h"
 #include "game/screens/upgrades/UIUpgrades.h"
 #include "game/screens/upgrades/UIUpgradesCards.h"
 #include "sim/autoplay/Autoplayer.h"
@@ -230,6 +231,37 @@ TEST_F(Levels, ABuildingOffersTwoPilesToAPlayerWhoIsNearUnlessItBurns) {
     house->stateController()->SetBuildingState(BuildingEventEnum::Fire, true);
     Step();
     EXPECT_FALSE(button->FindInParents<Canvas>()->raycasts);
+}
+
+/// What a label shows in colour, or nothing.
+std::string Coloured(std::string_view text) {
+    const std::size_t tag = text.find("<color=");
+    if (tag == std::string_view::npos) {
+        return "";
+    }
+    const std::size_t start = text.find('>', tag) + 1;
+    return std::string(text.substr(start, text.find("</color>", start) - start));
+}
+
+// A card gives the value that the list then shows as the upgrade's bonus, so that "Carry 8 more
+// items" is followed by "Now +8".
+TEST_F(Levels, ACardAndTheListGiveAnUpgradeTheSameValue) {
+    const Ref<UICard> card = At<UICard>("$UIUpgradesCards/Panel/Row/Card_1");
+    const Ref<TextLabel> description =
+        At<TextLabel>("$UIUpgradesCards/Panel/Row/Card_1/Face/Plate/Description");
+    for (const Ref<Upgrade>& upgrade : Scenes::Find<UpgradeCollection>()->GetUpgradesCollection()) {
+        SCOPED_TRACE(upgrade->Name());
+        card->FillInfo(upgrade, 0);
+        const std::string offered = Coloured(description->Text());
+        if (offered.empty()) {
+            continue;
+        }
+        upgrade->LevelUp();
+        List()->UpdateUpgradesAvailability();
+        const std::string now = Coloured(
+            At<TextLabel>(fmt::format("${}Slot/Open/Values/Now", upgrade->Name()))->Text());
+        EXPECT_EQ("+" + offered, now);
+    }
 }
 
 TEST_F(Levels, SheetsGiveGradesInOrderAndMayLackRows) {

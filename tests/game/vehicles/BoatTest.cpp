@@ -1,5 +1,6 @@
 #include "game/vehicles/transports/Boat.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "fixtures/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -29,15 +30,19 @@ public:
 
 SKERRY_REGISTER(Wharf);
 
-using CargoBoat = GameTest;
-
-TEST_F(CargoBoat, UnloadsInBatchesAsThereIsRoomAndLeavesOutWhatWentMissing) {
-    StartScene(R"(
+class CargoBoat : public GameTest {
+protected:
+    CargoBoat() {
+        StartScene(R"(
 - {name: Services, template: core/services}
 - {template: core/cameras, set: {MainCamera/TransformFollower.enabled: false}}
 - {name: Wharf, components: {Wharf: }}
 - {name: Route, template: vehicles/cargo_boat, set: {Boat/Boat.port: $Wharf}}
 )");
+    }
+};
+
+TEST_F(CargoBoat, UnloadsInBatchesAsThereIsRoomAndLeavesOutWhatWentMissing) {
     const Ref<Boat> boat = At<Boat>("Route/Boat");
     const Ref<Wharf> wharf = At<Wharf>("Wharf");
 
@@ -54,6 +59,23 @@ TEST_F(CargoBoat, UnloadsInBatchesAsThereIsRoomAndLeavesOutWhatWentMissing) {
     EXPECT_TRUE(RunUntil([&] { return !boat->isWorking(); }, 6));
     EXPECT_THAT(wharf->batches, testing::ElementsAre(2, 1, 2, 1));
     EXPECT_GT(glm::length(boat->Position()), 20);
+}
+
+TEST_F(CargoBoat, KeepsItsSmokeOverItsChimneyAsItSails) {
+    const Ref<Boat> boat = At<Boat>("Route/Boat");
+    boat->SwimToPort();
+    RunFor(2.5);
+
+    const Ref<ParticleSystem> smoke = At<ParticleSystem>("Route/Boat/Hull/Smoke/Puffs");
+    ASSERT_FALSE(smoke->Particles().empty());
+    float farthest = 0;
+    for (const Particle& puff : smoke->Particles()) {
+        const Vector3 place =
+            smoke->localSpace ? smoke->GetNode()->TransformPoint(puff.position) : puff.position;
+        farthest = std::max(farthest, glm::distance(place, smoke->Position()));
+    }
+    // A puff rises and drifts less than 4 units in its life.
+    EXPECT_LT(farthest, 4);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ void Autoplay(Simulation& simulation, const Arguments& arguments) {
         const std::int64_t end = Time::FrameCount() + arguments.Integer(1);
         player.PlayUntil([end] { return Time::FrameCount() >= end; });
     } else if (limit == "stage") {
-        player.PlayUntil([id = arguments.Integer(1)] { return StageLog::CurrentStageID() == id; });
+        player.PlayUntil([id = arguments.Integer(1)] { return StageLog::CurrentStageID() >= id; });
     } else {
         throw std::runtime_error("expected 'seconds', 'frames' or 'stage'");
     }
@@ -47,7 +47,9 @@ void PrintStatus(Simulation&, const Arguments&) {
 
 [[maybe_unused]] const bool hasAutoplayCommands = AddCommands({
     {"walk PATH", WalkToNode},
-    {"autoplay seconds|frames|stage N [careless]", Autoplay},
+    {"autoplay seconds|frames|stage N [careless]", Autoplay,
+     "plays N seconds or N frames, or until the stage id reaches N. Ids go on rising as\n"
+     "the stages come round again (4, 5 ...), so an id already reached returns at once."},
     {"status", PrintStatus},
 });
 
