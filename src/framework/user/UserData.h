@@ -43,6 +43,9 @@ private:
     void WriteWallet() const;
     Routine AutoSave();
 
+    /// A failed write is logged by the store.
+    Routine ReportWhenStored(std::uint64_t flush);
+
     int moneys = 0;
     int secondoryMoneys = 0;
     int tickets = 0;
