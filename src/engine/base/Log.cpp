@@ -13,12 +13,16 @@ constexpr std::size_t maxLogFileBytes = std::size_t{8} << 20;
 /// Bounds the memory that lines take while no frame loop is there to deliver them.
 constexpr std::size_t maxWaitingLines = 10'000;
 
+/// Lines written before a file is opened, such as the store's word of damage it found, begin it.
+constexpr std::size_t maxEarlyLines = 100;
+
 struct LogOutputs {
     std::mutex mutex;
     LogLevel consoleLevel = LogLevel::Warning;
     std::ofstream file;
     std::size_t fileBytes = 0;
     std::vector<LogLine> waiting;
+    std::vector<std::string> early; ///< Since the file was last closed, while none is open.
 };
 
 LogOutputs& Outputs() {
@@ -59,6 +63,8 @@ void Log::Write(LogLevel level, std::string text) {
     }
     if (outputs.file.is_open()) {
         WriteToFile(outputs, line);
+    } else if (outputs.early.size() < maxEarlyLines) {
+        outputs.early.push_back(line);
     }
     if (outputs.waiting.size() < maxWaitingLines) {
         outputs.waiting.push_back({level, std::move(text)});
@@ -78,6 +84,12 @@ void Log::SetFile(const std::filesystem::path& file) {
     const std::scoped_lock lock(outputs.mutex);
     outputs.file = std::move(opened);
     outputs.fileBytes = 0;
+    if (outputs.file.is_open()) {
+        for (const std::string& line : outputs.early) {
+            WriteToFile(outputs, line);
+        }
+    }
+    outputs.early.clear();
 }
 
 void Log::SetConsoleLevel(LogLevel level) {

@@ -37,7 +37,8 @@ public:
 
     static void Write(LogLevel level, std::string text);
 
-    /// Also writes to `file`, started afresh and capped in size. An empty path closes it.
+    /// Also writes to `file`, started afresh and capped in size, beginning with the lines written
+    /// since the last file was closed. An empty path closes it.
     static void SetFile(const std::filesystem::path& file);
 
     /// Lines of this level and above go to standard error too. The default is `Warning`.

@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/platform/PreferenceFile.h"
 
 #include <chrono>
@@ -15,6 +16,7 @@ namespace {
 struct BackgroundWrite {
     PreferenceKeys keys;
     std::future<std::string> outcome;
+    std::uint64_t flush = 0; ///< The latest flush asked for when it began.
 };
 
 struct PreferenceStore {
@@ -23,6 +25,8 @@ struct PreferenceStore {
     std::unique_ptr<PreferenceFile> file;
     std::optional<BackgroundWrite> writing;
     bool isFlushWanted = false; ///< Once the write under way has ended.
+    std::uint64_t latestFlush = 0;
+    std::uint64_t storedFlush = 0; ///< The changes made before it was asked for are all stored.
     Event<> storing;
     Event<> stored;
 };
@@ -95,6 +99,7 @@ void FinishBackgroundWrite(PreferenceStore& store) {
     store.writing.reset();
 
     if (const std::string error = write.outcome.get(); error.empty()) {
+        store.storedFlush = std::max(store.storedFlush, write.flush);
         store.stored();
     } else {
         LogFailedWrite(error);
@@ -106,17 +111,56 @@ bool IsWriteOver(const BackgroundWrite& write) {
     return write.outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+/// Hands the changes to a thread of their own, unless there are none.
+void BeginBackgroundWrite(PreferenceStore& store) {
+    store.isFlushWanted = false;
+    if (!store.file || store.changed.empty()) {
+        store.changed.clear();
+        store.storedFlush = store.latestFlush;
+        return;
+    }
+
+    store.storing();
+    // The changes are handed over only once the thread runs: one that cannot start loses none.
+    PreferenceFile& file = *store.file;
+    std::future<std::string> outcome = std::async(
+        std::launch::async, [&file, values = ChangedValues(store), keys = store.changed] {
+            return WriteAndSayHow(file, values, keys);
+        });
+    store.writing =
+        BackgroundWrite{std::exchange(store.changed, {}), std::move(outcome), store.latestFlush};
+}
+
+/// A number that a hand edit or another writer has stored as text.
 template <class T>
-const T* FindPreference(std::string_view key, std::string_view typeName) {
+std::optional<T> NumberInText(const Preference& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    if constexpr (std::is_same_v<T, int>) {
+        return text::ParseInt(*text);
+    } else {
+        return text::ParseFloat(*text);
+    }
+}
+
+template <class T>
+std::optional<T> FindNumber(std::string_view key, std::string_view typeName) {
     const auto found = Store().table.find(key);
     if (found == Store().table.end()) {
-        return nullptr;
+        return std::nullopt;
     }
-    const T* value = std::get_if<T>(&found->second);
-    if (value == nullptr) {
-        Log::Warning("The preference \"{}\" is not {}", key, typeName);
+    if (const T* value = std::get_if<T>(&found->second)) {
+        return *value;
     }
-    return value;
+    if (const std::optional<T> number = NumberInText<T>(found->second)) {
+        Log::Warning("The preference \"{}\" holds {} as text; reading it as that number", key,
+                     *number);
+        return number;
+    }
+    Log::Warning("The preference \"{}\" is not {}", key, typeName);
+    return std::nullopt;
 }
 
 void SetPreference(std::string_view key, Preference value) {
@@ -150,18 +194,23 @@ void Preferences::Close() {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
-    const int* value = FindPreference<int>(key, "an integer");
-    return value != nullptr ? *value : fallback;
+    return FindNumber<int>(key, "an integer").value_or(fallback);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
-    const float* value = FindPreference<float>(key, "a float");
-    return value != nullptr ? *value : fallback;
+    return FindNumber<float>(key, "a float").value_or(fallback);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = FindPreference<std::string>(key, "a text");
-    return value != nullptr ? *value : std::string(fallback);
+    const auto found = Store().table.find(key);
+    if (found == Store().table.end()) {
+        return std::string(fallback);
+    }
+    if (const std::string* value = std::get_if<std::string>(&found->second)) {
+        return *value;
+    }
+    Log::Warning("The preference \"{}\" is not a text", key);
+    return std::string(fallback);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
@@ -206,8 +255,10 @@ bool Preferences::Flush() {
     PreferenceStore& store = Store();
     FinishBackgroundWrite(store);
     store.isFlushWanted = false;
+    const std::uint64_t flush = ++store.latestFlush;
     if (!store.file || store.changed.empty()) {
         store.changed.clear();
+        store.storedFlush = flush;
         return true;
     }
 
@@ -218,30 +269,19 @@ bool Preferences::Flush() {
         return false;
     }
     store.changed.clear();
+    store.storedFlush = flush;
     store.stored();
     return true;
 }
 
 void Preferences::FlushInBackground() {
     PreferenceStore& store = Store();
+    ++store.latestFlush;
     if (store.writing) {
         store.isFlushWanted = true;
-        return;
+    } else {
+        BeginBackgroundWrite(store);
     }
-    store.isFlushWanted = false;
-    if (!store.file || store.changed.empty()) {
-        store.changed.clear();
-        return;
-    }
-
-    store.storing();
-    // The changes are handed over only once the thread runs: one that cannot start loses none.
-    PreferenceFile& file = *store.file;
-    std::future<std::string> outcome = std::async(
-        std::launch::async, [&file, values = ChangedValues(store), keys = store.changed] {
-            return WriteAndSayHow(file, values, keys);
-        });
-    store.writing = BackgroundWrite{std::exchange(store.changed, {}), std::move(outcome)};
 }
 
 void Preferences::Update() {
@@ -250,8 +290,20 @@ void Preferences::Update() {
         FinishBackgroundWrite(store);
     }
     if (!store.writing && store.isFlushWanted) {
-        FlushInBackground();
+        BeginBackgroundWrite(store);
     }
+}
+
+std::uint64_t Preferences::LatestFlush() {
+    return Store().latestFlush;
+}
+
+bool Preferences::IsStored(std::uint64_t flush) {
+    return Store().storedFlush >= flush;
+}
+
+bool Preferences::IsWriting() {
+    return Store().writing || Store().isFlushWanted;
 }
 
 const PreferenceTable& Preferences::Contents() {

@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/platform/PreferenceFile.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ namespace engine {
 /// The key-value store that everything lasting is kept in. Writes stay in memory until `Flush`.
 ///
 /// A getter gives its fallback for a missing key, and also, with a warning, for a value of another
-/// type. While no file is open the store works in memory alone.
+/// type; but a number that is stored as text, by a hand edit or another writer, reads as that
+/// number, with a warning. While no file is open the store works in memory alone.
 class Preferences {
 public:
     /// Reads the store at `file`, making it if need be. A file that is not a store is moved aside,
@@ -52,6 +54,15 @@ public:
     /// Once a frame: notes the end of a write in the background, and begins the next if one was
     /// asked for.
     static void Update();
+
+    /// Each `Flush` and `FlushInBackground` is given the next number: this is the latest.
+    static std::uint64_t LatestFlush();
+
+    /// Whether the changes made before that flush was asked for have all been stored.
+    static bool IsStored(std::uint64_t flush);
+
+    /// Whether a write in the background is under way, or waits for one to end.
+    static bool IsWriting();
 
     /// Everything the store holds now, flushed or not.
     static const PreferenceTable& Contents();

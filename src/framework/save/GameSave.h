@@ -23,7 +23,9 @@ struct GameSave {
     /// The preference that holds a stage's record.
     static std::string KeyFor(int stageID);
 
-    /// The stored record, or a new one. Text that cannot be read is first copied to a side key.
+    /// The stored record, or a new one. Text that cannot be read is first copied to a side key,
+    /// "Unreadable Save Data_1" and then, for later damage, "Unreadable Save Data_1 #2" and on, up
+    /// to a bound.
     static GameSave Read(int stageID);
     void Write(int stageID) const;
 

@@ -132,6 +132,13 @@ Routine UserData::AutoSave() {
         co_await Until([session] { return session->IsRunning(); });
 
         SaveData();
+        Start(ReportWhenStored(Preferences::LatestFlush()));
+    }
+}
+
+Routine UserData::ReportWhenStored(std::uint64_t flush) {
+    co_await Until([] { return !Preferences::IsWriting(); });
+    if (Preferences::IsStored(flush)) {
         Log::Info("Auto save complete");
     }
 }

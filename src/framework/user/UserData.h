@@ -5,7 +5,9 @@
 namespace Nerith::Core {
 
 /// The player's wallet, and the game's one save event. That is raised every 100 seconds of play,
-/// when the app goes to the background or quits, and by `SaveData`.
+/// when the app goes to the background or quits, and by `SaveData`, which the game calls too where
+/// one moment changes things that must be stored together, such as a card picked or a building
+/// completed.
 class UserData final : public Component, public ICurrency {
 public:
     static void Describe(Type<UserData>& type);
@@ -42,6 +44,9 @@ private:
     void ReadWallet();
     void WriteWallet() const;
     Routine AutoSave();
+
+    /// A failed write is logged by the store.
+    Routine ReportWhenStored(std::uint64_t flush);
 
     int moneys = 0;
     int secondoryMoneys = 0;

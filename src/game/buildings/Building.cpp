@@ -3,6 +3,8 @@
 #include "engine/platform/Haptics.h"
 #include "engine/types/Record.h"
 #include "framework/audio/AudioHandler.h"
+#include "framework/user/User.h"
+#include "framework/user/UserData.h"
 #include "game/buildings/BuildingInfoData.h"
 #include "game/buildings/props/CharacterEnter.h"
 #include "game/events/buildings/BuildingEventHolder.h"
@@ -101,6 +103,16 @@ void Building::OnRepairProceed(bool isPlayer, const ResourcePtr& resource) {
         CameraGuideHelper::PointArrowAt(this);
     } else if (_buildingLevel == 0) {
         Haptics::Impulse(HapticStrength::Medium);
+    }
+}
+
+void Building::Upgrade() {
+    const bool wasBuilt = IsBuilt();
+    Upgrade(false);
+
+    // What was paid for is stored at once, with all that its completion changed.
+    if (!wasBuilt && IsBuilt()) {
+        User::GetData()->SaveData();
     }
 }
 
@@ -203,7 +215,7 @@ std::string Building::Save() const {
 
 void Building::Load(const std::string& data) {
     const auto record = FromJson<BuildingSaveData>(data);
-    if (record.level > highestStoredLevel) {
+    if (record.level < unbuilt || record.level > highestStoredLevel) {
         throw DataError(fmt::format("no building has the level {}", record.level));
     }
 

@@ -33,7 +33,9 @@ public:
 
     /// One level up. A level-up that is replayed from the save has no effects and no rewards.
     virtual void Upgrade(bool isLoaded);
-    void Upgrade() { Upgrade(false); }
+
+    /// The level-up in play, as a paid intake asks for it. Completing the building saves the game.
+    void Upgrade();
     void Upgrade(int level);
 
     /// Hide and show a ruin with its intake. Both do nothing once it is built.

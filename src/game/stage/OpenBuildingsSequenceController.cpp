@@ -2,6 +2,7 @@
 
 #include "engine/types/Record.h"
 #include "game/guidance/CameraGuideHelper.h"
+#include "game/stage/World.h"
 
 namespace game {
 namespace {
@@ -82,6 +83,56 @@ void OpenBuildingsSequenceController::Describe(Type<OpenBuildingsSequenceControl
 
 bool OpenBuildingsSequenceController::IsGuideCameraRunning() {
     return *CameraGuideHelper::isRunning || *anySequenceIsRunning;
+}
+
+void OpenBuildingsSequenceController::OnFirstFrame() {
+    // The stage's save has been applied.
+    if (World::actualWorld && !World::actualWorld->saveResolver->IsNewSave()) {
+        PassBuiltSteps();
+    }
+    TrackLevelProgress();
+}
+
+/// A stored step may lag behind its buildings, by a hand edit or an older version, or be lost to
+/// damage. In play a step passes as its buildings are built, so one whose buildings stand already
+/// counts as passed; otherwise it would wait for them for good.
+void OpenBuildingsSequenceController::PassBuiltSteps() {
+    const int stored = currentLevel;
+    while (!IsFinished() && IsPassedByWhatStands(currentLevel)) {
+        SetLevel(currentLevel + 1, true, false);
+    }
+    if (!IsFinished()) {
+        float& progress = requriments[currentLevel].currentProgress;
+        progress = std::max(progress, BuiltShare(currentLevel));
+    }
+    if (currentLevel != stored) {
+        Log::Warning("The unlock sequence was at step {}, behind its buildings; it goes on at {}",
+                     stored, currentLevel);
+        FocusOnLoad();
+    }
+}
+
+std::vector<Ref<Building>> OpenBuildingsSequenceController::CountedBy(int step) const {
+    const LevelRequriments& counting = requriments.at(step);
+    return counting.usePreviousBuilding && step > 0 ? requriments[step - 1].Opened()
+                                                    : counting.buildingsToUpgrade;
+}
+
+/// As in play, where a step passes at a build that brings its share up to the mark.
+bool OpenBuildingsSequenceController::IsPassedByWhatStands(int step) const {
+    const float share = BuiltShare(step);
+    return share > 0 && requriments[step].unlockAtProgress <= share + progressTolerance;
+}
+
+/// Nothing, for a step that counts no buildings.
+float OpenBuildingsSequenceController::BuiltShare(int step) const {
+    const std::vector<Ref<Building>> counted = CountedBy(step);
+    if (counted.empty()) {
+        return 0;
+    }
+    const auto built =
+        std::ranges::count_if(counted, [](const Ref<Building>& one) { return one->IsBuilt(); });
+    return static_cast<float>(built) / static_cast<float>(counted.size());
 }
 
 void OpenBuildingsSequenceController::TrackLevelProgress() {

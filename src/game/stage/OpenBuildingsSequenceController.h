@@ -65,10 +65,17 @@ public:
     std::vector<LevelRequriments> requriments;
 
 private:
-    void OnFirstFrame() override { TrackLevelProgress(); }
+    void OnFirstFrame() override;
     void OnTeardown() override { anySequenceIsRunning = false; }
 
     bool IsFinished() const { return currentLevel >= StepCount(); }
+
+    /// The buildings that the step counts, once the step before it has been applied.
+    std::vector<Ref<Building>> CountedBy(int step) const;
+    float BuiltShare(int step) const;
+    bool IsPassedByWhatStands(int step) const;
+    void PassBuiltSteps();
+
     void AddProgress(int buildingLevel);
     void SetLevelRequriments(const LevelRequriments& step, bool isLevelLoaded,
                              bool skipTutorCameras);

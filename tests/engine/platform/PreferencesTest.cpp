@@ -1,36 +1,19 @@
 #include "engine/platform/Preferences.h"
 
 #include "engine/platform/PreferenceFile.h"
+#include "engine/scene/App.h"
 #include "support/AppTest.h"
+#include "support/FullDisk.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 #include <thread>
 
 namespace engine {
 namespace {
 
-/// While it lasts, no file can grow beyond a few pages.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit small{64 << 10, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _limit{};
-};
+using testing_support::FullDisk;
 
 class PreferencesTest : public testing_support::AppTest {
 protected:
@@ -70,6 +53,21 @@ TEST_F(PreferencesTest, OnlyWhatWasFlushedLasts) {
 
     EXPECT_EQ(Preferences::GetInt("float", 5), 5);
     EXPECT_TRUE(Logged("\"float\" is not an integer"));
+}
+
+TEST_F(PreferencesTest, ANumberStoredAsTextReadsAsThatNumber) {
+    Preferences::SetString("coins", " 12 ");
+    Preferences::SetString("speed", "-1.5");
+    Preferences::SetString("name", "12 coins");
+
+    EXPECT_EQ(Preferences::GetInt("coins"), 12);
+    EXPECT_EQ(Preferences::GetFloat("coins"), 12);
+    EXPECT_EQ(Preferences::GetFloat("speed"), -1.5f);
+    EXPECT_EQ(Preferences::GetInt("speed", 3), 3);
+    EXPECT_EQ(Preferences::GetInt("name", 3), 3);
+    EXPECT_EQ(Preferences::GetString("coins"), " 12 ");
+    EXPECT_TRUE(Logged("\"coins\" holds 12 as text"));
+    EXPECT_TRUE(Logged("\"name\" is not an integer"));
 }
 
 TEST_F(PreferencesTest, FilesThatAreNotStoresAreMovedAsideAndNeverOverwritten) {
@@ -168,6 +166,36 @@ TEST_F(PreferencesTest, AFlushInTheBackgroundStoresWhatThereWasWhenItBegan) {
     EXPECT_EQ(Preferences::GetInt("coins"), 3);
 }
 
+TEST_F(PreferencesTest, AFlushSaysWhetherWhatCameBeforeItIsStored) {
+    const std::string large(1 << 20, 'x');
+    Preferences::SetInt("coins", 1);
+    Preferences::FlushInBackground();
+    const std::uint64_t first = Preferences::LatestFlush();
+    Preferences::SetString("large", large);
+    Preferences::FlushInBackground();
+    const std::uint64_t second = Preferences::LatestFlush();
+    EXPECT_TRUE(Preferences::IsWriting());
+    EXPECT_FALSE(Preferences::IsStored(first));
+
+    ASSERT_TRUE(UpdateUntil([] { return !Preferences::IsWriting(); }));
+    EXPECT_TRUE(Preferences::IsStored(second));
+
+    Preferences::SetString("large", large + "y");
+    {
+        const FullDisk fullDisk;
+        Preferences::FlushInBackground();
+        ASSERT_TRUE(UpdateUntil([] { return !Preferences::IsWriting(); }));
+    }
+    EXPECT_TRUE(Preferences::IsStored(second));
+    EXPECT_FALSE(Preferences::IsStored(Preferences::LatestFlush()));
+
+    // Nothing to store is stored at once.
+    EXPECT_TRUE(Preferences::Flush());
+    Preferences::FlushInBackground();
+    EXPECT_FALSE(Preferences::IsWriting());
+    EXPECT_TRUE(Preferences::IsStored(Preferences::LatestFlush()));
+}
+
 TEST_F(PreferencesTest, AFailedWriteInTheBackgroundIsTriedAgainByTheNextFlush) {
     const std::string large(1 << 20, 'x');
     Preferences::SetString("large", large);
@@ -197,6 +225,20 @@ TEST_F(PreferencesTest, AWriteInTheBackgroundThatFailsAsTheStoreClosesIsLogged) 
         Preferences::Close();
     }
     EXPECT_TRUE(Logged("were not saved"));
+}
+
+// The store is opened before the log file, which must not be touched by a second copy of the game.
+TEST(DamagedStore, IsReportedInTheLogFileToo) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "preferences.sqlite") << "not a store";
+    {
+        const App app(AppSettings{.dataFolder = folder.Path()});
+    }
+
+    std::stringstream log;
+    log << std::ifstream(folder.Path() / "skerry.log").rdbuf();
+    EXPECT_THAT(log.str(), testing::HasSubstr("cannot be read"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.sqlite.damaged-1"));
 }
 
 } // namespace

@@ -115,16 +115,28 @@ TEST_F(StageSaveTest, BadEntriesAreLoggedAndTheRestLoad) {
     EXPECT_TRUE(Logged("Load object with ID Player failed: "));
 }
 
-TEST_F(StageSaveTest, AnUnreadableRecordIsKeptAsideAndReplaced) {
-    for (const char* garbage : {"{\"saveStage\":", "[1]", "{\"saveDatas\":7}", "\xff\xfe"}) {
-        Preferences::SetString("Save Data_1", garbage);
-        Enter();
-        EXPECT_TRUE(Resolver()->IsNewSave());
+TEST_F(StageSaveTest, EachUnreadableRecordIsKeptAsideUpToABoundAndReplaced) {
+    std::vector<std::string> damage = {"{\"saveStage\":", "[1]", "{\"saveDatas\":7}", "\xff\xfe"};
+    for (int number = 5; number <= 9; ++number) {
+        damage.push_back(fmt::format("[{}]", number));
+    }
+
+    for (std::size_t index = 0; index < damage.size(); ++index) {
+        // Read twice, as after a kill before the next save, it is kept once.
+        for (int read = 0; read < 2; ++read) {
+            Preferences::SetString("Save Data_1", damage[index]);
+            Enter();
+            EXPECT_TRUE(Resolver()->IsNewSave());
+        }
 
         User::GetData()->SaveData();
-        EXPECT_EQ(Preferences::GetString("Unreadable Save Data_1"), garbage);
+        const std::string side = index == 0 ? "Unreadable Save Data_1"
+                                            : fmt::format("Unreadable Save Data_1 #{}", index + 1);
+        EXPECT_EQ(Preferences::GetString(side), index < 8 ? damage[index] : "") << side;
         EXPECT_EQ(FromJson<GameSave>(Stored()).saveDatas.size(), 4U);
     }
+    EXPECT_EQ(Preferences::GetString("Unreadable Save Data_1"), damage.front());
+    EXPECT_TRUE(Logged("is not kept"));
 }
 
 TEST_F(StageSaveTest, AComponentThatFailsToSaveKeepsItsLastEntry) {

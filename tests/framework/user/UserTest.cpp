@@ -2,8 +2,11 @@
 
 #include "engine/platform/Preferences.h"
 #include "support/AppTest.h"
+#include "support/FullDisk.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace Nerith::Core {
 namespace {
@@ -111,6 +114,29 @@ TEST_F(UserTest, AutoSaveWaitsOutAPause) {
 
     // Quitting saves once more, when the counter is gone.
     User::GetData()->onDataSaved.Clear();
+}
+
+TEST_F(UserTest, AnAutoSaveIsCompleteOnlyOnceItIsStored) {
+    const auto awaitWrite = [this] {
+        for (int frame = 0; frame < 10000 && Preferences::IsWriting(); ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Step();
+    };
+    User::GetSession()->RunGame();
+    Preferences::SetString("large", std::string(1 << 20, 'x'));
+    {
+        const testing_support::FullDisk fullDisk;
+        RunFor(100.5);
+        awaitWrite();
+    }
+    EXPECT_TRUE(Logged("were not saved"));
+    EXPECT_FALSE(Logged("Auto save complete"));
+
+    RunFor(100);
+    awaitWrite();
+    EXPECT_TRUE(Logged("Auto save complete"));
 }
 
 TEST_F(UserTest, ABadStoredValueCostsOnlyItself) {

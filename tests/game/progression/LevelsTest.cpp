@@ -14,6 +14,8 @@
 #include "sim/autoplay/Autoplayer.h"
 #include "sim/autoplay/Walker.h"
 
+#include <thread>
+
 namespace testing_support {
 namespace {
 
@@ -36,6 +38,14 @@ protected:
         Service()->LevelUp();
         RunFor(1.8);
         ASSERT_TRUE(AreCardsShown());
+    }
+
+    /// Until what was handed to the store is on the disk, which takes some milliseconds.
+    void AwaitTheStore() {
+        for (int frame = 0; frame < 10000 && Preferences::IsWriting(); ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     void ExpectControl() {
@@ -75,6 +85,32 @@ TEST_F(Levels, EachGainGivesOneLevelAndAllOfItSurvivesARestart) {
     EXPECT_EQ(Named("Speed")->GetLevel(), 1);
     Service()->Save();
     EXPECT_EQ(Preferences::GetString("upgrades_bag"), "Capacity,Experience,");
+}
+
+// The level is stored as it rises; what the card and the building change must not lag behind it.
+TEST_F(Levels, AKillJustAfterACardPickOrABuildingLosesNeither) {
+    SetPools(R"({"1": ["Speed", "Capacity"]})");
+    LevelUpToCards();
+    Run("tap $Card_1/Face");
+    ASSERT_EQ(Named("Speed")->GetLevel(), 1);
+    AwaitTheStore();
+
+    CrashAndRestart();
+    AwaitStage();
+    EXPECT_EQ(Service()->level(), 1);
+    EXPECT_EQ(Named("Speed")->GetLevel(), 1);
+
+    SetCoins(100);
+    Run("walk $Lumberjacks/Intake");
+    ASSERT_TRUE(RunUntil([] { return At<Building>("$Lumberjacks")->IsBuilt(); }, 5));
+    const int coins = Coins();
+    AwaitTheStore();
+
+    CrashAndRestart();
+    AwaitStage();
+    EXPECT_TRUE(At<Building>("$Lumberjacks")->IsBuilt());
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Preferences::GetInt("Local Buildings Complete Level"), 1);
 }
 
 TEST_F(Levels, AnAdvertBuysASecondCard) {

@@ -1,6 +1,7 @@
 #include "engine/base/Json.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Content.h"
 #include "engine/ui/TextLabel.h"
 #include "fixtures/Journal.h"
 #include "fixtures/StageTest.h"
@@ -26,6 +27,19 @@ using namespace game;
 class FirstStage : public StageTest {
 protected:
     static Value StoredStage() { return ParseJson(Preferences::GetString("Save Data_1")); }
+
+    /// Rewrites the stored entries of the stage, and flushes them.
+    static void ChangeStoredEntries(const std::function<void(Value& entry)>& change) {
+        Value stage = StoredStage();
+        Value entries = Value::List();
+        for (Value entry : stage["saveDatas"].Items()) {
+            change(entry);
+            entries.Append(entry);
+        }
+        stage.Set("saveDatas", entries);
+        Preferences::SetString("Save Data_1", WriteJson(stage));
+        Preferences::Flush();
+    }
 
     /// What is stored of buildings, islands, payments, piles and the stack, by key.
     static Value StoredProgress() {
@@ -158,20 +172,16 @@ TEST_F(FirstStage, ADamagedEntryFailsAlone) {
     Run("call $Lumberjacks Building.Upgrade\ncall $House_1 Building.Upgrade\nwait 6");
     User::GetData()->SaveData();
 
-    Value stage = StoredStage();
-    Value entries = Value::List();
-    for (Value entry : stage["saveDatas"].Items()) {
+    ChangeStoredEntries([](Value& entry) {
         if (entry["key"] == "Player") {
             entry.Set("data",
                       R"({"resourceData":[{"resourceName":"Log"},{"resourceName":"Jam"}]})");
         } else if (entry["key"].AsText().find("Lumberjacks:") != std::string::npos) {
             entry.Set("data", R"({"level":2000000000})");
+        } else if (entry["key"].AsText().find("Sawmill:") != std::string::npos) {
+            entry.Set("data", R"({"level":-7})");
         }
-        entries.Append(entry);
-    }
-    stage.Set("saveDatas", entries);
-    Preferences::SetString("Save Data_1", WriteJson(stage));
-    Preferences::Flush();
+    });
 
     CrashAndRestart();
     AwaitStage();
@@ -179,6 +189,8 @@ TEST_F(FirstStage, ADamagedEntryFailsAlone) {
     EXPECT_EQ(CountCarried("Log"), 1);
     EXPECT_FALSE(At<Building>("$Lumberjacks")->IsBuilt());
     EXPECT_TRUE(At<Building>("$House_1")->IsBuilt());
+    EXPECT_TRUE(Logged("failed:no building has the level -7"));
+    EXPECT_FALSE(At<Building>("$Sawmill")->IsBuilt());
 }
 
 TEST_F(FirstStage, OneSeedGivesOneRun) {
@@ -212,6 +224,94 @@ TEST_F(FirstStage, AStepCompletesThoughItsSharesDoNotAddUpToOne) {
     }
     EXPECT_EQ(At<Building>("$Prize")->buildingLevel(), 0);
     EXPECT_ANY_THROW(At<OpenBuildingsSequenceController>("$Order")->Load(R"({"level":2})"));
+}
+
+TEST_F(FirstStage, AStepStoredBehindItsBuildingsOrOutOfRangeIsPassedOnLoad) {
+    StartOnlyStage(R"(
+- {name: A, components: {Building: }}
+- {name: B, components: {Building: {disableCollectors: true}}}
+- {name: C, components: {Building: {disableCollectors: true}}}
+- {name: D, components: {Building: {disableCollectors: true}}}
+- name: Steps
+  components:
+    OpenBuildingsSequenceController:
+      requriments:
+        - {buildingsToUpgrade: [$A], enableBuilding: [$B]}
+        - {enableBuilding: [$C]}
+        - {enableBuilding: [$D]}
+)");
+    At<Building>("$A")->Upgrade();
+    At<Building>("$B")->Upgrade();
+    const auto storedStep = [] {
+        User::GetData()->SaveData();
+        const Value stage = StoredStage();
+        for (const Value& entry : stage["saveDatas"].Items()) {
+            if (entry["key"].AsText().ends_with(":OpenBuildingsSequenceController")) {
+                return ParseJson(entry["data"].AsText())["level"].AsInt();
+            }
+        }
+        return -100;
+    };
+    ASSERT_EQ(storedStep(), 2);
+
+    for (const int stored : {0, 1, -7, 5}) {
+        ChangeStoredEntries([stored](Value& entry) {
+            if (entry["key"].AsText().ends_with(":OpenBuildingsSequenceController")) {
+                entry.Set("data", fmt::format(R"({{"level":{},"progress":0}})", stored));
+            }
+        });
+
+        CrashAndRestart();
+        AwaitStage();
+        EXPECT_FALSE(At<Building>("$C")->collectorsDisabled()) << stored;
+        EXPECT_TRUE(At<Building>("$D")->collectorsDisabled()) << stored;
+        EXPECT_EQ(storedStep(), 2) << stored;
+    }
+    EXPECT_TRUE(Logged("behind its buildings"));
+
+    At<Building>("$C")->Upgrade();
+    EXPECT_FALSE(At<Building>("$D")->collectorsDisabled());
+}
+
+// A sheet that fails part way leaves the rest of the buildings at their own prices.
+TEST_F(FirstStage, EveryBuildingHoldsItsPriceFromTheDefaultSheet) {
+    const Value sheet = ParseJson(Content::ReadText("balance/prices.json"));
+    settings.options.remoteConfig = WriteFile(
+        "remote.json",
+        R"({"game_settings": {"levelsPricesJson": "{\"Level_1\": {\"House_1\": {\"Jam\": 1}},)"
+        R"( \"Level_2\": {\"House_1\": {\"Jam\": 1}}, \"Level_3\": {\"House_1\": {\"Jam\": 1}}}"}})");
+
+    settings.stage = 1;
+    StartGame();
+    EXPECT_TRUE(Logged("Prices loading failed"));
+    for (int stage = 1; stage <= 3; ++stage) {
+        if (stage > 1) {
+            Preferences::SetInt("Stage", stage);
+            Preferences::Flush();
+            CrashAndRestart();
+            AwaitStage();
+        }
+
+        for (const auto& [name, members] : sheet[fmt::format("Level_{}", stage)].Members()) {
+            std::string wanted;
+            std::string money;
+            for (const auto& [kind, count] : members.Members()) {
+                const std::string line = fmt::format("{} {}, ", kind, count.AsInt());
+                if (kind == "Money") {
+                    money = line;
+                } else if (kind != "Production" && kind != "Capacity") {
+                    wanted += line;
+                }
+            }
+
+            std::string price;
+            for (const auto& line : At<Building>("$" + name)->repairRecipe->reqirements) {
+                price +=
+                    fmt::format("{} {}, ", line->resourcesDataType->Name(), line->reqiredCount);
+            }
+            EXPECT_EQ(price, wanted + money) << name << " on stage " << stage;
+        }
+    }
 }
 
 TEST_F(FirstStage, EveryGuideMoveGivesControlBack) {

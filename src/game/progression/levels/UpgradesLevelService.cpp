@@ -166,6 +166,8 @@ Routine UpgradesLevelService::PlayLevelUp(int newLevel) {
 
     if (hasCards) {
         _upgradesCards->Show(_seqeunce.GetCardUpgrades(newLevel - 1, cardsOnOffer));
+        // The offer is in the bag now: stored with the level, it is not lost to a kill.
+        Save();
     } else {
         co_await RealSeconds(static_cast<float>(cardlessEnd - Time::PreciseRealNow()));
         EndLevelUp();

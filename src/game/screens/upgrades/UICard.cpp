@@ -5,6 +5,8 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/adverts/AdvertisingAdapter.h"
 #include "framework/localization/LocalizationModule.h"
+#include "framework/user/User.h"
+#include "framework/user/UserData.h"
 #include "game/progression/levels/UpgradesLevelService.h"
 #include "game/screens/upgrades/UIUpgradesCards.h"
 
@@ -132,6 +134,9 @@ void UICard::PickUpgrade(bool rv) {
     Haptics::Impulse(HapticStrength::Medium);
     PlayPickFX();
     UpgradesLevelService::Get()->UnlockUpgradeCard(_upgrade);
+
+    // The level is stored already, so the pick must be too.
+    User::GetData()->SaveData();
 
     const Ref<UIUpgradesCards> screen = FindInParents<UIUpgradesCards>();
     if (rv) {
