@@ -18,11 +18,12 @@ struct Sighting {
 };
 
 /// Draws the world through the main camera, without the interface on the screen, four times: as it
-/// is, without the figure's renderers, with them alone, and with them and those of its load alone. A pixel of the figure is covered where it changes the
-/// picture by less than a plain difference of colour: that is, where neither the figure nor its
-/// silhouette shows through whatever is drawn over it. Its load may stand in front of it: those
-/// pixels are left out. Each picture that it is given a place for is kept there: the picture
-/// itself, and the picture with the figure's covered pixels in red.
+/// is, without the figure's renderers, with them alone, and with them and those of its load alone.
+/// A pixel of the figure is covered where it changes the picture by less than a plain difference of
+/// colour: that is, where neither the figure nor its silhouette shows through whatever is drawn
+/// over it. Its load may stand in front of it: those pixels are left out. Each picture that it is
+/// given a place for is kept there: the picture itself, and the picture with the figure's covered
+/// pixels in red.
 struct SightPictures {
     engine::Image picture;
     engine::Image marked;

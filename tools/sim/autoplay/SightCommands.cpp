@@ -106,9 +106,8 @@ void Report(std::span<const Stop> stops) {
     }
     for (const auto& [spot, shares] : bySpot) {
         const double sum = std::accumulate(shares.begin(), shares.end(), 0.0);
-        fmt::print("{}: {} stops, {:.1f}% covered on average, {:.1f}% at most\n",
-                   NameOf(spot), shares.size(), sum / shares.size() * 100,
-                   std::ranges::max(shares) * 100);
+        fmt::print("{}: stopped at {}, {:.1f}% covered on average, {:.1f}% at most\n", NameOf(spot),
+                   shares.size(), sum / shares.size() * 100, std::ranges::max(shares) * 100);
     }
     std::fflush(stdout);
 }
@@ -144,8 +143,8 @@ void WatchTheBuilder(Simulation& simulation, const Arguments& arguments) {
             return true;
         }
         stops.push_back({spot, sighting.CoveredShare()});
-        fmt::print("{} at {:.0f} s: {:.1f}% of the builder covered\n", name,
-                   Time::SinceSceneLoad(), sighting.CoveredShare() * 100);
+        fmt::print("{} at {:.0f} s: {:.1f}% of the builder covered\n", name, Time::SinceSceneLoad(),
+                   sighting.CoveredShare() * 100);
         return true;
     };
 
@@ -162,8 +161,8 @@ void WatchTheBuilder(Simulation& simulation, const Arguments& arguments) {
     }
     for (const Stop& stop : stops) {
         if (stop.covered > bound) {
-            throw std::runtime_error(fmt::format("at a stop at a {}, {:.1f}% of the builder is covered",
-                                                 NameOf(stop.spot), stop.covered * 100));
+            throw std::runtime_error(fmt::format("{:.1f}% of the builder is covered at a stop ({})",
+                                                 stop.covered * 100, NameOf(stop.spot)));
         }
     }
 }
