@@ -1,7 +1,9 @@
 #!/bin/bash
 # Lets the autoplayer play new games, with no advert: through every stage and on into the loop,
 # through the first stage on two more seeds, one of them twice, and carelessly through the first two
-# stages. Fails on a fault, when it gets stuck, or when one seed gives two different games.
+# stages. Fails on a fault, when it gets stuck, or when one seed gives two different games, and when
+# in the first seventy seconds more than 15% of the builder is covered where he stops at a pile, an
+# offer's pad or a ruin's pad.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,11 +23,15 @@ state_hash() {
 
 play 1 5 1 &
 whole=$!
+echo "sightings 70 0.15" |
+    build/release/bin/skerry-sim --seed 1 --data-dir "$work/sight" --script - &
+sight=$!
 play 3 2 3-again &
 again=$!
 play 2 2 2
 play 3 2 3
 play 4 3 4-careless careless
+wait "$sight"
 wait "$again"
 wait "$whole"
 

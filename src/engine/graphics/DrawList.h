@@ -42,6 +42,11 @@ struct MeshStyle {
     /// usually see-through. Clear shows nothing.
     Color silhouetteColor = Color::clear;
 
+    /// With a silhouette: how much of the mesh's own picture is laid again over whatever is blended
+    /// in front of it afterwards, from 0 for nothing to 1 for all. Where nothing is, that changes
+    /// nothing.
+    float showThrough = 0;
+
     Ref<Material> MaterialFor(std::size_t subMesh) const;
 };
 

@@ -8,19 +8,21 @@ SKERRY_REGISTER(MeshSilhouette);
 
 void MeshSilhouette::Describe(Type<MeshSilhouette>& type) {
     type.Field("color", &MeshSilhouette::color);
+    type.Field("showThrough", &MeshSilhouette::showThrough);
 }
 
 void MeshSilhouette::Refresh() {
     std::vector<Ref<MeshRenderer>> found = FindAllInChildren<MeshRenderer>();
     for (const Ref<MeshRenderer>& renderer : _renderers) {
         if (renderer && std::ranges::find(found, renderer) == found.end()) {
-            renderer->_silhouetteColor = Color::clear;
+            Forget(*renderer);
         }
     }
 
     _renderers = std::move(found);
     for (const Ref<MeshRenderer>& renderer : _renderers) {
         renderer->_silhouetteColor = color;
+        renderer->_showThrough = showThrough;
     }
 }
 
@@ -32,9 +34,14 @@ void MeshSilhouette::OnDisable() {
     std::erase(Service<RenderScene>().silhouettes, this);
     for (const Ref<MeshRenderer>& renderer : std::exchange(_renderers, {})) {
         if (renderer) {
-            renderer->_silhouetteColor = Color::clear;
+            Forget(*renderer);
         }
     }
+}
+
+void MeshSilhouette::Forget(MeshRenderer& renderer) {
+    renderer._silhouetteColor = Color::clear;
+    renderer._showThrough = 0;
 }
 
 } // namespace engine

@@ -328,6 +328,31 @@ TEST_F(PictureTest, ASilhouetteShowsOnceWhereSomethingElseHidesTheMeshes) {
     EXPECT_TRUE(Shows(Ground(4, 0), pureRed));
 }
 
+TEST_F(PictureTest, ASilhouetteLaysItsMeshesInPartOverWhatIsBlendedInFrontOfThem) {
+    const auto figure = AddFloor({}, 12, pureGreen);
+    AddFloor({4, 3, 0}, 6, pureRed);
+    AddFloor({-3, 2, 0}, 4, pureBlue, Material::DefaultUnlit());
+
+    const auto silhouette = figure->GetNode()->AddComponent<MeshSilhouette>();
+    silhouette->color = Color::white.WithAlpha(0.5f);
+
+    // Half of the mesh over the blended cover, none over itself, and behind the opaque one only
+    // the flat silhouette.
+    const std::array<std::tuple<float, Color, Color>, 3> expected{{
+        {-3, pureBlue, {0, 0.5f, 0.5f}},
+        {-5.5f, pureGreen, pureGreen},
+        {4, {1, 0.5f, 0.5f}, {1, 0.5f, 0.5f}},
+    }};
+    for (const float showThrough : {0.0f, 0.5f}) {
+        silhouette->showThrough = showThrough;
+        Shoot();
+        for (const auto& [x, without, with] : expected) {
+            EXPECT_TRUE(Shows(Ground(x, 0), showThrough > 0 ? with : without))
+                << "at " << x << " showing " << showThrough;
+        }
+    }
+}
+
 TEST_F(PictureTest, FiveHundredItemsAreOneCallAPassAtAnyScreenSize) {
     for (int item = 0; item < 500; ++item) {
         const Color color{static_cast<float>(item) / 500, 1, 1};

@@ -6,6 +6,7 @@
 #include "framework/user/UserData.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/events/GameEventsCollection.h"
+#include "game/offers/pickups/PlayerImpact.h"
 #include "game/resources/intakes/ResourcesCollector.h"
 #include "game/stage/World.h"
 #include "sim/Hand.h"
@@ -169,7 +170,36 @@ void Autoplayer::Fidget() {
 }
 
 std::optional<Errand> Autoplayer::ChooseErrand() {
+    if (std::optional<Errand> offer = _visitsOffers ? NewOffer() : std::nullopt) {
+        return offer;
+    }
     return _careless ? _careless->Choose() : Planner::Choose();
+}
+
+std::optional<Errand> Autoplayer::NewOffer() {
+    for (const Ref<PickUpBonus_PlayerImpactVar1>& offer :
+         Scenes::FindAll<PickUpBonus_PlayerImpactVar1>()) {
+        const Vector3 pad = offer->Position();
+        if (std::ranges::find(_visitedOffers, offer.Id()) == _visitedOffers.end() &&
+            Walker::WayLength(pad) < infinity) {
+            _visitedOffers.push_back(offer.Id());
+            return Errand{"step onto an offer", pad};
+        }
+    }
+    return std::nullopt;
+}
+
+void Autoplayer::WatchStop(bool hasArrived) {
+    if (!hasArrived) {
+        _arrivalTime.reset();
+        return;
+    }
+    if (!_arrivalTime) {
+        _arrivalTime = Time::Now();
+    }
+    if (_stopWatcher && !_hasWatchedStop) {
+        _hasWatchedStop = _stopWatcher(*_errand, Time::Now() - *_arrivalTime);
+    }
 }
 
 void Autoplayer::RunErrand() {
@@ -178,6 +208,8 @@ void Autoplayer::RunErrand() {
         _nextPlanTime = Time::Now() + planInterval;
         _errandDeadline = Time::Now() + longestErrand;
         _belongings.reset();
+        _arrivalTime.reset();
+        _hasWatchedStop = false;
         if (_errand) {
             Log::Info("autoplay {:.0f} s: {}", Time::SinceSceneLoad(), _errand->purpose);
         }
@@ -192,6 +224,7 @@ void Autoplayer::RunErrand() {
     }
 
     const bool hasArrived = _walker.SteerToward(_errand->place, _errand->reach);
+    WatchStop(hasArrived);
     if (!hasArrived || std::exchange(_belongings, Belongings()) != Belongings()) {
         _lastExchangeTime = Time::Now();
     }

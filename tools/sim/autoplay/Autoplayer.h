@@ -24,10 +24,20 @@ public:
     /// Throws when the player does not get there.
     void WalkTo(engine::Vector3 place);
 
+    /// Asked on every frame that the player stands at an errand's place, with the seconds they have
+    /// stood there, until it answers true; then not again on that errand.
+    using StopWatcher = std::function<bool(const Errand& errand, float secondsThere)>;
+    void WatchStops(StopWatcher watcher) { _stopWatcher = std::move(watcher); }
+
+    /// From now on it also steps onto the pad of every offer that comes up, once each.
+    void VisitOffers() { _visitsOffers = true; }
+
 private:
     void PlayFrame();
     void RunErrand();
     std::optional<Errand> ChooseErrand();
+    std::optional<Errand> NewOffer();
+    void WatchStop(bool hasArrived);
     void PassScreen();
     void Fish();
     void Fidget();
@@ -42,6 +52,12 @@ private:
     std::optional<Errand> _errand;
     float _nextPlanTime = 0;
     float _errandDeadline = 0;
+    std::optional<float> _arrivalTime;
+    bool _hasWatchedStop = false;
+
+    StopWatcher _stopWatcher;
+    bool _visitsOffers = false;
+    std::vector<engine::ObjectId> _visitedOffers;
 
     /// What the player had when that last changed on the errand, and when that was.
     std::optional<std::int64_t> _belongings;

@@ -44,7 +44,7 @@ void RenderQueue::Begin(const View& view, const Lighting& lighting,
     const auto clear = [](auto&... lists) { (lists.clear(), ...); };
     clear(_plan.shadowCommands, _plan.commands, _plan.surfaces, _plan.instances, _plan.bones,
           _plan.flatVertices, _plan.flatIndices);
-    clear(_casters, _opaque, _silhouettes, _sorted, _instances, _indices);
+    clear(_casters, _opaque, _silhouettes, _showThroughs, _sorted, _instances, _indices);
 }
 
 const DrawPlan& RenderQueue::Finish() {
@@ -59,6 +59,10 @@ const DrawPlan& RenderQueue::Finish() {
         return std::tuple(item.order, -item.distance, item.sequence);
     });
     Emit(_sorted, _plan.commands);
+
+    // Over everything blended, since any of it may cover them.
+    SortByState(_showThroughs);
+    Emit(_showThroughs, _plan.commands);
 
     SortByState(_casters);
     Emit(_casters, _plan.shadowCommands);
@@ -203,6 +207,9 @@ void RenderQueue::AddInstance(DrawCommand command, const MeshStyle& style,
 
     if (command.hasSilhouette) {
         AddSilhouette(command, style, instance);
+        if (style.showThrough > 0) {
+            AddShowThrough(command, surface, style, instance);
+        }
     }
 
     if (style.outlineWidth > 0) {
@@ -220,6 +227,18 @@ void RenderQueue::AddSilhouette(DrawCommand command, const MeshStyle& style,
     command.surface = Intern({.blend = Blend::Alpha, .scissor = style.scissor});
     command.first = PackInstance({instance.world}, style.silhouetteColor);
     _silhouettes.push_back({.command = command, .sequence = command.first});
+}
+
+/// The mesh once more, in part, where it is the nearest opaque thing: the same colours blended over
+/// themselves change nothing, and over what covers it they show it.
+void RenderQueue::AddShowThrough(DrawCommand command, Surface surface, const MeshStyle& style,
+                                 const MeshInstance& instance) {
+    command.hasSilhouette = false;
+    surface.blend = Blend::Alpha;
+    command.surface = Intern(surface);
+    command.first =
+        PackInstance(instance, surface.color.WithAlpha(surface.color.a * style.showThrough));
+    _showThroughs.push_back({.command = command, .sequence = command.first});
 }
 
 int RenderQueue::PackInstance(const MeshInstance& instance, Color tint, float outlineWidth) {

@@ -39,6 +39,8 @@ private:
     void AddInstance(DrawCommand command, const MeshStyle& style, const MeshInstance& instance,
                      Visibility visibility);
     void AddSilhouette(DrawCommand command, const MeshStyle& style, const MeshInstance& instance);
+    void AddShowThrough(DrawCommand command, Surface surface, const MeshStyle& style,
+                        const MeshInstance& instance);
     int PackInstance(const MeshInstance& instance, Color tint, float outlineWidth = 0);
     void AddSorted(const DrawCommand& command, const DrawOrder& order);
 
@@ -52,6 +54,7 @@ private:
     std::vector<Item> _casters;
     std::vector<Item> _opaque;
     std::vector<Item> _silhouettes;
+    std::vector<Item> _showThroughs;
     std::vector<Item> _sorted;
     std::vector<PackedInstance> _instances;
     std::vector<std::uint32_t> _indices;
