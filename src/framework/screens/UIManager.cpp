@@ -20,9 +20,9 @@ void UIManager::OnCreate() {
     }
 }
 
-bool UIManager::IsPopupShown() {
-    const auto isShownPopup = [](const Ref<UIScreen>& screen) {
-        return screen && screen->isPopup && screen->IsShown();
+bool UIManager::IsPopupShown(const UIScreen* besides) {
+    const auto isShownPopup = [besides](const Ref<UIScreen>& screen) {
+        return screen && screen.Get() != besides && screen->isPopup && screen->IsShown();
     };
     return instance && std::ranges::any_of(instance->modules, isShownPopup);
 }

@@ -33,8 +33,8 @@ public:
         return {};
     }
 
-    /// Whether a popup is shown, or still fading out.
-    static bool IsPopupShown();
+    /// Whether a popup other than `besides` is shown, or still fading out.
+    static bool IsPopupShown(const UIScreen* besides);
 
     /// For calling in every step of an animation: gives a light impulse whenever the calls add up
     /// to more than `delay`, each counting as one physics step.

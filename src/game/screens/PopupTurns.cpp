@@ -5,14 +5,14 @@
 
 namespace game {
 
-bool PopupTurns::IsScreenFree() {
+bool PopupTurns::IsScreenFreeFor(const UIScreen& popup) {
     const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get();
-    return !UIManager::IsPopupShown() && !(levels && levels->IsLevelUpPending());
+    return !UIManager::IsPopupShown(&popup) && !(levels && levels->IsLevelUpPending());
 }
 
 Routine PopupTurns::ShowInTurn(Ref<UIScreen> popup, float realSeconds) {
     co_await RealSeconds(realSeconds);
-    co_await Until(IsScreenFree);
+    co_await Until([popup] { return IsScreenFreeFor(*popup); });
     popup->Show();
 }
 

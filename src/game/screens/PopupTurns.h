@@ -9,7 +9,8 @@ namespace game {
 /// while another popup is open, or a level-up is about to show its cards or shows them.
 class PopupTurns {
 public:
-    static bool IsScreenFree();
+    /// Whether no popup but this one is open, and no level-up is on its way.
+    static bool IsScreenFreeFor(const UIScreen& popup);
 
     /// Shows the popup after so many seconds of real time, or later, once the screen is free.
     static Routine ShowInTurn(Ref<UIScreen> popup, float realSeconds);

@@ -51,9 +51,10 @@ Routine BuildingInfoShowTutor::ShowWhenCameraRests() const {
         co_await Until([] { return !OpenBuildingsSequenceController::IsGuideCameraRunning(); });
     }
     co_await GameSeconds(pause);
-    co_await Until(PopupTurns::IsScreenFree);
-
+    // A card that is open already takes the new building's contents.
     const Ref<BuildingTutorialPopup> popup = UIManager::GetModule<BuildingTutorialPopup>();
+    co_await Until([popup] { return PopupTurns::IsScreenFreeFor(*popup); });
+
     popup->FillInfo(_building->infoData);
     popup->Show();
 }

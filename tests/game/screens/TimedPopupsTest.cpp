@@ -66,6 +66,18 @@ TEST_P(TimedPopups, APopupThatOpensByItselfWaitsUntilTheOneOpenIsClosed) {
     EXPECT_TRUE(RunUntil([&] { return NodeAt(turn.waiting)->IsActive(); }, 2));
 }
 
+using BuildingCards = TimedPopups;
+
+TEST_F(BuildingCards, ACardThatIsOpenTakesTheNextBuildingsContents) {
+    StartGame();
+    ShowSawmillCard();
+    Run("call $Exchanger Building.Upgrade");
+    RunFor(2);
+    const Ref<BuildingTutorialPopup> card = UIManager::GetModule<BuildingTutorialPopup>();
+    EXPECT_TRUE(card->IsShown());
+    EXPECT_EQ(At<TextLabel>("$BuildingTutorialPopup/Panel/Ribbon/Text")->Text(), "EXCHANGER");
+}
+
 INSTANTIATE_TEST_SUITE_P(, TimedPopups, testing::ValuesIn(turns),
                          [](const auto& info) { return std::string(info.param.name); });
 
