@@ -39,13 +39,16 @@ void UIInput::MoveJoystick(Vector2 direction) {
 }
 
 void UIInput::ShowJoystick() {
+    ShowJoystickAt(Input::PointerPosition());
+}
+
+void UIInput::ShowJoystickAt(Vector2 screenPoint) {
     const Ref<Node> base = joystickCanvas->GetNode();
     tween::Kill(joystickCanvas);
     base->SetActive(true);
     tween::Fade(joystickCanvas, 1, joystickSeconds);
 
-    const auto point =
-        UiPoints::ScreenToLocal(*manager()->mainCanvasRect, Input::PointerPosition());
+    const auto point = UiPoints::ScreenToLocal(*manager()->mainCanvasRect, screenPoint);
     base->SetLocalPosition({point.value_or(Vector2(0)), 0});
     isHidden = false;
 }

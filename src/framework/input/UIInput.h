@@ -12,7 +12,10 @@ public:
 
     /// Shows it if need be. A direction of zero leaves the knob where it is.
     void MoveJoystick(Vector2 direction);
+    /// Under the finger.
     void ShowJoystick();
+    /// Centred on a point of the screen, in pixels.
+    void ShowJoystickAt(Vector2 screenPoint);
     void FadeJoystick();
 
     Ref<RectTransform> joystick;   ///< The knob.

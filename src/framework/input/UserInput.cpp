@@ -106,10 +106,17 @@ void UserInput::ProcessInput() {
 /// the world. It has missed its tap.
 void UserInput::TakeOverLetGoTouch() {
     _inputProcessing = true;
-    const Vector2 start = ToRelative(Service<UiSystem>().Pointer().PressPosition());
+    const Vector2 landing = Service<UiSystem>().Pointer().PressPosition();
+    const Vector2 start = ToRelative(landing);
     swipeLastInputPosition = start;
     joystickLastInputPosition = start;
     touchTime = Time::SinceSceneLoad();
+
+    // The stick measures from there, so it is drawn from there too.
+    const Ref<UIInput> screen = onJoystick.HasListeners() ? JoystickScreen() : nullptr;
+    if (screen) {
+        screen->ShowJoystickAt(landing);
+    }
 }
 
 void UserInput::ClearAllEvents() {

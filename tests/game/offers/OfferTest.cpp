@@ -1,6 +1,8 @@
 #include "engine/base/Json.h"
+#include "engine/ui/UiPoints.h"
 #include "fixtures/GameTest.h"
 #include "fixtures/Journal.h"
+#include "framework/input/UIInput.h"
 #include "framework/screens/UIManager.h"
 #include "framework/user/User.h"
 #include "game/buffs/BuffCollection.h"
@@ -196,6 +198,9 @@ TEST_F(Offers, ADragBegunOnAnOfferBubbleWalksAndATapOnItAsksForTheAdvert) {
     hand.Press(onBubble);
     hand.Drag(onBubble + Vector2(0, -120), 5);
     RunFor(1);
+    const Ref<Node> ring = UIManager::GetModule<UIInput>()->joystickCanvas->GetNode();
+    EXPECT_LT(glm::distance(UiPoints::ScreenCenter(*ring->Find<RectTransform>()), onBubble), 1)
+        << "the stick is not drawn where the finger landed";
     hand.Release();
     EXPECT_GT(glm::distance(Body().Position(), start), 1.0f) << "the builder stood still";
     EXPECT_THAT(JournalLines("ShowRewarded"), testing::IsEmpty()) << "the bubble was pressed";
