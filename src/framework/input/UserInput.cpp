@@ -103,7 +103,7 @@ void UserInput::ProcessInput() {
 }
 
 /// A touch that the UI in the world has let go walks from where it began, as if it had begun on
-/// the world. It has missed its tap.
+/// the world. It begins for the world now: `onTap` is raised, but no ray is cast for it.
 void UserInput::TakeOverLetGoTouch() {
     _inputProcessing = true;
     const Vector2 landing = Service<UiSystem>().Pointer().PressPosition();
@@ -117,6 +117,7 @@ void UserInput::TakeOverLetGoTouch() {
     if (screen) {
         screen->ShowJoystickAt(landing);
     }
+    onTap();
 }
 
 void UserInput::ClearAllEvents() {

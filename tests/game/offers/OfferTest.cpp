@@ -194,6 +194,8 @@ TEST_F(Offers, ADragBegunOnAnOfferBubbleWalksAndATapOnItAsksForTheAdvert) {
     const sim::Hand hand([&] { Step(); });
     const Vector2 onBubble = sim::Hand::PointOf(bubble);
     const Vector3 start = Body().Position();
+    int taps = 0;
+    User::GetInput()->onTap.Add(this, [&] { ++taps; });
 
     hand.Press(onBubble);
     hand.Drag(onBubble + Vector2(0, -120), 5);
@@ -202,7 +204,9 @@ TEST_F(Offers, ADragBegunOnAnOfferBubbleWalksAndATapOnItAsksForTheAdvert) {
     EXPECT_LT(glm::distance(UiPoints::ScreenCenter(*ring->Find<RectTransform>()), onBubble), 1)
         << "the stick is not drawn where the finger landed";
     hand.Release();
+    User::GetInput()->onTap.RemoveAll(this);
     EXPECT_GT(glm::distance(Body().Position(), start), 1.0f) << "the builder stood still";
+    EXPECT_EQ(taps, 1) << "the walk began without a tap, which hides the promotion";
     EXPECT_THAT(JournalLines("ShowRewarded"), testing::IsEmpty()) << "the bubble was pressed";
 
     StandOn("World/Logs");
