@@ -73,15 +73,20 @@ void UserInput::OnCreate() {
 void UserInput::OnFrame() {
     if (inputEnabled) {
         ProcessInput();
-    } else if (const Ref<UIInput> screen = JoystickScreen()) {
-        screen->FadeJoystick();
+    } else {
+        // A touch that began while input was off is never seen as beginning.
+        _touchBeganOverUi = false;
+        if (const Ref<UIInput> screen = JoystickScreen()) {
+            screen->FadeJoystick();
+        }
     }
 }
 
 void UserInput::ProcessInput() {
     if (TouchBegan()) {
         _inputProcessing = settings->ignoreUI || !isTouchHoverUI();
-    } else if (!_inputProcessing && TouchRunning() && Service<UiSystem>().Pointer().HasLetGo()) {
+        _touchBeganOverUi = !_inputProcessing;
+    } else if (_touchBeganOverUi && TouchRunning() && Service<UiSystem>().Pointer().HasLetGo()) {
         TakeOverLetGoTouch();
     }
     if (!_inputProcessing) {
@@ -106,6 +111,7 @@ void UserInput::ProcessInput() {
 /// the world. It begins for the world now: `onTap` is raised, but no ray is cast for it.
 void UserInput::TakeOverLetGoTouch() {
     _inputProcessing = true;
+    _touchBeganOverUi = false;
     const Vector2 landing = Service<UiSystem>().Pointer().PressPosition();
     const Vector2 start = ToRelative(landing);
     swipeLastInputPosition = start;

@@ -83,6 +83,8 @@ private:
     Vector2 joystickLastInputPosition;
     float touchTime = 0;
     bool _inputProcessing = false;
+    /// Set while a touch that began over the UI, with input on, may still be taken over.
+    bool _touchBeganOverUi = false;
     Vector2 joystickDirection;
     Vector2 joystickRef;
     Vector2 dragDamped;

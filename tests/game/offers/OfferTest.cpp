@@ -214,6 +214,25 @@ TEST_F(Offers, ADragBegunOnAnOfferBubbleWalksAndATapOnItAsksForTheAdvert) {
     EXPECT_EQ(JournalLines("ShowRewarded").size(), 1U);
 }
 
+TEST_F(Offers, ATouchBegunOnAnOfferBubbleWhileInputIsOffNeverWalks) {
+    Begin();
+    StandOn("World/Logs");
+    const Ref<Node> bubble = NodeAt("World/Logs/Refill/Zone/Notif/Canvas/Bubble");
+    const sim::Hand hand([&] { Step(); });
+    const Vector2 onBubble = sim::Hand::PointOf(bubble);
+    const Vector3 start = Body().Position();
+
+    User::GetInput()->inputEnabled = false;
+    hand.Press(onBubble);
+    Step();
+    User::GetInput()->inputEnabled = true;
+    hand.Drag(onBubble + Vector2(0, -120), 5);
+    RunFor(1);
+    hand.Release();
+    EXPECT_LT(glm::distance(Body().Position(), start), 0.2f)
+        << "a touch begun with input off walked";
+}
+
 TEST_F(Offers, ARefillWhoseAdvertIsClosedGivesNothingAndRestsAllTheSame) {
     Begin();
     const Ref<ResourcesCargo> planks = At<ResourcesCargo>("World/Planks");
