@@ -161,6 +161,7 @@ Routine CrossPromoLoader::DownloadCrossPromoCreatives() {
 
     Value downloaded;
     CreativeCache cache = CreativeCache::Measure();
+    bool isCacheFull = false;
     for (const std::vector<Line*>& group : GroupById()) {
         const Line& line = *group.front();
         if (line.WasInstalled) {
@@ -173,7 +174,7 @@ Routine CrossPromoLoader::DownloadCrossPromoCreatives() {
         }
         const std::uintmax_t room =
             std::min<std::uintmax_t>(cache.RoomInBytes(), HttpRequest::defaultByteCap);
-        if (room == 0) {
+        if (room == 0 || isCacheFull) {
             Log::Warning("[CrossPromo] The creative of {} is not downloaded: the cache is full",
                          line.ExternalId);
             continue;
@@ -186,6 +187,9 @@ Routine CrossPromoLoader::DownloadCrossPromoCreatives() {
             ZorvanKitDebug::LogError(fmt::format(
                 "Download error: {0}. (external_id: {1}, creative_url: {2}).",
                 text::TrueOrFalse(!answer->error.empty()), line.ExternalId, line.CreativeUrl));
+            // It may not have fitted in the room left. Rather than have every later line cut
+            // short the same way, the cache counts as full until the next start.
+            isCacheFull = room < HttpRequest::defaultByteCap;
         } else if (SaveCreative(line, answer->data)) {
             cache.Add(answer->data.size());
             downloaded.Set(line.ExternalId, line.AppTitle);

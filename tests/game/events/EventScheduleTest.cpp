@@ -1,6 +1,10 @@
 #include "EventsTest.h"
+#include "engine/base/Json.h"
 #include "game/events/GameEventsRemoteLoader.h"
 #include "game/events/buildings/InteractiveCharacterController.h"
+#include "game/events/deliveries/DeliverEventController.h"
+#include "game/events/thieves/RaccoonEventController.h"
+#include "game/offers/pickups/StarSpawnController.h"
 
 namespace testing_support {
 namespace {
@@ -150,6 +154,28 @@ TEST_F(EventSchedule, TheRemoteSheetCannotMakeAClockTickEveryFrame) {
     EndCooldowns();
     RunFor(4.5);
     EXPECT_EQ(running->GetEventType(), Kind::None);
+}
+
+TEST_F(EventSchedule, TheRemoteSheetGivesTheOtherClocksTheShortestTickToo) {
+    schedule->Find<GameEventsRemoteLoader>()->ImportPrices(R"({"Level_1": {
+        "StarFall_1": {"Tick": [-10, -5]},
+        "Theif_1": {"Tick": []},
+        "Deliver_1": {"Tick": 0}}})");
+
+    const struct {
+        Ref<Component> controller;
+        const char* clock;
+    } cases[] = {
+        {Scenes::Find<StarSpawnController>(), "_starEvent"},
+        {Scenes::Find<RaccoonEventController>(), "_raccoonEvent"},
+        {Scenes::Find<DeliverEventController>(), "_deliverEvent"},
+    };
+    for (const auto& [controller, clock] : cases) {
+        SCOPED_TRACE(clock);
+        const Value fields = controller->GetType().Write(controller.Get(), Dialect::Content);
+        EXPECT_EQ(WriteJson(fields[clock]["eventTick"]), "[5,5]");
+    }
+    EXPECT_TRUE(Logged("The Tick [0, 0] of Theif_1 is shorter than 5 s"));
 }
 
 } // namespace

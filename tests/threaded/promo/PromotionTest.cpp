@@ -172,10 +172,14 @@ TEST_F(Promotion, ADownloadMayNotTakeTheCachePastItsBoundOfBytes) {
     Files::Write("crosspromo_full.mp4", "");
     std::filesystem::resize_file(*Files::PathOf("crosspromo_full.mp4"),
                                  CreativeCache::mostBytes - 100);
-    Promote(VideoLine("full") + "," + VideoLine("large"));
+    Promote(VideoLine("full") + "," + VideoLine("large") + "," + VideoLine("later1") + "," +
+            VideoLine("later2"));
 
     EXPECT_THAT(Files::List("crosspromo_*"), ElementsAre("crosspromo_full.mp4"));
     EXPECT_EQ(FirstText("cross_downloaded"), "No downloaded cross promo creatives");
+    EXPECT_EQ(server.VisitsTo("/large").size(), 1U);
+    EXPECT_TRUE(server.VisitsTo("/later").empty()) << "Each would be cut short in the same way";
+    EXPECT_TRUE(Logged("The creative of later2 is not downloaded: the cache is full"));
 }
 
 TEST_F(Promotion, BrokenJsonIsReportedAndLeavesNothingToShow) {
