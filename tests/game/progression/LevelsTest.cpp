@@ -3,6 +3,8 @@
 #include "fixtures/StageTest.h"
 #include "framework/adverts/AdvertisingAdapter.h"
 #include "framework/screens/UIManager.h"
+#include "framework/user/User.h"
+#include "framework/user/UserData.h"
 #include "game/events/buildings/BuildingEventHolder.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/progression/levels/UpgradesLevelService.h"
@@ -111,6 +113,20 @@ TEST_F(Levels, AKillJustAfterACardPickOrABuildingLosesNeither) {
     EXPECT_TRUE(At<Building>("$Lumberjacks")->IsBuilt());
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Preferences::GetInt("Local Buildings Complete Level"), 1);
+}
+
+// The offer is in the bag, so a kill before the pick brings its cards back at a later level.
+TEST_F(Levels, AKillWhileCardsAreOfferedKeepsThemInTheBag) {
+    SetPools(R"({"1": ["Speed", "Capacity"]})");
+    // As after a trip to the background: the stage is stored, so the next start continues it.
+    User::GetData()->SaveData();
+    LevelUpToCards();
+    AwaitTheStore();
+    CrashAndRestart();
+
+    AwaitStage();
+    EXPECT_EQ(Service()->level(), 1);
+    EXPECT_EQ(Preferences::GetString("upgrades_bag"), "Speed,Capacity,");
 }
 
 TEST_F(Levels, AnAdvertBuysASecondCard) {
