@@ -175,6 +175,13 @@ inline bool Component::IsKind(std::size_t number, bool (*test)(Component&)) {
 template <class T>
 T* Component::As() {
     using Plain = std::remove_const_t<T>;
+    if constexpr (std::is_final_v<Plain> && std::is_base_of_v<Component, Plain>) {
+        // Nothing derives from it, so its own type is the only one that is one.
+        if (_type != nullptr) {
+            return _type == &TypeOf<Plain>() ? static_cast<T*>(this) : nullptr;
+        }
+    }
+
     if (!IsKind(detail::LookupNumber<Plain>(), &detail::IsOf<Plain>)) {
         return nullptr;
     }
