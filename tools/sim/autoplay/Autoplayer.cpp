@@ -130,7 +130,8 @@ void Autoplayer::PlayFrame() {
         PassScreen();
     }
 
-    Service<StageLog>().NoteIdle(Walker::HasControl() && !_errand);
+    // The errand first: it spares the raycasts while there is one.
+    Service<StageLog>().NoteIdle(!_errand && Walker::HasControl());
     _simulation.Step();
 }
 
