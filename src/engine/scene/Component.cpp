@@ -18,6 +18,26 @@ Routine CallRepeatedly(double due, float period, Callback<> call) {
 
 } // namespace
 
+std::size_t detail::NewLookupNumber() {
+    static std::size_t count = 0;
+    return count++;
+}
+
+bool Component::LearnKind(std::size_t number, bool (*test)(Component&)) {
+    const bool isKind = test(*this);
+    if (_type == nullptr) {
+        return isKind; // Not on a node yet, so its type is not known.
+    }
+
+    using Kinship = TypeInfo::Kinship;
+    std::vector<Kinship>& kinship = _type->kinship;
+    if (number >= kinship.size()) {
+        kinship.resize(number + 1, Kinship::Unasked);
+    }
+    kinship[number] = isKind ? Kinship::Is : Kinship::IsNot;
+    return isKind;
+}
+
 std::string Component::Label() const {
     return _node != nullptr ? _node->Path() + " (" + _type->name + ")" : Object::Label();
 }

@@ -28,6 +28,17 @@ public:
     /// True from the enable step to the disable step.
     bool IsActiveAndEnabled() const { return _isRunning; }
 
+    /// This component as a class or an interface that it may be; null when it is not one. What
+    /// a type of component is, is found out once for each class asked for; after that a miss costs
+    /// a look-up in a table.
+    template <class T>
+    T* As();
+
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<T>();
+    }
+
     template <class T>
     Ref<T> Find() const {
         return _node->Find<T>();
@@ -101,6 +112,11 @@ private:
 
     void MarkUnused(Step step);
 
+    /// Whether this is of the class that look-ups know by `number`, which `test` tells of an
+    /// object. Every object of a type is what the first one asked turned out to be.
+    bool IsKind(std::size_t number, bool (*test)(Component&));
+    bool LearnKind(std::size_t number, bool (*test)(Component&));
+
     Node* _node = nullptr;
     const TypeInfo* _type = nullptr;
     std::array<int, stepCount> _queueSlots{-1, -1, -1, -1};
@@ -128,6 +144,54 @@ Ref<T> Instantiate(const Ref<T>& original, Placement... placement) {
 void Destroy(Ref<Component> component, float delay = 0);
 void DestroyNow(Ref<Component> component);
 
+namespace detail {
+
+/// A number of its own for each class or interface that components are looked up by, from 0 up.
+std::size_t NewLookupNumber();
+
+template <class T>
+std::size_t LookupNumber() {
+    static const std::size_t number = NewLookupNumber();
+    return number;
+}
+
+template <class T>
+bool IsOf(Component& component) {
+    return dynamic_cast<T*>(&component) != nullptr;
+}
+
+} // namespace detail
+
+inline bool Component::IsKind(std::size_t number, bool (*test)(Component&)) {
+    if (_type != nullptr && number < _type->kinship.size()) {
+        const TypeInfo::Kinship kinship = _type->kinship[number];
+        if (kinship != TypeInfo::Kinship::Unasked) {
+            return kinship == TypeInfo::Kinship::Is;
+        }
+    }
+    return LearnKind(number, test);
+}
+
+template <class T>
+T* Component::As() {
+    using Plain = std::remove_const_t<T>;
+    if constexpr (std::is_final_v<Plain> && std::is_base_of_v<Component, Plain>) {
+        // Nothing derives from it, so its own type is the only one that is one.
+        if (_type != nullptr) {
+            return _type == &TypeOf<Plain>() ? static_cast<T*>(this) : nullptr;
+        }
+    }
+
+    if (!IsKind(detail::LookupNumber<Plain>(), &detail::IsOf<Plain>)) {
+        return nullptr;
+    }
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(this);
+    } else {
+        return dynamic_cast<T*>(this);
+    }
+}
+
 inline std::span<const std::unique_ptr<Component>> Node::ComponentList() const {
     return _components;
 }
@@ -135,7 +199,7 @@ inline std::span<const std::unique_ptr<Component>> Node::ComponentList() const {
 template <class T>
 Ref<T> Node::Find() const {
     for (const std::unique_ptr<Component>& component : _components) {
-        if (T* found = dynamic_cast<T*>(component.get())) {
+        if (T* found = component->As<T>()) {
             return found;
         }
     }
@@ -184,7 +248,7 @@ std::vector<Ref<T>> Node::FindAllInChildren(Search search) const {
 template <class T>
 void Node::Collect(std::vector<Ref<T>>& found, bool descend, Search search) const {
     for (const std::unique_ptr<Component>& component : _components) {
-        if (T* match = dynamic_cast<T*>(component.get())) {
+        if (T* match = component->As<T>()) {
             found.emplace_back(match);
         }
     }

@@ -4,6 +4,7 @@
 #include "engine/base/Value.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -91,6 +92,11 @@ public:
 
     /// Whether a component of this very type has had its creation step.
     mutable bool hasRun = false;
+
+    /// For a component type: whether its objects are each class or interface that components have
+    /// been looked up by, at the number that `Component::As` gives that class. Filled in as asked.
+    enum class Kinship : std::uint8_t { Unasked, Is, IsNot };
+    mutable std::vector<Kinship> kinship;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const OperationInfo* FindOperation(std::string_view operationName,

@@ -119,7 +119,7 @@ void CanvasWalk::PaintWidgets(const Node& node, const Rect& rect, const Heritage
     _painter.SetFrame(FrameOf(node, heritage));
 
     for (const std::unique_ptr<Component>& component : node.ComponentList()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const auto* graphic = component->As<Graphic>();
         if (graphic != nullptr && graphic->IsEnabled()) {
             graphic->Paint(_painter, rect);
         }

@@ -27,7 +27,7 @@ void PointerDispatcher::Update() {
 }
 
 bool PointerDispatcher::Listens(const Component& component) {
-    const auto* control = dynamic_cast<const Control*>(&component);
+    const auto* control = component.As<Control>();
     return component.IsActiveAndEnabled() && (control == nullptr || control->TakesHits());
 }
 
@@ -107,7 +107,8 @@ void PointerDispatcher::Tell(Ref<Node> node, void (Handler::*message)(const Poin
         return;
     }
     for (const Ref<Component>& component : node->FindAll<Component>()) {
-        auto* handler = dynamic_cast<Handler*>(component.Get());
+        // What an earlier handler did may have destroyed it.
+        auto* handler = component ? component->As<Handler>() : nullptr;
         if (handler != nullptr && component->IsActiveAndEnabled()) {
             Guard(component.Get(), [&] { (handler->*message)(_event); });
         }

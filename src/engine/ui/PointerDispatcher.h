@@ -17,9 +17,10 @@ public:
     /// Whether the node has a running `PointerHandler`, or `DragHandler`, that wants touches.
     template <class Handler>
     static bool HasHandler(const Node& node) {
-        return std::ranges::any_of(node.ComponentList(), [](const auto& component) {
-            return dynamic_cast<const Handler*>(component.get()) != nullptr && Listens(*component);
-        });
+        return std::ranges::any_of(
+            node.ComponentList(), [](const std::unique_ptr<Component>& component) {
+                return component->As<Handler>() != nullptr && Listens(*component);
+            });
     }
 
     /// The nearest node, at or above `hit`, that has one.

@@ -25,10 +25,11 @@ bool LetsRaysPass(const Node& node) {
 bool IsTarget(const Node& node) {
     return PointerDispatcher::HasHandler<PointerHandler>(node) ||
            PointerDispatcher::HasHandler<DragHandler>(node) ||
-           std::ranges::any_of(node.ComponentList(), [](const auto& component) {
-               const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-               return graphic != nullptr && graphic->IsEnabled() && graphic->raycastTarget;
-           });
+           std::ranges::any_of(
+               node.ComponentList(), [](const std::unique_ptr<Component>& component) {
+                   const auto* graphic = component->As<Graphic>();
+                   return graphic != nullptr && graphic->IsEnabled() && graphic->raycastTarget;
+               });
 }
 
 /// Collects what a ray hits in one layer, in drawing order.

@@ -60,7 +60,7 @@ private:
 template <class Visit>
 void ForEachRenderer(const Node& node, Visit visit) {
     for (const std::unique_ptr<Component>& component : node.ComponentList()) {
-        auto* renderer = dynamic_cast<Renderer*>(component.get());
+        auto* renderer = component->As<Renderer>();
         if (renderer != nullptr && renderer->IsActiveAndEnabled()) {
             visit(*renderer);
         }

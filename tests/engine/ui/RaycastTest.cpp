@@ -71,6 +71,34 @@ TEST_F(RaycastTest, SmallControlsReachFurtherButNotOverEachOtherOrPastAMask) {
     }
 }
 
+TEST_F(RaycastTest, WhatIsOffOrLetsRaysThroughIsMissedWithAllBelowItButAFadedGroupIsHit) {
+    // Each holder has a button two levels below it; the dimmer behind them all is hit where they
+    // are not.
+    const auto holder = [](std::string_view name, bool active, std::string_view at,
+                           std::string_view components) {
+        return fmt::format("\n    - {{name: {}, active: {}, "
+                           "components: {{RectTransform: {{size: 100, at: {}}}, {}}}, "
+                           "children: [{{name: Panel, components: {{RectTransform: 100}}, "
+                           "children: [{{name: Button, template: ui/button_green}}]}}]}}",
+                           name, active, at, components);
+    };
+    StartCanvas(
+        "\n    - {name: Dimmer, template: ui/dimmer}" + holder("Off", false, "[-300, 0]", "") +
+        holder("Open", true, "[-100, 0]", "FadeGroup: {blocksRaycasts: false}") +
+        holder("Unraycast", true, "[100, 0]", "Canvas: {raycasts: false}") +
+        holder("Faded", true, "[300, 0]", "FadeGroup: {alpha: 0}") +
+        holder("Idle", true, "[0, 300]", "FadeGroup: {blocksRaycasts: false, enabled: false}"));
+
+    const std::pair<Vector2, std::string_view> cases[]{{{-300, 0}, "Dimmer"},
+                                                       {{-100, 0}, "Dimmer"},
+                                                       {{100, 0}, "Dimmer"},
+                                                       {{300, 0}, "Button"},
+                                                       {{0, 300}, "Button"}};
+    for (const auto& [point, name] : cases) {
+        EXPECT_EQ(NameAt(point), name) << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(RaycastTest, AButtonInTheWorldTakesTapsUnlessTheScreenCoversIt) {
     StartSign();
     int clicks = 0;

@@ -116,21 +116,23 @@ void Autoplayer::PlayFrame() {
         _angler.reset();
     }
 
+    const bool hasControl = Walker::HasControl();
     if (_careless && Angler::IsFishing() && !IsScreenInTheWay()) {
         Fish();
-    } else if (Walker::HasControl() && _careless && _careless->WantsToFidget()) {
+    } else if (hasControl && _careless && _careless->WantsToFidget()) {
         Fidget();
-    } else if (Walker::HasControl() && !_errand && _shopper.WantsToShop()) {
+    } else if (hasControl && !_errand && _shopper.WantsToShop()) {
         _walker.LiftFinger();
         _simulation.Step();
         _shopper.Shop(_simulation);
-    } else if (Walker::HasControl()) {
+    } else if (hasControl) {
         RunErrand();
     } else {
         PassScreen();
     }
 
-    Service<StageLog>().NoteIdle(Walker::HasControl() && !_errand);
+    // The errand first: it spares the raycasts while there is one.
+    Service<StageLog>().NoteIdle(!_errand && Walker::HasControl());
     _simulation.Step();
 }
 

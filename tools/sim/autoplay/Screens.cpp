@@ -40,7 +40,7 @@ std::vector<Ref<Button>> ButtonsInReach() {
 } // namespace
 
 bool IsScreenInTheWay() {
-    return UiRaycast::Top(Walker::ThumbRest()) != nullptr;
+    return Walker::IsThumbCovered();
 }
 
 bool TapThroughScreen(Simulation& simulation) {

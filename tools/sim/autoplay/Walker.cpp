@@ -22,22 +22,31 @@ constexpr float thumbTravel = 0.06f;
 constexpr float pathLifetime = 0.4f;
 constexpr float cornerReach = 0.35f;
 
-} // namespace
-
-Vector2 Walker::ThumbRest() {
+/// The first place for the thumb that no UI covers.
+std::optional<Vector2> FreeThumbPlace() {
     const Vector2 screen(Screen::Size());
     for (const Vector2& place : thumbPlaces) {
         if (!UiRaycast::Top(screen * place)) {
             return screen * place;
         }
     }
-    return screen * thumbPlaces.front();
+    return std::nullopt;
+}
+
+} // namespace
+
+Vector2 Walker::ThumbRest() {
+    return FreeThumbPlace().value_or(Vector2(Screen::Size()) * thumbPlaces.front());
+}
+
+bool Walker::IsThumbCovered() {
+    return !FreeThumbPlace();
 }
 
 bool Walker::HasControl() {
     const Ref<PlayerBehaviour> player = PlayerBehaviour::Get();
     return player && player->GetNode()->IsActive() && User::GetInput()->inputEnabled &&
-           Time::Scale() > 0 && !UiRaycast::Top(ThumbRest());
+           Time::Scale() > 0 && !IsThumbCovered();
 }
 
 std::string Walker::WhyNoControl() {

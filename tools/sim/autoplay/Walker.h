@@ -12,6 +12,9 @@ public:
     /// Where the finger comes down: clear of buttons that stand in the world.
     static engine::Vector2 ThumbRest();
 
+    /// Whether the UI covers every place where the finger would come down.
+    static bool IsThumbCovered();
+
     /// Whether the player is on the stage, and touches would move them.
     static bool HasControl();
 
