@@ -108,7 +108,8 @@ int Difference(Pixel a, Pixel b) {
 } // namespace
 
 double Sighting::CoveredShare() const {
-    return pixels > 0 ? static_cast<double>(covered) / pixels : 0;
+    const int telling = pixels - alike;
+    return telling > 0 ? static_cast<double>(covered) / telling : 0;
 }
 
 Sighting LookAt(const Node& figure, const Node* load, SightPictures* pictures) {
@@ -133,6 +134,10 @@ Sighting LookAt(const Node& figure, const Node* load, SightPictures* pictures) {
             continue;
         }
         ++sighting.pixels;
+        if (Difference(own, without.pixels[index]) < seenDifference) {
+            ++sighting.alike;
+            continue;
+        }
         if (Difference(frame.pixels[index], without.pixels[index]) < seenDifference) {
             ++sighting.covered;
             marks.pixels[index] = coveredMark;

@@ -18,7 +18,8 @@ using namespace game;
 
 namespace {
 
-/// By then the bubbles that fade over him have done so.
+/// By then the price bubbles that fade over him at a ruin's pad have done so. Nothing fades at a
+/// pile, and he leaves one sooner than this once he has taken what it holds.
 constexpr float settleSeconds = 0.5f;
 
 /// How near an errand's place is to what it was chosen for.
@@ -113,9 +114,10 @@ void Report(std::span<const Stop> stops) {
 }
 
 /// Plays, and steps onto the offers too. Wherever the builder stops at a pile, an offer's pad or
-/// a ruin's pad, it measures how much of him is covered; at an offer's pad at once, since its
-/// popup opens as he stands still. Fails when a measure is above the bound, or when he never
-/// stopped at one of the three.
+/// a ruin's pad, it measures how much of him is covered: at a ruin's pad once its price bubble
+/// has faded, elsewhere at once, since an offer's popup opens as he stands still and he soon
+/// leaves a pile. Fails when a measure is above the bound, or when he never stopped at one of the
+/// three.
 void WatchTheBuilder(Simulation& simulation, const Arguments& arguments) {
     const double end = Time::PreciseRealNow() + arguments.Number(0);
     const float bound = arguments.Number(1);
@@ -131,7 +133,7 @@ void WatchTheBuilder(Simulation& simulation, const Arguments& arguments) {
         if (spot == Spot::Elsewhere) {
             return true;
         }
-        if ((spot != Spot::OfferPad && secondsThere < settleSeconds) || !Walker::HasControl()) {
+        if ((spot == Spot::RuinPad && secondsThere < settleSeconds) || !Walker::HasControl()) {
             return false;
         }
 
