@@ -45,12 +45,13 @@ TEST_F(WaterJet, EndsInASplashAtTheFirstWallOrElseAtItsReach) {
 }
 
 TEST_F(WaterJet, ColoursItsNeedlesAtEightBitsAChannel) {
-    jet->laserColor = {1.5f, 0.33f, -0.2f, 1};
+    // 0.34 of 255 is 86.7, which rounds to 87 where cutting it off would give 86.
+    jet->laserColor = {1.5f, 0.34f, -0.2f, 1};
     const std::span<const Particle> needles = NeedlesAt(10);
     ASSERT_FALSE(needles.empty());
     EXPECT_TRUE(std::ranges::all_of(
         needles,
-        [](const Particle& needle) { return needle.color == Color{1, 84.0f / 255, 0, 1}; }))
+        [](const Particle& needle) { return needle.color == Color{1, 87.0f / 255, 0, 1}; }))
         << "the first is " << needles.front().color.r << ", " << needles.front().color.g << ", "
         << needles.front().color.b;
 }

@@ -16,6 +16,8 @@
 #include "sim/autoplay/Autoplayer.h"
 #include "sim/autoplay/Walker.h"
 
+#include <gmock/gmock.h>
+
 #include <thread>
 
 namespace testing_support {
@@ -301,6 +303,7 @@ TEST_F(Levels, ACardAndTheListGiveAnUpgradeTheSameValue) {
     const Ref<UICard> card = At<UICard>("$UIUpgradesCards/Panel/Row/Card_1");
     const Ref<TextLabel> description =
         At<TextLabel>("$UIUpgradesCards/Panel/Row/Card_1/Face/Plate/Description");
+    std::vector<std::string> compared;
     for (const Ref<Upgrade>& upgrade : Scenes::Find<UpgradeCollection>()->GetUpgradesCollection()) {
         SCOPED_TRACE(upgrade->Name());
         card->FillInfo(upgrade, 0);
@@ -308,12 +311,14 @@ TEST_F(Levels, ACardAndTheListGiveAnUpgradeTheSameValue) {
         if (offered.empty()) {
             continue;
         }
+        compared.emplace_back(upgrade->Name());
         upgrade->LevelUp();
         List()->UpdateUpgradesAvailability();
         const std::string now = Coloured(
             At<TextLabel>(fmt::format("${}Slot/Open/Values/Now", upgrade->Name()))->Text());
         EXPECT_EQ("+" + offered, now);
     }
+    EXPECT_THAT(compared, testing::IsSupersetOf({"Capacity", "TruckCapacity"}));
 }
 
 TEST_F(Levels, SheetsGiveGradesInOrderAndMayLackRows) {
