@@ -33,14 +33,23 @@ Value ComponentsRun() {
 
 } // namespace
 
-void Report::AddFrame(double seconds, std::uint64_t allocations) {
+void Report::AddFrame(double seconds, std::uint64_t allocations, const StageState& stage) {
     _frameMs.push_back(static_cast<float>(seconds * 1000));
     _allocations += allocations;
+    if (_stretches.empty() || _stretches.back().stage != stage) {
+        _stretches.push_back({stage});
+    }
+    ++_stretches.back().frames;
+    _measureEnd = Clock::now();
+    _measureEndGameSeconds = Time::PreciseNow();
 }
 
 void Report::RestartFrameMeasures() {
     _frameMs.clear();
     _allocations = 0;
+    _stretches.clear();
+    _measureStart = _measureEnd = Clock::now();
+    _measureStartGameSeconds = _measureEndGameSeconds = Time::PreciseNow();
 }
 
 void Report::AddShot(int drawCalls, int triangles) {
@@ -61,6 +70,24 @@ Value Report::FrameTimes() const {
     return Value::Map({{"p50", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}});
 }
 
+/// The game and real time from the start of the measures to the last frame measured, and the
+/// stages that those frames were played in, in order.
+Value Report::MeasuredStretch() const {
+    Value stages = Value::List();
+    for (const StageStretch& stretch : _stretches) {
+        stages.Append(Value::Map({{"stageId", stretch.stage.id},
+                                  {"buildingsBuilt", stretch.stage.buildingsBuilt},
+                                  {"buildingsTotal", stretch.stage.buildingsTotal},
+                                  {"frames", stretch.frames}}));
+    }
+
+    const std::chrono::duration<double> wallTime = _measureEnd - _measureStart;
+    return Value::Map({{"frames", static_cast<std::int64_t>(_frameMs.size())},
+                       {"gameSeconds", _measureEndGameSeconds - _measureStartGameSeconds},
+                       {"wallSeconds", wallTime.count()},
+                       {"stages", std::move(stages)}});
+}
+
 Value Report::ToValue() const {
     const std::chrono::duration<double> wallTime = std::chrono::steady_clock::now() - _start;
     const auto measuredFrames = static_cast<double>(std::max<std::size_t>(_frameMs.size(), 1));
@@ -74,6 +101,7 @@ Value Report::ToValue() const {
         report.Set(key, value);
     }
     report.Set("frameMs", FrameTimes());
+    report.Set("measured", MeasuredStretch());
     report.Set("allocationsPerFrame", static_cast<double>(_allocations) / measuredFrames);
     report.Set("peakRssMb", PeakMemoryMb());
     report.Set("drawCalls", _drawCalls);

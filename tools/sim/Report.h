@@ -8,13 +8,22 @@
 
 namespace sim {
 
+/// Which stage a frame was played in, and how much of it stood.
+struct StageState {
+    int id = 0;
+    int buildingsBuilt = 0;
+    int buildingsTotal = 0;
+
+    bool operator==(const StageState&) const = default;
+};
+
 /// What a headless run measured.
 class Report {
 public:
-    void AddFrame(double seconds, std::uint64_t allocations);
+    void AddFrame(double seconds, std::uint64_t allocations, const StageState& stage);
 
-    /// Forgets the frame times and allocations so far, so that what follows a script's setup is
-    /// measured on its own.
+    /// Forgets the frame times, allocations and stages so far, so that what follows a script's
+    /// setup is measured on its own.
     void RestartFrameMeasures();
 
     /// Keeps the most of any shot.
@@ -29,11 +38,28 @@ public:
     engine::Value progress = engine::Value::Map();
 
 private:
-    engine::Value FrameTimes() const;
+    /// Frames in a row that were played in one state of one stage.
+    struct StageStretch {
+        StageState stage;
+        int frames = 0;
+    };
 
-    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+
+    engine::Value FrameTimes() const;
+    engine::Value MeasuredStretch() const;
+
+    Clock::time_point _start = Clock::now();
     std::vector<float> _frameMs;
     std::uint64_t _allocations = 0;
+    std::vector<StageStretch> _stretches;
+
+    /// Where the measured frames begin and end, in real and in game time.
+    Clock::time_point _measureStart = _start;
+    Clock::time_point _measureEnd = _start;
+    double _measureStartGameSeconds = 0;
+    double _measureEndGameSeconds = 0;
+
     int _drawCalls = 0;
     int _triangles = 0;
     std::string _stateHash;

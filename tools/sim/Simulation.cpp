@@ -39,7 +39,7 @@ void Simulation::Step() {
     const bool loaded = Scenes::SecondsSpentLoading() > loadingBefore;
     const bool sceneIsFresh = std::exchange(_sceneIsFresh, loaded);
     if (!loaded && !sceneIsFresh) {
-        report.AddFrame(took.count(), allocations);
+        report.AddFrame(took.count(), allocations, StageLog::CurrentState());
     }
 }
 

@@ -110,6 +110,29 @@ TEST_P(Stations, CanBeWalkedToAndLeftFromByTouchAlone) {
     EXPECT_NO_THROW(Run("autoplay stage 2"));
 }
 
+TEST_P(Stations, AreNotLeftByAnAutoplayerToldToStay) {
+    StartWith("departure");
+    const Ref<Terminus> station = At<Terminus>("World/Station");
+    station->Upgrade();
+    EXPECT_NO_THROW(Run("autoplay seconds 20 staying"));
+    EXPECT_TRUE(station && station->OpenDepartureZone());
+    EXPECT_TRUE(PlayerIsShown());
+}
+
+TEST_P(Stations, ShowInTheReportWhichStageEachMeasuredFrameWasOf) {
+    StartWith("departure");
+    At<Terminus>("World/Station")->Upgrade();
+    Run("measure\nautoplay stage 2\nwait 1");
+
+    const Value measured = Sim().report.ToValue()["measured"];
+    const auto stages = measured["stages"].Items();
+    ASSERT_EQ(stages.size(), 2);
+    EXPECT_EQ(stages[0]["stageId"].AsInt(), 1);
+    EXPECT_EQ(stages[1]["stageId"].AsInt(), 2);
+    EXPECT_EQ(stages[0]["frames"].AsInt() + stages[1]["frames"].AsInt(),
+              measured["frames"].AsInt());
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, Stations,
                          testing::Values(Line{"railway", "Line/Train", "Door", 2},
                                          Line{"river", "Quay/Ship", "Quay/Landing", 3},

@@ -14,14 +14,25 @@ void WalkToNode(Simulation& simulation, const Arguments& arguments) {
     Autoplayer(simulation).WalkTo(arguments.NodeAt(0)->Position());
 }
 
+/// The words after the limit: "careless", or "staying" to keep to the stage it is on.
+void TakeManner(Autoplayer& player, const Arguments& arguments) {
+    if (arguments.Count() > 3) {
+        throw std::runtime_error("expected one word at most after the limit");
+    }
+    const std::string manner = arguments.Count() > 2 ? arguments.Text(2) : "";
+    if (manner == "careless") {
+        player.BeCareless(Random::Shared().NextBits());
+    } else if (manner == "staying") {
+        player.StayOnStage();
+    } else if (!manner.empty()) {
+        throw std::runtime_error("expected 'careless', 'staying' or nothing after the limit");
+    }
+}
+
 void Autoplay(Simulation& simulation, const Arguments& arguments) {
     Autoplayer player(simulation);
     const std::string limit = arguments.Text(0);
-    if (arguments.Count() > 2 && arguments.Text(2) == "careless") {
-        player.BeCareless(Random::Shared().NextBits());
-    } else if (arguments.Count() > 2) {
-        throw std::runtime_error("expected 'careless' or nothing after the limit");
-    }
+    TakeManner(player, arguments);
 
     if (limit == "seconds") {
         const double end = Time::PreciseRealNow() + arguments.Number(1);
@@ -47,9 +58,10 @@ void PrintStatus(Simulation&, const Arguments&) {
 
 [[maybe_unused]] const bool hasAutoplayCommands = AddCommands({
     {"walk PATH", WalkToNode},
-    {"autoplay seconds|frames|stage N [careless]", Autoplay,
+    {"autoplay seconds|frames|stage N [careless|staying]", Autoplay,
      "plays N seconds or N frames, or until the stage id reaches N. Ids go on rising as\n"
-     "the stages come round again (4, 5 ...), so an id already reached returns at once."},
+     "the stages come round again (4, 5 ...), so an id already reached returns at once.\n"
+     "A staying player works a stage that has nothing left to build, and never leaves it."},
     {"status", PrintStatus},
 });
 

@@ -175,7 +175,7 @@ std::optional<Errand> Autoplayer::ChooseErrand() {
     if (std::optional<Errand> offer = _visitsOffers ? NewOffer() : std::nullopt) {
         return offer;
     }
-    return _careless ? _careless->Choose() : Planner::Choose();
+    return _careless ? _careless->Choose() : Planner::Choose(_habits);
 }
 
 std::optional<Errand> Autoplayer::NewOffer() {
@@ -246,6 +246,11 @@ void Autoplayer::CheckProgress() {
         _lastProgressTime = Time::RealNow();
     } else if (Time::RealNow() >
                _lastProgressTime + (_careless ? carelessStuckAfter : stuckAfter)) {
+        if (!_habits.departs && _events.empty() && Planner::RuinsInReach().empty()) {
+            // Kept on a stage with nothing left to build, it waits for the next event.
+            _lastProgressTime = Time::RealNow();
+            return;
+        }
         _walker.LiftFinger();
         const std::string doing = _errand ? _errand->purpose : "it sees nothing to do";
         const std::string control = Walker::WhyNoControl();

@@ -17,6 +17,10 @@ public:
     /// From now on it plays carelessly, with dice of its own.
     void BeCareless(std::uint64_t seed) { _careless.emplace(seed); }
 
+    /// From now on it keeps working the stage it is on once everything there is built, rather than
+    /// leave it. Only for a careful player: a careless one may wander onto the departure.
+    void StayOnStage() { _habits.departs = false; }
+
     /// Throws when nothing has been paid for, and no event has ended, for so long that it must be
     /// stuck.
     void PlayUntil(const std::function<bool()>& isDone);
@@ -46,6 +50,7 @@ private:
     Simulation& _simulation;
     Walker _walker;
     Shopper _shopper;
+    Habits _habits;
     std::optional<CarelessPlanner> _careless;
     std::optional<Angler> _angler; ///< While a careless player stands at a rod.
 

@@ -43,7 +43,7 @@ std::optional<Errand> CarelessPlanner::Choose() {
     const float roll = _dice.Fraction();
     Choice errand;
     if (roll < carefulShare) {
-        errand = Planner::Choose(_heedsEvents);
+        errand = Planner::Choose({.heedsEvents = _heedsEvents});
     } else if (roll < carefulShare + payShare) {
         errand = PayAtRandom();
     } else if (roll < carefulShare + payShare + fetchShare) {
@@ -55,7 +55,7 @@ std::optional<Errand> CarelessPlanner::Choose() {
     } else {
         errand = Wander();
     }
-    return errand ? errand : Planner::Choose(_heedsEvents);
+    return errand ? errand : Planner::Choose({.heedsEvents = _heedsEvents});
 }
 
 void CarelessPlanner::ChangeMood() {

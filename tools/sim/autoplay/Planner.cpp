@@ -85,14 +85,14 @@ Ref<ResourcesCollector> Planner::InputPadOf(const ResourceCrafter& crafter) {
     return pad ? pad : pile->GetNode()->Parent()->FindInChildren<ResourcesCollector>();
 }
 
-std::optional<Errand> Planner::Choose(bool heedsEvents) {
+std::optional<Errand> Planner::Choose(Habits habits) {
     const Planner planner;
     for (const auto consider :
          {&Planner::Depart, &Planner::Rescue, &Planner::CatchThief, &Planner::PayWhatIsWorthTheWalk,
           &Planner::Unload, &Planner::Deliver, &Planner::GatherForRuins, &Planner::PayAnything}) {
         const bool isEvent = consider == &Planner::Rescue || consider == &Planner::CatchThief ||
                              consider == &Planner::Deliver;
-        if (isEvent && !heedsEvents) {
+        if ((isEvent && !habits.heedsEvents) || (consider == &Planner::Depart && !habits.departs)) {
             continue;
         }
         if (Choice errand = (planner.*consider)()) {

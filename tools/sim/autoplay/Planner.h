@@ -24,12 +24,21 @@ struct Errand {
     engine::Ref<engine::Node> quarry;
 };
 
+/// What kind of player a plan is for.
+struct Habits {
+    /// One who does not heed events leaves fires, thieves and deliveries to themselves.
+    bool heedsEvents = true;
+
+    /// One who does not depart goes on working a stage that has nothing left to build, and never
+    /// steps onto the station's departure.
+    bool departs = true;
+};
+
 /// Decides what a player would do next, from the prices and stocks that are on the stage now.
 class Planner {
 public:
-    /// Nothing when all there is to do is wait. A player who does not heed events leaves fires,
-    /// thieves and deliveries to themselves.
-    static std::optional<Errand> Choose(bool heedsEvents = true);
+    /// Nothing when all there is to do is wait.
+    static std::optional<Errand> Choose(Habits habits = {});
 
     /// Those that can be paid for and walked to, in the order they stand in the stage.
     static std::vector<engine::Ref<game::Building>> RuinsInReach();

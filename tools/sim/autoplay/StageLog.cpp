@@ -16,6 +16,17 @@ int StageLog::CurrentStageID() {
     return World::actualWorld ? DiNodeExternal::Get<ILevelInfo>()->currentStageID() : 0;
 }
 
+StageState StageLog::CurrentState() {
+    StageState state{.id = CurrentStageID()};
+    for (const Ref<Building>& building : DiNodeExternal::GetList<Building>()) {
+        if (building->buildingCollector && building->startLevel < 0) {
+            state.buildingsBuilt += building->IsBuilt() ? 1 : 0;
+            ++state.buildingsTotal;
+        }
+    }
+    return state;
+}
+
 void StageLog::EndFrame() {
     if (!World::actualWorld) {
         return;
@@ -50,15 +61,6 @@ void StageLog::NoteIdle(bool isIdle) {
 }
 
 void StageLog::WriteTo(Value& report) const {
-    int built = 0;
-    int total = 0;
-    for (const Ref<Building>& building : DiNodeExternal::GetList<Building>()) {
-        if (building->buildingCollector && building->startLevel < 0) {
-            built += building->IsBuilt() ? 1 : 0;
-            ++total;
-        }
-    }
-
     Value stages = Value::List();
     for (const Visit& visit : _visits) {
         stages.Append(Value::Map({{"id", visit.id},
@@ -70,9 +72,10 @@ void StageLog::WriteTo(Value& report) const {
                                   {"level", visit.level}}));
     }
 
-    report.Set("stageId", CurrentStageID());
-    report.Set("buildingsBuilt", built);
-    report.Set("buildingsTotal", total);
+    const StageState state = CurrentState();
+    report.Set("stageId", state.id);
+    report.Set("buildingsBuilt", state.buildingsBuilt);
+    report.Set("buildingsTotal", state.buildingsTotal);
     report.Set("stages", std::move(stages));
 }
 

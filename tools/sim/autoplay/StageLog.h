@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "sim/Report.h"
 
 #include <vector>
 
@@ -11,6 +12,9 @@ class StageLog final : public engine::System {
 public:
     /// 0 outside a stage.
     static int CurrentStageID();
+
+    /// The stage now, and how many of the buildings that a player puts up on it stand.
+    static StageState CurrentState();
 
     /// To be called in every frame in which the autoplayer plays.
     void NoteIdle(bool isIdle);
