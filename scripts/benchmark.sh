@@ -253,10 +253,10 @@ The old scene's meshes used to be freed a few a frame after a swap, so the new s
 while the old one's, about 19 MB, were still held; they are now freed at the swap, and the freed
 pages given back to the system. What remains of the growth is not a leak, nor anything kept from
 the old scene. Heaptrack finds the same 1,740 blocks, 427 KB, unfreed at exit after one load as
-after eleven. At the end of the memory runs above, the allocator's main arena has 50.6 MB in use
-after one load, 51.5 MB after two and 51.4 MB after eleven. What grows is the free space that it
-holds between live blocks: 0.6 MB after one load, 4.2 MB after two and 5.8 MB after eleven, in
-68, 3,200 and 4,300 free pieces. The first load builds its stage into fresh memory at the heap's
+after eleven. At the end of the memory runs above, the allocator's main arena has 50.7 MB in use
+after one load, 51.6 MB after two and 51.4 MB after eleven. What grows is the free space that it
+holds between live blocks: 0.7 MB after one load, 4.0 MB after two and 5.8 MB after eleven, in
+100, 3,300 and 4,200 free pieces. The first load builds its stage into fresh memory at the heap's
 end; a reload builds the same stage into the holes that the old one left, and what its blocks do
 not fill of them stays free. Most of those pieces share their pages with live blocks: giving the
 free pages back at the end of eleven loads returns 1.5 MB of the 5.8, and the allocator's tunables
