@@ -10,7 +10,7 @@
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Water.h"
-#include "support/AppTest.h"
+#include "support/TopDownTest.h"
 
 namespace {
 
@@ -53,45 +53,7 @@ struct OverlayPainter final : Object, DrawSource {
     std::vector<Patch> patches;
 };
 
-/// A camera looks straight down on 20 by 20 units of black, with +z up the picture.
-class PictureTest : public testing_support::AppTest {
-protected:
-    PictureTest() {
-        StartScene(R"(
-- name: Camera
-  at: [0, 20, 0]
-  turn: [90, 0, 0]
-  components:
-    Camera: {orthographic: true, orthographicSize: 10, backgroundColor: "#000000"}
-)");
-        Screen::Set({200, 200});
-        _camera = At<Camera>("Camera");
-    }
-
-    template <class T = MeshRenderer>
-    static Ref<T> AddFloor(Vector3 position, float side, Color color,
-                           Ref<Material> material = Material::Create(Shader::Unlit)) {
-        const Ref<Node> node = Node::Create("Floor");
-        node->SetPosition(position);
-        node->SetLocalScale(side);
-
-        const Ref<T> renderer = node->AddComponent<T>();
-        renderer->mesh = PrimitiveMesh::Shared(PrimitiveMesh::Shape::Floor);
-        renderer->color = color;
-        renderer->SetSharedMaterial(material);
-        return renderer;
-    }
-
-    void Shoot() { _picture = Graphics::Capture(); }
-
-    Pixel Ground(float x, float z) const {
-        const Vector2Int pixel = _camera->WorldToScreenPoint({x, 0, z});
-        return _picture.At(pixel.x, pixel.y);
-    }
-
-    Ref<Camera> _camera;
-    Image _picture;
-};
+using PictureTest = testing_support::TopDownTest;
 
 TEST_F(PictureTest, SunlitGroundShowsItsColourAndShadeIsCoolAndDeep) {
     const Color grass = *Color::FromHex("#8AD24C");
