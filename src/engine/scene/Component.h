@@ -30,7 +30,8 @@ public:
 
     /// This component as a class or an interface that it may be; null when it is not one. What
     /// a type of component is, is found out once for each class asked for; after that a miss costs
-    /// a look-up in a table.
+    /// a look-up in a table. That table is filled with no lock, so this, and `Node::Find` and the
+    /// look-ups like it, are for the main thread only.
     template <class T>
     T* As();
 

@@ -53,8 +53,9 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenReleasedOverItWhileUsable) {
 }
 
 TEST_F(ControlsTest, AButtonMayBeDestroyedByItsClickOrUnderTheFinger) {
-    StartCanvas(
-        "[{name: Below, template: ui/button_red}, {name: Above, template: ui/button_blue}]");
+    // The click is still being told to the components after the button when they go with it.
+    StartCanvas("[{name: Below, template: ui/button_red, components: {LayoutElement: }},"
+                " {name: Above, template: ui/button_blue}]");
     CountClicks("Canvas/Below");
     At<Button>("Canvas/Below")->onClick.Add(this, [] { DestroyNow(NodeAt("Canvas/Below")); });
 
