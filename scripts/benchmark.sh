@@ -63,7 +63,7 @@ stage_of() {
     local stretches
     stretches=$(grep -c '"stageId"' "$work/$1.stages" || true)
     if [[ $stretches != 1 ]] || ! is_built_stage "$work/$1.stages"; then
-        echo "The measured frames of the $1 run were not all of stage $built_stage, built:" >&2
+        echo "The measured frames of the $1 run were not all of stage id $built_stage, built:" >&2
         cat "$work/$1.stages" >&2
         exit 1
     fi
@@ -75,7 +75,7 @@ stage_of() {
 # stage_at_end NAME: the same, of the stage that the run ended in.
 stage_at_end() {
     if ! is_built_stage "$work/$1.json"; then
-        echo "The $1 run did not end in stage $built_stage, fully built" >&2
+        echo "The $1 run did not end in stage id $built_stage, fully built" >&2
         exit 1
     fi
     echo "stage id $built_stage with $(figure "$work/$1.json" buildingsBuilt) of" \
