@@ -63,11 +63,11 @@ stage_of() {
     local stretches
     stretches=$(grep -c '"stageId"' "$work/$1.stages" || true)
     if [[ $stretches != 1 ]] || ! is_built_stage "$work/$1.stages"; then
-        echo "The measured frames of the $1 run were not all of stage $built_stage, built:" >&2
+        echo "The measured frames of the $1 run were not all of stage id $built_stage, built:" >&2
         cat "$work/$1.stages" >&2
         exit 1
     fi
-    echo "$(figure "$work/$1.measured" frames) frames, all of stage $built_stage with" \
+    echo "$(figure "$work/$1.measured" frames) frames, all of stage id $built_stage with" \
         "$(figure "$work/$1.stages" buildingsBuilt) of $(figure "$work/$1.stages" buildingsTotal)" \
         "buildings up"
 }
@@ -75,10 +75,10 @@ stage_of() {
 # stage_at_end NAME: the same, of the stage that the run ended in.
 stage_at_end() {
     if ! is_built_stage "$work/$1.json"; then
-        echo "The $1 run did not end in stage $built_stage, fully built" >&2
+        echo "The $1 run did not end in stage id $built_stage, fully built" >&2
         exit 1
     fi
-    echo "stage $built_stage with $(figure "$work/$1.json" buildingsBuilt) of" \
+    echo "stage id $built_stage with $(figure "$work/$1.json" buildingsBuilt) of" \
         "$(figure "$work/$1.json" buildingsTotal) buildings up"
 }
 
@@ -229,8 +229,10 @@ The first reload of a stage raises it the most.
 
 ## Where the worst frames and the growth come from
 
-Profiled with perf on a run of each kind: the frames over 1.5 ms were noted with the time they
-began, and perf's samples of the main thread in those times read. The frame of the setup in which
+Profiled with perf on a run of each kind, apart from the runs in the tables and on an earlier
+build, whose frames ran longer: the times below are those of the profiled runs, and some are longer
+than the worst frames in the tables. The frames over 1.5 ms were noted with the time they began,
+and perf's samples of the main thread in those times read. The frame of the setup in which
 every building goes up at once, 10 to 12 ms while the physics makes the bounding trees of all their
 mesh colliders, is left out: no game puts them all up in one frame.
 
@@ -244,24 +246,24 @@ mesh colliders, is left out: no game puts them all up in one frame.
   4.5 to 6 ms in the working run that are not saves.
 - Navigation rebuilds are spread, one tile a frame, and still a tile makes frames of 2.2 to 2.7 ms
   with the player idle, and of 4.7 to 5.3 ms in the working run.
-- In the working run something tumbles, and its first fall makes the physics' world of free bodies:
-  7.4 ms, mostly the zeroing of its pools, and 4.4 MB that it keeps to the end.
+- In the profiled working run something tumbled, and its first fall made the physics' world of
+  free bodies: 7.4 ms, mostly the zeroing of its pools, and 4.4 MB that it keeps to the end.
 - The other worst frames are the shared machine's: perf finds the main thread on the processor
   for a third or less of them.
 
-The old scene's meshes used to be freed a few a frame after a swap, so the new stage was made
-while the old one's, about 19 MB, were still held; they are now freed at the swap, and the freed
-pages given back to the system. What remains of the growth is not a leak, nor anything kept from
-the old scene. Heaptrack finds the same 1,740 blocks, 427 KB, unfreed at exit after one load as
-after eleven. At the end of the memory runs above, the allocator's main arena has 50.7 MB in use
-after one load, 51.6 MB after two and 51.4 MB after eleven. What grows is the free space that it
-holds between live blocks: 0.7 MB after one load, 4.0 MB after two and 5.8 MB after eleven, in
-100, 3,300 and 4,200 free pieces. The first load builds its stage into fresh memory at the heap's
-end; a reload builds the same stage into the holes that the old one left, and what its blocks do
-not fill of them stays free. Most of those pieces share their pages with live blocks: giving the
-free pages back at the end of eleven loads returns 1.5 MB of the 5.8, and the allocator's tunables
-(no trimming threshold, one arena, no fast bins, a lower threshold for mapping) leave the growth
-between 7.3% and 8.0%, where it is 7.3% without them. None of the memory runs makes the physics'
-world of free bodies.
+The old scene's meshes used to be freed a few a frame after a swap, so the new stage was made while
+the old one's, about 19 MB, were still held; they are now freed at the swap, and the freed pages
+given back to the system. What remains of the growth is not a leak, nor anything kept from the old
+scene. Heaptrack finds the same 1,740 blocks, 427 KB, unfreed at exit after one load as after
+eleven. Counted with the allocator's own statistics at the end of memory runs like those above, its
+main arena has 50.7 MB in use after one load, 51.6 MB after two and 51.4 MB after eleven. What grows
+is the free space that it holds between live blocks: 0.7 MB after one load, 4.0 MB after two and 5.8
+MB after eleven, in 100, 3,300 and 4,200 free pieces. The first load builds its stage into fresh
+memory at the heap's end; a reload builds the same stage into the holes that the old one left, and
+what its blocks do not fill of them stays free. Most of those pieces share their pages with live
+blocks: giving the free pages back at the end of eleven loads returns 1.5 MB of the 5.8, and the
+allocator's tunables (no trimming threshold, one arena, no fast bins, a lower threshold for mapping)
+leave the growth between 7.3% and 8.0%, against 7.3% without them in the same trial: they do not
+lower it. None of the memory runs makes the physics' world of free bodies.
 EOF
 cat docs/performance.md

@@ -119,6 +119,14 @@ TEST_P(Stations, AreNotLeftByAnAutoplayerToldToStay) {
     EXPECT_TRUE(PlayerIsShown());
 }
 
+TEST_P(Stations, DoNotHideThatAnAutoplayerToldToStayIsStuck) {
+    StartWith("departure");
+    At<Terminus>("World/Station")->Upgrade();
+    Run("autoplay seconds 5 staying");
+    User::GetInput()->inputEnabled = false;
+    EXPECT_THROW(Run("autoplay seconds 400 staying"), std::runtime_error);
+}
+
 TEST_P(Stations, ShowInTheReportWhichStageEachMeasuredFrameWasOf) {
     StartWith("departure");
     At<Terminus>("World/Station")->Upgrade();

@@ -246,8 +246,10 @@ void Autoplayer::CheckProgress() {
         _lastProgressTime = Time::RealNow();
     } else if (Time::RealNow() >
                _lastProgressTime + (_careless ? carelessStuckAfter : stuckAfter)) {
-        if (!_habits.departs && _events.empty() && Planner::RuinsInReach().empty()) {
-            // Kept on a stage with nothing left to build, it waits for the next event.
+        if (!_habits.departs && _events.empty() && Planner::RuinsInReach().empty() &&
+            Walker::HasControl()) {
+            // Kept on a stage with nothing left to build, it waits for the next event, but not
+            // when it has lost the game's control.
             _lastProgressTime = Time::RealNow();
             return;
         }
