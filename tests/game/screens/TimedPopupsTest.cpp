@@ -1,3 +1,5 @@
+#include "engine/platform/Preferences.h"
+#include "fixtures/Journal.h"
 #include "fixtures/StageTest.h"
 #include "framework/screens/RunScreens.h"
 #include "framework/screens/UIManager.h"
@@ -5,6 +7,10 @@
 #include "framework/user/UserSession.h"
 #include "game/progression/levels/UpgradesLevelService.h"
 #include "game/screens/BuildingTutorialPopup.h"
+#include "game/screens/upgrades/UIUpgradesCards.h"
+#include "sdk/core/ZorvanKit.h"
+#include "sdk/promo/CrossPromo.h"
+#include "sdk/rewards/ZorvanKitRiiPopup.h"
 
 namespace testing_support {
 namespace {
@@ -89,16 +95,132 @@ TEST_P(TimedPopups, APopupThatOpensByItselfWaitsUntilTheOneOpenIsClosed) {
 INSTANTIATE_TEST_SUITE_P(, TimedPopups, testing::ValuesIn(turns),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A popup of any kind, held open while the others come due.
+struct Cover {
+    const char* name;
+    const char* remoteConfig; ///< More sections of the remote configuration.
+    const char* device;
+    const char* open;
+    void (*openInCode)();
+    bool (*isOpen)();
+    const char* close;
+};
+
+/// What comes due behind it.
+struct Due {
+    const char* name;
+    float rateUsDelay;
+    void (*triggerInCode)();
+    const char* trigger;
+    const char* screen;
+};
+
+void Nothing() {}
+
+const Cover covers[] = {
+    {"Settings", "", "{}", openSettings, Nothing, Screens::IsSettingsShown, closeSettings},
+    {"Dialog", "", "{}", "", Screens::ShowSawmillCard, Screens::IsCardShown, closeCard},
+    {"RewardOffer", "", R"({"rewardFlow":{"unaskedAfter":5,"state":"Full","seconds":60}})", "",
+     Nothing, sdk::ZorvanKitRiiPopup::IsFullViewShown, "tap $Full/Panel/Title/Close"},
+    // It shows itself once the player has been asked for a rating, and has let the screen be.
+    {"PromotionBox", R"(,"runtime":{"inplay_type":1},"ads_settings":{"inplay_id":"a"})",
+     R"({"inPlay":{"available":true}})", "", Nothing, sdk::CrossPromo::IsAnyShowing,
+     "press 360 500\nwait 0.1"},
+};
+
+const Due dues[] = {
+    {"Cards", 500, Screens::LevelUp, "", "$UIUpgradesCards"},
+    {"Rating", 8, Nothing, "", "$UIRateUs"},
+    {"Taxes", 500, Nothing, "call $World World.EnableTaxes false", "$UITaxesPopup"},
+    {"BuildingCard", 500, Nothing, "call $Sawmill Building.Upgrade", "$BuildingTutorialPopup"},
+};
+
+void PrintTo(const Cover& cover, std::ostream* out) {
+    *out << cover.name;
+}
+
+void PrintTo(const Due& due, std::ostream* out) {
+    *out << due.name;
+}
+
+class EveryPopup : public Screens, public testing::WithParamInterface<std::tuple<Cover, Due>> {
+protected:
+    const Cover& cover() { return std::get<0>(GetParam()); }
+    const Due& due() { return std::get<1>(GetParam()); }
+};
+
+TEST_P(EveryPopup, HoldsBackTheLevelUpCardsAndEveryTimedScreenUntilItCloses) {
+    if (std::string_view(due().screen) == "$BuildingTutorialPopup" &&
+        std::string_view(cover().name) == "Dialog") {
+        GTEST_SKIP() << "BuildingCards take turns among themselves";
+    }
+    settings.options.device = WriteFile("device.json", cover().device);
+    WriteRemoteConfig(due().rateUsDelay, R"(,"zorvanPromoEnabled":1,"zorvanPromoIdleTimeSecond":1)",
+                      cover().remoteConfig);
+    Prepare();
+    Preferences::SetInt("RateUs_FirstShown", 1);
+    StartGame();
+
+    Run(cover().open);
+    cover().openInCode();
+    ASSERT_TRUE(RunUntil(cover().isOpen, 10));
+    due().triggerInCode();
+    Run(due().trigger);
+    RunFor(12);
+    ASSERT_TRUE(cover().isOpen());
+    EXPECT_FALSE(NodeAt(due().screen)->IsActive()) << "it opened over the other";
+
+    Run(cover().close);
+    EXPECT_TRUE(RunUntil([&] { return NodeAt(due().screen)->IsActive(); }, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryPopup,
+                         testing::Combine(testing::ValuesIn(covers), testing::ValuesIn(dues)),
+                         [](const auto& info) {
+                             return fmt::format("{}Behind{}", std::get<1>(info.param).name,
+                                                std::get<0>(info.param).name);
+                         });
+
 using BuildingCards = Screens;
 
-TEST_F(BuildingCards, ACardThatIsOpenTakesTheNextBuildingsContents) {
+TEST_F(BuildingCards, ACardThatIsOpenKeepsItsBuildingUntilItIsClosed) {
     StartGame();
     ShowSawmillCard();
+    const std::string sawmill = CardTitle();
     Run("call $Exchanger Building.Upgrade");
     RunFor(2);
-    const Ref<BuildingTutorialPopup> card = UIManager::GetModule<BuildingTutorialPopup>();
-    EXPECT_TRUE(card->IsShown());
-    EXPECT_EQ(At<TextLabel>("$BuildingTutorialPopup/Panel/Ribbon/Text")->Text(), "EXCHANGER");
+    EXPECT_TRUE(IsCardShown());
+    EXPECT_EQ(CardTitle(), sawmill);
+
+    Run(closeCard);
+    ASSERT_TRUE(RunUntil([] { return IsCardShown() && CardTitle() == "EXCHANGER"; }, 2));
+}
+
+TEST_F(BuildingCards, TwoThatBecomeFreeInTheSameFrameAreShownInTurn) {
+    StartGame();
+    Run(openSettings);
+    Run("call $Sawmill Building.Upgrade\ncall $Exchanger Building.Upgrade\nwait 3");
+    Run(closeSettings);
+
+    std::vector<std::string> seen;
+    for (int card = 0; card < 2; ++card) {
+        ASSERT_TRUE(RunUntil(IsCardShown, 2));
+        seen.push_back(CardTitle());
+        RunFor(1);
+        EXPECT_EQ(CardTitle(), seen.back()) << "it was filled again while it was open";
+        Run(closeCard);
+        RunFor(0.5);
+    }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_TRUE(seen[0] == "EXCHANGER" || seen[1] == "EXCHANGER");
+}
+
+TEST_F(Screens, APopupThatIsOpenWhenItsTimeComesIsNotShownAgain) {
+    StartGame();
+    Run("call $World World.EnableTaxes false\nwait 1\ntap $UIGame/Taxes\nwait 3");
+    EXPECT_TRUE(NodeAt("$UITaxesPopup")->IsActive());
+    EXPECT_EQ(TrackedEvents("rewarded_offer").size(), 1U);
+    EXPECT_EQ(NodeAt("$UITaxesPopup/Panel")->LocalScale(), Vector3(1));
 }
 
 using FailScreen = Screens;
