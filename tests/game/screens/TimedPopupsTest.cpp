@@ -5,6 +5,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UIRateUs.h"
 #include "framework/user/UserSession.h"
+#include "game/offers/popups/BonusResourcePopup.h"
 #include "game/progression/levels/UpgradesLevelService.h"
 #include "game/screens/BuildingTutorialPopup.h"
 #include "game/screens/upgrades/UIUpgradesCards.h"
@@ -37,6 +38,10 @@ public:
     }
 
     static void ShowRating() { UIManager::GetModule<UIRateUs>()->Show(); }
+
+    /// A dialog that none of the screens that come due is.
+    static void ShowOffer() { UIManager::GetModule<BonusResourcePopup>()->Show(); }
+    static bool IsOfferShown() { return UIManager::GetModule<BonusResourcePopup>()->IsShown(); }
 
     static void LevelUp() {
         const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get();
@@ -119,7 +124,8 @@ void Nothing() {}
 
 const Cover covers[] = {
     {"Settings", "", "{}", openSettings, Nothing, Screens::IsSettingsShown, closeSettings},
-    {"Dialog", "", "{}", "", Screens::ShowSawmillCard, Screens::IsCardShown, closeCard},
+    {"Dialog", "", "{}", "", Screens::ShowOffer, Screens::IsOfferShown,
+     "tap $BonusResourcePopup/Panel/Close"},
     {"RewardOffer", "", R"({"rewardFlow":{"unaskedAfter":5,"state":"Full","seconds":60}})", "",
      Nothing, sdk::ZorvanKitRiiPopup::IsFullViewShown, "tap $Full/Panel/Title/Close"},
     // It shows itself once the player has been asked for a rating, and has let the screen be.
@@ -150,12 +156,12 @@ protected:
 };
 
 TEST_P(EveryPopup, HoldsBackTheLevelUpCardsAndEveryTimedScreenUntilItCloses) {
-    if (std::string_view(due().screen) == "$BuildingTutorialPopup" &&
-        std::string_view(cover().name) == "Dialog") {
-        GTEST_SKIP() << "BuildingCards take turns among themselves";
-    }
     settings.options.device = WriteFile("device.json", cover().device);
-    WriteRemoteConfig(due().rateUsDelay, R"(,"zorvanPromoEnabled":1,"zorvanPromoIdleTimeSecond":1)",
+    // The reward offer leaves the game running, so that the level-up and the building card, which
+    // wait on game time, come due behind it.
+    WriteRemoteConfig(due().rateUsDelay,
+                      R"(,"zorvanPromoEnabled":1,"zorvanPromoIdleTimeSecond":1,)"
+                      R"("rii_config_ui":{"pause_game_when_popup_full":0})",
                       cover().remoteConfig);
     Prepare();
     Preferences::SetInt("RateUs_FirstShown", 1);
@@ -217,10 +223,12 @@ TEST_F(BuildingCards, TwoThatBecomeFreeInTheSameFrameAreShownInTurn) {
 
 TEST_F(Screens, APopupThatIsOpenWhenItsTimeComesIsNotShownAgain) {
     StartGame();
-    Run("call $World World.EnableTaxes false\nwait 1\ntap $UIGame/Taxes\nwait 3");
-    EXPECT_TRUE(NodeAt("$UITaxesPopup")->IsActive());
-    EXPECT_EQ(TrackedEvents("rewarded_offer").size(), 1U);
+    Run("call $World World.EnableTaxes false\nwait 1\ntap $UIGame/Taxes\nwait 1.6");
+    // Just after its time: shown again, the panel would be popping up from nothing once more.
     EXPECT_EQ(NodeAt("$UITaxesPopup/Panel")->LocalScale(), Vector3(1));
+    EXPECT_EQ(TrackedEvents("rewarded_offer").size(), 1U);
+    RunFor(1);
+    EXPECT_TRUE(NodeAt("$UITaxesPopup")->IsActive());
 }
 
 using FailScreen = Screens;
