@@ -101,6 +101,21 @@ TEST_F(Offers, ADeclinedOfferWaitsForTheNextStopAndATicketNeedsNoAdvert) {
     EXPECT_EQ(User::GetData()->GetMoneys(MoneyType::HardCurrency), 0);
 }
 
+TEST_F(Offers, AStopAtASecondOfferWhileTheFirstIsOpenWaitsForItToClose) {
+    Begin();
+    StandOn("World/Bike");
+    ASSERT_TRUE(IsOpen("BuffPopup"));
+
+    // As a walk begun before the popup opened would carry the player on.
+    StandOn("World/OtherBike");
+    RunFor(1);
+    EXPECT_EQ(TrackedEvents("rewarded_offer").size(), 1U) << "the open popup was shown again";
+
+    Tap("BuffPopup/Panel/Close");
+    EXPECT_TRUE(RunUntil([] { return IsOpen("BuffPopup"); }, 2)) << "the second offer was lost";
+    EXPECT_EQ(TrackedEvents("rewarded_offer").size(), 2U);
+}
+
 TEST_F(Offers, ABadSheetKeepsWhatCameBeforeAndNeverStopsThePlayer) {
     Begin(R"({"any": {"Bike": {"duration": 1}, "Unknown": {}, "Experience": {"duration": 7}}})");
     EXPECT_TRUE(Logged("Loading upgrades from remote failed, wrong format"));
