@@ -1,5 +1,6 @@
 #include "engine/ui/PointerDispatcher.h"
 
+#include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRaycast.h"
 
@@ -8,6 +9,11 @@ namespace {
 
 /// How far a touch must move to become a drag, in canvas units.
 constexpr float dragThreshold = 10;
+
+/// The same for the UI of a canvas in the world, which has no units of its own on the screen, as a
+/// share of the screen's shorter side: about 2.5 mm of thumb on a phone. An ordinary tap drifts
+/// less; a touch that moves further means to walk.
+constexpr float worldDragShare = 0.04f;
 
 } // namespace
 
@@ -65,9 +71,16 @@ void PointerDispatcher::Follow(const Touch& touch) {
 }
 
 bool PointerDispatcher::IsPastDragThreshold(const Node& node) const {
+    return glm::distance(_event.position, _event.pressPosition) >= DragThresholdPixels(node);
+}
+
+float PointerDispatcher::DragThresholdPixels(const Node& node) {
     const Ref<Canvas> canvas = node.FindInParents<Canvas>();
-    const float threshold = dragThreshold * (canvas ? canvas->ScaleFactor() : 1);
-    return glm::distance(_event.position, _event.pressPosition) >= threshold;
+    if (canvas && canvas->Root()->Mode() == CanvasMode::World) {
+        const Vector2Int screen = Screen::Size();
+        return worldDragShare * static_cast<float>(std::min(screen.x, screen.y));
+    }
+    return dragThreshold * (canvas ? canvas->ScaleFactor() : 1);
 }
 
 bool PointerDispatcher::IsPressInWorld() const {

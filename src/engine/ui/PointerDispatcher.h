@@ -11,7 +11,8 @@ namespace engine {
 ///
 /// A touch that begins on the UI of a canvas in the world, where nothing drags, is let go once it
 /// moves past the drag threshold: what it pressed is released without a click, and the touch is the
-/// world's from then on.
+/// world's from then on. On the screen's UI that threshold is in canvas units; in the world it is a
+/// share of the screen, so that it suits a thumb on any screen.
 class PointerDispatcher {
 public:
     /// Whether the node has a running `PointerHandler`, or `DragHandler`, that wants touches.
@@ -49,6 +50,7 @@ private:
     void LetGo();
     void End(bool isRelease);
     bool IsPastDragThreshold(const Node& node) const;
+    static float DragThresholdPixels(const Node& node);
     bool IsPressInWorld() const;
 
     template <class Handler>

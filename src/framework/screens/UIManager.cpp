@@ -1,6 +1,7 @@
 #include "framework/screens/UIManager.h"
 
 #include "engine/platform/Haptics.h"
+#include "sdk/core/ZorvanKit.h"
 
 namespace Nerith::Core {
 
@@ -24,7 +25,8 @@ bool UIManager::IsPopupShown(const UIScreen* besides) {
     const auto isShownPopup = [besides](const Ref<UIScreen>& screen) {
         return screen && screen.Get() != besides && screen->isPopup && screen->IsShown();
     };
-    return instance && std::ranges::any_of(instance->modules, isShownPopup);
+    return ZorvanKit::IsPopupShown() ||
+           (instance && std::ranges::any_of(instance->modules, isShownPopup));
 }
 
 void UIManager::ContinuousHaptic(float delay, const Callback<>& onHaptic) {

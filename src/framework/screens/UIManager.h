@@ -33,7 +33,7 @@ public:
         return {};
     }
 
-    /// Whether a popup other than `besides` is shown, or still fading out.
+    /// Whether a popup other than `besides` is shown, or still fading out. The SDK's own count too.
     static bool IsPopupShown(const UIScreen* besides);
 
     /// For calling in every step of an animation: gives a light impulse whenever the calls add up

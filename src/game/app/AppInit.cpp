@@ -116,7 +116,8 @@ void AppInit::OnGameWin() {
 
 void AppInit::OnGameLose() {
     Haptics::Impulse(HapticStrength::Heavy);
-    Start(PopupTurns::ShowInTurn(UIManager::GetModule<UIFailed>(), failScreenDelay));
+    // It answers the loss, so it opens over whatever is open, and does not wait its turn.
+    tween::AfterRealTime(failScreenDelay, {UIManager::GetModule<UIFailed>(), &UIFailed::Show});
     User::GetData()->SaveData();
 }
 

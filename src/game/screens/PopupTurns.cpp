@@ -5,15 +5,25 @@
 
 namespace game {
 
+bool PopupTurns::IsScreenFree() {
+    return !UIManager::IsPopupShown(nullptr) && !IsLevelUpPending();
+}
+
 bool PopupTurns::IsScreenFreeFor(const UIScreen& popup) {
-    const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get();
-    return !UIManager::IsPopupShown(&popup) && !(levels && levels->IsLevelUpPending());
+    return !UIManager::IsPopupShown(&popup) && !IsLevelUpPending();
 }
 
 Routine PopupTurns::ShowInTurn(Ref<UIScreen> popup, float realSeconds) {
     co_await RealSeconds(realSeconds);
     co_await Until([popup] { return IsScreenFreeFor(*popup); });
-    popup->Show();
+    if (!popup->IsShown()) {
+        popup->Show();
+    }
+}
+
+bool PopupTurns::IsLevelUpPending() {
+    const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get();
+    return levels && levels->IsLevelUpPending();
 }
 
 } // namespace game

@@ -51,10 +51,10 @@ Routine BuildingInfoShowTutor::ShowWhenCameraRests() const {
         co_await Until([] { return !OpenBuildingsSequenceController::IsGuideCameraRunning(); });
     }
     co_await GameSeconds(pause);
-    // A card that is open already takes the new building's contents.
-    const Ref<BuildingTutorialPopup> popup = UIManager::GetModule<BuildingTutorialPopup>();
-    co_await Until([popup] { return PopupTurns::IsScreenFreeFor(*popup); });
+    // Also for the card itself: each building's is seen, one after the other.
+    co_await Until(PopupTurns::IsScreenFree);
 
+    const Ref<BuildingTutorialPopup> popup = UIManager::GetModule<BuildingTutorialPopup>();
     popup->FillInfo(_building->infoData);
     popup->Show();
 }

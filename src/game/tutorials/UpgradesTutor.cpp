@@ -7,6 +7,7 @@
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
 #include "game/progression/levels/UpgradesLevelService.h"
+#include "game/screens/PopupTurns.h"
 #include "game/screens/upgrades/UIUpgrades.h"
 #include "game/tutorials/screens/ClickHandTutor.h"
 #include "game/tutorials/screens/FocusFadeTutor.h"
@@ -19,6 +20,11 @@ constexpr float giftCountSeconds = 0.2f;
 
 bool IsFreeOfLevelUp() {
     return !UpgradesLevelService::Get()->IsLevelUpPending();
+}
+
+/// The lesson opens the list by itself, so it waits its turn as the popups on a timer do.
+bool IsScreenFreeForList() {
+    return PopupTurns::IsScreenFreeFor(*UIManager::GetModule<UIUpgrades>());
 }
 
 } // namespace
@@ -61,9 +67,10 @@ bool UpgradesTutor::CanBeBought() const {
 }
 
 Routine UpgradesTutor::Teach() {
-    // The building's own experience may bring a level-up, whose cards come first.
+    // The building's own experience may bring a level-up, whose cards come first, as does an open
+    // popup.
     co_await NextFrame();
-    co_await Until(IsFreeOfLevelUp);
+    co_await Until(IsScreenFreeForList);
     if (!CanBeBought()) {
         _data.isPassed = true;
         co_return;
@@ -72,7 +79,7 @@ Routine UpgradesTutor::Teach() {
     UIManager::GetModule<FocusFadeTutor>()->Show(startDelay + listSettlesSeconds);
     _targetUpgrade->onUpdate.Add(this, &UpgradesTutor::EndTutor);
     co_await GameSeconds(startDelay);
-    co_await Until(IsFreeOfLevelUp);
+    co_await Until(IsScreenFreeForList);
     if (_data.isPassed) {
         co_return;
     }

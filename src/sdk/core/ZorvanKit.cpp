@@ -5,6 +5,8 @@
 #include "sdk/core/ZKHost.h"
 #include "sdk/core/ZKManager.h"
 #include "sdk/core/ZorvanKitDebug.h"
+#include "sdk/promo/CrossPromo.h"
+#include "sdk/rewards/ZorvanKitRiiPopup.h"
 
 namespace sdk {
 
@@ -136,6 +138,10 @@ bool ZorvanKit::showCustomRateAppPopup(int rate) {
 
 bool ZorvanKit::IsRateAppPopupShown() {
     return ZKBridgeManager::Ask(&INativeSdk::IsRateAppPopupShown);
+}
+
+bool ZorvanKit::IsPopupShown() {
+    return ZorvanKitRiiPopup::IsFullViewShown() || CrossPromo::IsAnyShowing();
 }
 
 void ZorvanKit::revokeGdprConsent() {

@@ -69,6 +69,11 @@ public:
     static bool showRateAppPopup();
     static bool showCustomRateAppPopup(int rate = 0);
     static bool IsRateAppPopupShown();
+
+    /// Whether a view of the SDK's own stands over play: the reward offer in full, or the
+    /// promotion box while it shows something.
+    static bool IsPopupShown();
+
     static void revokeGdprConsent();
 
     /// Always has a value.

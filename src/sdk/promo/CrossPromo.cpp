@@ -100,6 +100,9 @@ void CrossPromo::Hide() {
 
 void CrossPromo::HideAds() {
     _isCrossPromoShown = false;
+    if (_showing.Get() == this) {
+        _showing = {};
+    }
     InPlayService::Instance().Hide();
     CrossPromoService::Instance().Hide();
 
@@ -117,6 +120,7 @@ bool CrossPromo::TryShowCrossPromo(const CrossPromoResponseLine* line) {
     HideAds();
     service.Show(promoRect->GetNode(), promoButton, videoPlayer, shown);
     _isCrossPromoShown = true;
+    _showing = this;
     return true;
 }
 
@@ -131,7 +135,21 @@ bool CrossPromo::TryShowInPlay() {
 
     HideAds();
     SetInPlayFrameActive(true);
-    return InPlayService::Instance().TryShow(promoRect);
+    if (!InPlayService::Instance().TryShow(promoRect)) {
+        return false;
+    }
+    _showing = this;
+    return true;
+}
+
+bool CrossPromo::IsAnyShowing() {
+    if (!_showing) {
+        return false;
+    }
+    // A video that cannot be played closes its frame by itself.
+    const Ref<Node> shown =
+        _showing->_isCrossPromoShown ? _showing->promoRect->GetNode() : _showing->GetNode();
+    return shown->IsActive();
 }
 
 void CrossPromo::SetInPlayFrameActive(bool active) const {

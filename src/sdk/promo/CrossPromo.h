@@ -23,6 +23,9 @@ public:
     static int GetCrossRefreshTimeout();
     static int GetInPlayRefreshTimeout();
 
+    /// Whether a box shows a video or an in-play advert.
+    static bool IsAnyShowing();
+
     static bool CanShowInPlay();
     static int ChooseWinner(const CrossPromoResponseLine& line,
                             const InPlayRevenueData& inPlayData);
@@ -58,6 +61,9 @@ private:
     Ref<Node> inPlayText;
     Ref<VideoPlayer> videoPlayer;
     Ref<Button> promoButton;
+
+    /// The box that shows something, if any. There is one a stage.
+    inline static Ref<CrossPromo> _showing;
 
     RoutineHandle _refreshWait;
     bool _isCrossPromoShown = false;

@@ -54,6 +54,10 @@ Ref<ZorvanKitRiiPopup> ZorvanKitRiiPopup::GetInstance() {
     return _instance;
 }
 
+bool ZorvanKitRiiPopup::IsFullViewShown() {
+    return IsShowing() && _instance->popupRoot && _instance->popupRoot->IsActiveSelf();
+}
+
 void ZorvanKitRiiPopup::HideIfExists() {
     if (_instance) {
         _instance->Hide();

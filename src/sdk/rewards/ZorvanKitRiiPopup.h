@@ -15,6 +15,9 @@ public:
     static Ref<ZorvanKitRiiPopup> GetInstance();
     static bool IsShowing() { return _instance && _instance->_countdown.IsRunning(); }
 
+    /// Whether it is showing in full, over play; the icon leaves play free.
+    static bool IsFullViewShown();
+
     /// Reports `Closed` even if it was not showing.
     static void HideIfExists();
 

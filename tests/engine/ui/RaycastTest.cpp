@@ -1,3 +1,4 @@
+#include "engine/graphics/Screen.h"
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiSystem.h"
 #include "support/UiTest.h"
@@ -134,6 +135,45 @@ TEST_F(RaycastTest, OnlyUiInTheWorldLetsGoOfATouchThatMovesPastTheDragThreshold)
         pressed->onClick.RemoveAll(this);
     }
 }
+
+/// A touch on a button in the world drifts by a share of the screen's shorter side.
+class WorldButtonDrift : public RaycastTest, public testing::WithParamInterface<Vector2Int> {
+protected:
+    WorldButtonDrift() { Screen::Set(GetParam()); }
+    ~WorldButtonDrift() override { Screen::Set(Screen::defaultSize); }
+};
+
+TEST_P(WorldButtonDrift, ATapThatDriftsALittleStillPressesAndADragLetsGoOnlyInTheWorld) {
+    StartSign();
+    struct Case {
+        const char* button;
+        float drift;
+        bool letsGo;
+    };
+    const Case cases[]{
+        {"Sign/Button", 0.02f, false}, {"Sign/Button", 0.10f, true}, {"Bar/Button", 0.10f, false}};
+    const float side = static_cast<float>(std::min(GetParam().x, GetParam().y));
+    for (const auto& [button, drift, letsGo] : cases) {
+        SCOPED_TRACE(fmt::format("{} drifting {}", button, drift));
+        const Ref<Button> pressed = At<Button>(button);
+        int clicks = 0;
+        pressed->onClick.Add(this, [&] { ++clicks; });
+
+        hand.Press(PointOf(button));
+        hand.Drag(PointOf(button) + Vector2(drift * side, 0), 3);
+        EXPECT_EQ(Service<UiSystem>().Pointer().HasLetGo(), letsGo);
+        EXPECT_EQ(pressed->IsPressed(), !letsGo);
+        hand.Release();
+        EXPECT_EQ(clicks, letsGo ? 0 : 1);
+        pressed->onClick.RemoveAll(this);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WorldButtonDrift,
+                         testing::Values(Vector2Int(360, 640), Vector2Int(1080, 1920)),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 } // namespace
 } // namespace engine

@@ -101,6 +101,21 @@ TEST_F(Offers, ADeclinedOfferWaitsForTheNextStopAndATicketNeedsNoAdvert) {
     EXPECT_EQ(User::GetData()->GetMoneys(MoneyType::HardCurrency), 0);
 }
 
+TEST_F(Offers, AStopAtASecondOfferWhileTheFirstIsOpenWaitsForItToClose) {
+    Begin();
+    StandOn("World/Bike");
+    ASSERT_TRUE(IsOpen("BuffPopup"));
+
+    // As a walk begun before the popup opened would carry the player on.
+    StandOn("World/OtherBike");
+    RunFor(1);
+    EXPECT_EQ(TrackedEvents("rewarded_offer").size(), 1U) << "the open popup was shown again";
+
+    Tap("BuffPopup/Panel/Close");
+    EXPECT_TRUE(RunUntil([] { return IsOpen("BuffPopup"); }, 2)) << "the second offer was lost";
+    EXPECT_EQ(TrackedEvents("rewarded_offer").size(), 2U);
+}
+
 TEST_F(Offers, ABadSheetKeepsWhatCameBeforeAndNeverStopsThePlayer) {
     Begin(R"({"any": {"Bike": {"duration": 1}, "Unknown": {}, "Experience": {"duration": 7}}})");
     EXPECT_TRUE(Logged("Loading upgrades from remote failed, wrong format"));
@@ -213,6 +228,40 @@ TEST_F(Offers, ADragBegunOnAnOfferBubbleWalksAndATapOnItAsksForTheAdvert) {
     hand.Tap(bubble);
     EXPECT_EQ(JournalLines("ShowRewarded").size(), 1U);
 }
+
+/// On a phone's screen as on a small one, the drift of a tap is a share of the shorter side.
+class OfferBubbleDrift : public Offers, public testing::WithParamInterface<Vector2Int> {};
+
+TEST_P(OfferBubbleDrift, ATapThatDriftsALittleAsksForTheAdvertAndADragWalks) {
+    settings.options.size = GetParam();
+    Begin();
+    const float side = static_cast<float>(std::min(GetParam().x, GetParam().y));
+    const Ref<Node> bubble = NodeAt("World/Logs/Refill/Zone/Notif/Canvas/Bubble");
+    const sim::Hand hand([&] { Step(); });
+    const auto touch = [&](float drift) {
+        StandOn("World/Logs");
+        const Vector2 onBubble = sim::Hand::PointOf(bubble);
+        hand.Press(onBubble);
+        hand.Drag(onBubble + Vector2(0, -drift * side), 5);
+        RunFor(0.5);
+        hand.Release();
+    };
+
+    StandOn("World/Logs");
+    const Vector3 start = Body().Position();
+    touch(0.10f);
+    EXPECT_GT(glm::distance(Body().Position(), start), 0.5f) << "the builder stood still";
+    EXPECT_THAT(JournalLines("ShowRewarded"), testing::IsEmpty()) << "the bubble was pressed";
+
+    touch(0.02f);
+    EXPECT_EQ(JournalLines("ShowRewarded").size(), 1U) << "the tap was taken for a walk";
+}
+
+INSTANTIATE_TEST_SUITE_P(, OfferBubbleDrift,
+                         testing::Values(Vector2Int(360, 640), Vector2Int(1080, 1920)),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 TEST_F(Offers, ATouchBegunOnAnOfferBubbleWhileInputIsOffNeverWalks) {
     Begin();

@@ -1,8 +1,17 @@
+#include "engine/platform/Preferences.h"
+#include "fixtures/Journal.h"
 #include "fixtures/StageTest.h"
+#include "framework/screens/RunScreens.h"
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UIRateUs.h"
+#include "framework/user/UserSession.h"
+#include "game/offers/popups/BonusResourcePopup.h"
 #include "game/progression/levels/UpgradesLevelService.h"
 #include "game/screens/BuildingTutorialPopup.h"
+#include "game/screens/upgrades/UIUpgradesCards.h"
+#include "sdk/core/ZorvanKit.h"
+#include "sdk/promo/CrossPromo.h"
+#include "sdk/rewards/ZorvanKitRiiPopup.h"
 
 namespace testing_support {
 namespace {
@@ -19,7 +28,8 @@ struct Turn {
     const char* waiting;
 };
 
-class TimedPopups : public StageTest, public testing::WithParamInterface<Turn> {
+/// A stage with its popups at hand.
+class Screens : public StageTest {
 public:
     static void ShowSawmillCard() {
         const Ref<BuildingTutorialPopup> card = UIManager::GetModule<BuildingTutorialPopup>();
@@ -29,21 +39,44 @@ public:
 
     static void ShowRating() { UIManager::GetModule<UIRateUs>()->Show(); }
 
+    /// A dialog that none of the screens that come due is.
+    static void ShowOffer() { UIManager::GetModule<BonusResourcePopup>()->Show(); }
+    static bool IsOfferShown() { return UIManager::GetModule<BonusResourcePopup>()->IsShown(); }
+
     static void LevelUp() {
         const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get();
         levels->AddExp(levels->GetCurrentMaxXP(), std::nullopt);
     }
+
+    static std::string CardTitle() {
+        return At<TextLabel>("$BuildingTutorialPopup/Panel/Ribbon/Text")->Text();
+    }
+
+    static bool IsCardShown() { return UIManager::GetModule<BuildingTutorialPopup>()->IsShown(); }
+    static bool IsSettingsShown() { return NodeAt("$UISettings")->IsActive(); }
+
+    /// With more game settings, and more sections, each led by a comma.
+    void WriteRemoteConfig(float rateUsDelay, std::string_view settings = "",
+                           std::string_view sections = "") {
+        this->settings.options.remoteConfig = WriteFile(
+            "remote.json", fmt::format(R"({{"game_settings":{{"showRateUsDelay":{}{}}}{}}})",
+                                       rateUsDelay, settings, sections));
+    }
 };
+
+class TimedPopups : public Screens, public testing::WithParamInterface<Turn> {};
 
 constexpr auto closeCard = "tap $BuildingTutorialPopup/Panel/Close";
 constexpr auto pickCard = "tap $Card_1/Face";
+constexpr auto openSettings = "tap $UIGame/Settings";
+constexpr auto closeSettings = "tap $UISettings/Panel/Close";
 
 const Turn turns[] = {
-    {"RatingAfterTheCard", 3, TimedPopups::ShowSawmillCard, closeCard, "", "$UIRateUs"},
-    {"RatingAfterTheLevelUp", 3, TimedPopups::LevelUp, pickCard, "", "$UIRateUs"},
-    {"TaxesAfterTheCard", 500, TimedPopups::ShowSawmillCard, closeCard,
+    {"RatingAfterTheCard", 3, Screens::ShowSawmillCard, closeCard, "", "$UIRateUs"},
+    {"RatingAfterTheLevelUp", 3, Screens::LevelUp, pickCard, "", "$UIRateUs"},
+    {"TaxesAfterTheCard", 500, Screens::ShowSawmillCard, closeCard,
      "call $World World.EnableTaxes false", "$UITaxesPopup"},
-    {"CardAfterTheRating", 500, TimedPopups::ShowRating, "tap $UIRateUs/Panel/Close",
+    {"CardAfterTheRating", 500, Screens::ShowRating, "tap $UIRateUs/Panel/Close",
      "call $Sawmill Building.Upgrade", "$BuildingTutorialPopup"},
 };
 
@@ -53,9 +86,7 @@ void PrintTo(const Turn& turn, std::ostream* out) {
 
 TEST_P(TimedPopups, APopupThatOpensByItselfWaitsUntilTheOneOpenIsClosed) {
     const Turn& turn = GetParam();
-    settings.options.remoteConfig =
-        WriteFile("remote.json",
-                  fmt::format(R"({{"game_settings":{{"showRateUsDelay":{}}}}})", turn.rateUsDelay));
+    WriteRemoteConfig(turn.rateUsDelay);
     StartGame();
     turn.cover();
     Run(turn.trigger);
@@ -66,20 +97,155 @@ TEST_P(TimedPopups, APopupThatOpensByItselfWaitsUntilTheOneOpenIsClosed) {
     EXPECT_TRUE(RunUntil([&] { return NodeAt(turn.waiting)->IsActive(); }, 2));
 }
 
-using BuildingCards = TimedPopups;
-
-TEST_F(BuildingCards, ACardThatIsOpenTakesTheNextBuildingsContents) {
-    StartGame();
-    ShowSawmillCard();
-    Run("call $Exchanger Building.Upgrade");
-    RunFor(2);
-    const Ref<BuildingTutorialPopup> card = UIManager::GetModule<BuildingTutorialPopup>();
-    EXPECT_TRUE(card->IsShown());
-    EXPECT_EQ(At<TextLabel>("$BuildingTutorialPopup/Panel/Ribbon/Text")->Text(), "EXCHANGER");
-}
-
 INSTANTIATE_TEST_SUITE_P(, TimedPopups, testing::ValuesIn(turns),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// A popup of any kind, held open while the others come due.
+struct Cover {
+    const char* name;
+    const char* remoteConfig; ///< More sections of the remote configuration.
+    const char* device;
+    const char* open;
+    void (*openInCode)();
+    bool (*isOpen)();
+    const char* close;
+};
+
+/// What comes due behind it.
+struct Due {
+    const char* name;
+    float rateUsDelay;
+    void (*triggerInCode)();
+    const char* trigger;
+    const char* screen;
+};
+
+void Nothing() {}
+
+const Cover covers[] = {
+    {"Settings", "", "{}", openSettings, Nothing, Screens::IsSettingsShown, closeSettings},
+    {"Dialog", "", "{}", "", Screens::ShowOffer, Screens::IsOfferShown,
+     "tap $BonusResourcePopup/Panel/Close"},
+    {"RewardOffer", "", R"({"rewardFlow":{"unaskedAfter":5,"state":"Full","seconds":60}})", "",
+     Nothing, sdk::ZorvanKitRiiPopup::IsFullViewShown, "tap $Full/Panel/Title/Close"},
+    // It shows itself once the player has been asked for a rating, and has let the screen be.
+    {"PromotionBox", R"(,"runtime":{"inplay_type":1},"ads_settings":{"inplay_id":"a"})",
+     R"({"inPlay":{"available":true}})", "", Nothing, sdk::CrossPromo::IsAnyShowing,
+     "press 360 500\nwait 0.1"},
+};
+
+const Due dues[] = {
+    {"Cards", 500, Screens::LevelUp, "", "$UIUpgradesCards"},
+    {"Rating", 8, Nothing, "", "$UIRateUs"},
+    {"Taxes", 500, Nothing, "call $World World.EnableTaxes false", "$UITaxesPopup"},
+    {"BuildingCard", 500, Nothing, "call $Sawmill Building.Upgrade", "$BuildingTutorialPopup"},
+};
+
+void PrintTo(const Cover& cover, std::ostream* out) {
+    *out << cover.name;
+}
+
+void PrintTo(const Due& due, std::ostream* out) {
+    *out << due.name;
+}
+
+class EveryPopup : public Screens, public testing::WithParamInterface<std::tuple<Cover, Due>> {
+protected:
+    const Cover& cover() { return std::get<0>(GetParam()); }
+    const Due& due() { return std::get<1>(GetParam()); }
+};
+
+TEST_P(EveryPopup, HoldsBackTheLevelUpCardsAndEveryTimedScreenUntilItCloses) {
+    settings.options.device = WriteFile("device.json", cover().device);
+    // The reward offer leaves the game running, so that the level-up and the building card, which
+    // wait on game time, come due behind it.
+    WriteRemoteConfig(due().rateUsDelay,
+                      R"(,"zorvanPromoEnabled":1,"zorvanPromoIdleTimeSecond":1,)"
+                      R"("rii_config_ui":{"pause_game_when_popup_full":0})",
+                      cover().remoteConfig);
+    Prepare();
+    Preferences::SetInt("RateUs_FirstShown", 1);
+    StartGame();
+
+    Run(cover().open);
+    cover().openInCode();
+    ASSERT_TRUE(RunUntil(cover().isOpen, 10));
+    due().triggerInCode();
+    Run(due().trigger);
+    RunFor(12);
+    ASSERT_TRUE(cover().isOpen());
+    EXPECT_FALSE(NodeAt(due().screen)->IsActive()) << "it opened over the other";
+
+    Run(cover().close);
+    EXPECT_TRUE(RunUntil([&] { return NodeAt(due().screen)->IsActive(); }, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryPopup,
+                         testing::Combine(testing::ValuesIn(covers), testing::ValuesIn(dues)),
+                         [](const auto& info) {
+                             return fmt::format("{}Behind{}", std::get<1>(info.param).name,
+                                                std::get<0>(info.param).name);
+                         });
+
+using BuildingCards = Screens;
+
+TEST_F(BuildingCards, ACardThatIsOpenKeepsItsBuildingUntilItIsClosed) {
+    StartGame();
+    ShowSawmillCard();
+    const std::string sawmill = CardTitle();
+    Run("call $Exchanger Building.Upgrade");
+    RunFor(2);
+    EXPECT_TRUE(IsCardShown());
+    EXPECT_EQ(CardTitle(), sawmill);
+
+    Run(closeCard);
+    ASSERT_TRUE(RunUntil([] { return IsCardShown() && CardTitle() == "EXCHANGER"; }, 2));
+}
+
+TEST_F(BuildingCards, TwoThatBecomeFreeInTheSameFrameAreShownInTurn) {
+    StartGame();
+    Run(openSettings);
+    Run("call $Sawmill Building.Upgrade\ncall $Exchanger Building.Upgrade\nwait 3");
+    Run(closeSettings);
+
+    std::vector<std::string> seen;
+    for (int card = 0; card < 2; ++card) {
+        ASSERT_TRUE(RunUntil(IsCardShown, 2));
+        seen.push_back(CardTitle());
+        RunFor(1);
+        EXPECT_EQ(CardTitle(), seen.back()) << "it was filled again while it was open";
+        Run(closeCard);
+        RunFor(0.5);
+    }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_TRUE(seen[0] == "EXCHANGER" || seen[1] == "EXCHANGER");
+}
+
+TEST_F(Screens, APopupThatIsOpenWhenItsTimeComesIsNotShownAgain) {
+    StartGame();
+    Run("call $World World.EnableTaxes false\nwait 1\ntap $UIGame/Taxes\nwait 1.6");
+    // Just after its time: shown again, the panel would be popping up from nothing once more.
+    EXPECT_EQ(NodeAt("$UITaxesPopup/Panel")->LocalScale(), Vector3(1));
+    EXPECT_EQ(TrackedEvents("rewarded_offer").size(), 1U);
+    RunFor(1);
+    EXPECT_TRUE(NodeAt("$UITaxesPopup")->IsActive());
+}
+
+using FailScreen = Screens;
+
+// It answers the loss, a second later, whatever else is open.
+TEST_F(FailScreen, OpensASecondAfterALossOverAnyPopup) {
+    StartGame();
+    Run(openSettings);
+    ShowSawmillCard();
+    RunFor(1);
+
+    User::GetSession()->Fail();
+    RunFor(0.9);
+    EXPECT_FALSE(NodeAt("$UIFailed")->IsActive());
+    RunFor(0.2);
+    EXPECT_TRUE(NodeAt("$UIFailed")->IsActive());
+}
 
 } // namespace
 } // namespace testing_support

@@ -129,6 +129,17 @@ TEST_F(Tutorials, TheUpgradesLessonPaysForTheOneThingThatCanBeTapped) {
     hand.Tap(close);
 }
 
+TEST_F(Tutorials, TheUpgradesLessonOpensTheListOnlyOnceTheOpenPopupIsClosed) {
+    StartLesson("UpgradesTutor: {shopToBuild: $Trigger, _targetUpgrade: upgrades/Capacity}");
+    Assets::Load<Upgrade>("upgrades/Capacity")->SetLevel(1);
+    Run("tap $UIGame/Settings\ncall $Trigger Building.Upgrade\nwait 6");
+    ASSERT_TRUE(NodeAt("$UISettings")->IsActive());
+    EXPECT_FALSE(NodeAt("$UIUpgrades")->IsActive()) << "it opened over the settings";
+
+    Run("tap $UISettings/Panel/Close");
+    EXPECT_TRUE(RunUntil([] { return NodeAt("$UIUpgrades")->IsActive(); }, 4));
+}
+
 TEST_F(Tutorials, TheUpgradesLessonPassesOverAnUpgradeThatIsNotOwned) {
     StartLesson("UpgradesTutor: {shopToBuild: $Trigger, _targetUpgrade: upgrades/WaterPump}");
     Run("call $Trigger Building.Upgrade\nwait 4");

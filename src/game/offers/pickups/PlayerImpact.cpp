@@ -1,5 +1,7 @@
 #include "game/offers/pickups/PlayerImpact.h"
 
+#include "game/screens/PopupTurns.h"
+
 namespace game {
 
 SKERRY_REGISTER(PickUpBonus_PlayerImpactVar1);
@@ -11,11 +13,16 @@ void PickUpBonus_PlayerImpactVar1::Describe(Type<PickUpBonus_PlayerImpactVar1>& 
 }
 
 void PickUpBonus_PlayerImpactVar1::OnFrame() {
-    const bool wasComplete = std::exchange(_isComplete, _playerTrigger->HasPlayerAndIdle());
-    if (!_isComplete || wasComplete) {
+    if (!_playerTrigger->HasPlayerAndIdle()) {
+        _isComplete = false;
+        return;
+    }
+    // Another popup, or this one for another pickup, is closed first.
+    if (_isComplete || !PopupTurns::IsScreenFree()) {
         return;
     }
 
+    _isComplete = true;
     if (const auto owner = FindInParents<IPlayerImpactVar1Owner>()) {
         owner->OnShowPopup();
     }

@@ -27,7 +27,8 @@ public:
     virtual void OnClick() = 0;
 };
 
-/// Asks for a popup, once each time that the player comes to a stop inside the trigger.
+/// Asks for a popup, once each time that the player comes to a stop inside the trigger: at once, or
+/// when no other popup is open any more and the player is still there.
 class PickUpBonus_PlayerImpactVar1 final : public Component {
 public:
     static void Describe(Type<PickUpBonus_PlayerImpactVar1>& type);

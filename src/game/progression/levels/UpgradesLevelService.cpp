@@ -35,10 +35,12 @@ constexpr int cardsOnOffer = 3;
 constexpr float fanfareDelay = 0.75f;
 constexpr float cardlessLevelUpSeconds = 2;
 
+/// The upgrades list is no obstacle: the cards borrow the screen from it, and give it back.
 bool IsScreenFreeForLevelUp() {
+    const Ref<UIUpgrades> list = UIManager::GetModule<UIUpgrades>();
     return !*CameraGuideHelper::isRunning &&
            !*OpenBuildingsSequenceController::anySequenceIsRunning &&
-           !*UpgradesLevelService::levelupSequenceRunning;
+           !*UpgradesLevelService::levelupSequenceRunning && !UIManager::IsPopupShown(list.Get());
 }
 
 } // namespace
