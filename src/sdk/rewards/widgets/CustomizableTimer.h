@@ -16,6 +16,14 @@ public:
     RCRiiTimerConfigDTO ExportConfig() const;
 
 private:
+    /// The translation of the code is looked up once for each block: a code without one would
+    /// otherwise be warned of at every update.
+    void SetPrefix();
+
+    /// An invalid pattern gives way to the prefix and the seconds. It is reported once, however
+    /// often a block brings it again.
+    void DropInvalidPattern();
+
     /// Not yet cut to fit: the pattern is filled in only until it is past `longest` bytes.
     std::string TextFor(const std::string& seconds, std::size_t longest) const;
 
@@ -28,6 +36,8 @@ private:
 
     std::string _localizationCode;
     std::string _textPattern;
+    std::string _prefix;
+    std::string _reportedPattern; ///< The last invalid one.
 };
 
 } // namespace sdk
