@@ -9,6 +9,7 @@
 #include "framework/user/UserSession.h"
 #include "sdk/core/AdsManager.h"
 #include "sdk/core/RemoteConfigManager.h"
+#include "sdk/core/ZKManager.h"
 #include "sdk/core/ZorvanKit.h"
 #include "sdk/rewards/RewardFlow.h"
 #include "sdk/rewards/ZorvanKitRiiPopup.h"
@@ -280,15 +281,14 @@ TEST_F(RewardOffer, WhatATimerCannotUseIsLoggedOnceAndNotAtEveryUpdate) {
         const char* timer;
         const char* shown;
         const char* logged;
-        int timesInTwoShows; ///< A code is looked up at each show.
     } cases[] = {
-        {R"({"text_pattern":"{"})", "Ends in 1", "Invalid text_pattern '{'", 1},
-        {R"({"text_pattern":"{2} {0}"})", "Ends in 1", "Invalid text_pattern '{2} {0}'", 1},
-        {R"({"text_pattern":"{0}}"})", "Ends in 1", "Invalid text_pattern '{0}}'", 1},
-        {R"({"localization_code":"no_such_code"})", "no_such_code 1", "Key 'no_such_code'", 2},
+        {R"({"text_pattern":"{"})", "Ends in 1", "Invalid text_pattern '{'"},
+        {R"({"text_pattern":"{2} {0}"})", "Ends in 1", "Invalid text_pattern '{2} {0}'"},
+        {R"({"text_pattern":"{0}}"})", "Ends in 1", "Invalid text_pattern '{0}}'"},
+        {R"({"localization_code":"no_such_code"})", "no_such_code 1", "Key 'no_such_code'"},
     };
     CountDownWith("{}", 3);
-    for (const auto& [timer, shown, logged, timesInTwoShows] : cases) {
+    for (const auto& [timer, shown, logged] : cases) {
         SCOPED_TRACE(timer);
         RemoteConfigManager::Apply(RemoteConfig(WriteJson(Value(TimerDocument(timer)))));
         for (int show = 1; show <= 2; ++show) {
@@ -297,9 +297,18 @@ TEST_F(RewardOffer, WhatATimerCannotUseIsLoggedOnceAndNotAtEveryUpdate) {
             Ask();
             RunFor(2);
             EXPECT_EQ(TextAt("$Full/Panel/Timer/Timer/Text"), shown);
-            EXPECT_EQ(TimesLogged(logged), show == 1 ? 1 : timesInTwoShows);
+            EXPECT_EQ(TimesLogged(logged), 1);
         }
     }
+}
+
+TEST_F(RewardOffer, ALanguageChosenWhileATimerCountsDownReachesItAtItsNextUpdate) {
+    CountDownWith(R"*({"localization_code":"rii_ends_in","text_pattern":"{1} ({0})"})*", 5);
+    EXPECT_EQ(TextAt("$Full/Panel/Timer/Timer/Text"), "1 (Ends in)");
+
+    ZKManager::Instance().ChangeLanguage(ZorvanKitLanguage::German, {});
+    RunFor(0.1);
+    EXPECT_EQ(TextAt("$Full/Panel/Timer/Timer/Text"), "1 (Noch)");
 }
 
 TEST(RewardDocument, OneBadValueDropsAllOfIt) {

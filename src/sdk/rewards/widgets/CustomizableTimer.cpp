@@ -92,7 +92,6 @@ void CustomizableTimer::ApplyInternal(const RCRiiBlockConfigDTO& block) {
                 "A timer's localization_code");
     _textPattern = BoundedFormat(timer.text_pattern.empty() ? textPattern : timer.text_pattern,
                                  "A timer's text_pattern");
-    SetPrefix();
     DropInvalidPattern();
     Bounded(TextFor(std::to_string(largestSeconds), std::string::npos), "A timer's text");
 
@@ -112,12 +111,6 @@ void CustomizableTimer::SetRemainingTime(float remaining, float duration) {
     }
 }
 
-void CustomizableTimer::SetPrefix() {
-    _prefix = _localizationCode.empty()
-                  ? ""
-                  : ZKManager::Instance().GetLocalizedString(_localizationCode);
-}
-
 void CustomizableTimer::DropInvalidPattern() {
     if (_textPattern.empty() || text::FormatPattern(_textPattern, {"", ""}, 0)) {
         return;
@@ -132,13 +125,17 @@ void CustomizableTimer::DropInvalidPattern() {
 }
 
 std::string CustomizableTimer::TextFor(const std::string& seconds, std::size_t longest) const {
+    const std::string prefix = _localizationCode.empty()
+                                   ? ""
+                                   : ZKManager::Instance().GetLocalizedString(_localizationCode);
+
     if (!_textPattern.empty()) {
         if (std::optional<std::string> words =
-                text::FormatPattern(_textPattern, {_prefix, seconds}, longest)) {
+                text::FormatPattern(_textPattern, {prefix, seconds}, longest)) {
             return std::move(*words);
         }
     }
-    return _prefix.empty() ? seconds : _prefix + " " + seconds;
+    return prefix.empty() ? seconds : prefix + " " + seconds;
 }
 
 RCRiiTimerConfigDTO CustomizableTimer::ExportConfig() const {

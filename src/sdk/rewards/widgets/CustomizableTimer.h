@@ -16,10 +16,6 @@ public:
     RCRiiTimerConfigDTO ExportConfig() const;
 
 private:
-    /// The translation of the code is looked up once for each block: a code without one would
-    /// otherwise be warned of at every update.
-    void SetPrefix();
-
     /// An invalid pattern gives way to the prefix and the seconds. It is reported once, however
     /// often a block brings it again.
     void DropInvalidPattern();
@@ -36,7 +32,6 @@ private:
 
     std::string _localizationCode;
     std::string _textPattern;
-    std::string _prefix;
     std::string _reportedPattern; ///< The last invalid one.
 };
 
