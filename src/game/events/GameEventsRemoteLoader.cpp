@@ -85,8 +85,8 @@ Vector2 ClockOfTick(WrittenTick tick, std::string_view key) {
                      key, text::Shortest(shortest), taken);
     }
     if (tick.shortest > largestSeconds || tick.longest > largestSeconds) {
-        Log::Warning("The Tick {} of {} is longer than a float holds: it is taken as {}, which a "
-                     "clock never or hardly ever reaches",
+        Log::Warning("The Tick {} of {} is longer than a float holds: it is taken as {}, so "
+                     "that its event all but never comes",
                      Written(tick), key, taken);
     }
     return clock;

@@ -24,8 +24,8 @@ private:
     void OnCreate() override;
 
     void SwitchEverythingOff() const;
-    /// A clock shorter than the shortest is raised to it, with a warning; so is one that no float
-    /// holds, which is kept and so never ticks.
+    /// A clock shorter than the shortest is raised to it, with a warning. One that no float holds
+    /// is warned of too, and kept as the longest float, which a clock never reaches.
     void ApplyEntry(std::string_view key, GameEventType kind, const Value& entry) const;
 
     bool _loadPriceAtAwake = false;
