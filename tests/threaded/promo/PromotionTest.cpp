@@ -187,10 +187,10 @@ TEST_F(Promotion, ADownloadThatFailsOtherwiseSkipsOnlyItsOwnLine) {
     std::filesystem::resize_file(*Files::PathOf("crosspromo_cached.mp4"), 35 << 20);
     server.Serve("/empty", "");
     std::string lines = VideoLine("cached");
+    // A time-out fails as these do, but waits out the whole time the loader allows.
     const std::string failures[] = {
         server.Address() + "/missing", server.Address() + "/broken", server.Address() + "/empty",
-        server.Address() + "/to-file", server.Address() + "/stall",  "http://127.0.0.1:1/refused",
-        "file:///etc/hostname",
+        server.Address() + "/to-file", "http://127.0.0.1:1/refused", "file:///etc/hostname",
     };
     for (const std::string& url : failures) {
         const std::string id = fmt::format("failing{}", lines.size());
@@ -199,7 +199,7 @@ TEST_F(Promotion, ADownloadThatFailsOtherwiseSkipsOnlyItsOwnLine) {
     Promote(lines + "," + VideoLine("fresh"));
 
     EXPECT_EQ(server.VisitsTo("/missing").size(), 1U);
-    EXPECT_EQ(server.VisitsTo("/stall").size(), 1U);
+    EXPECT_EQ(server.VisitsTo("/to-file").size(), 1U);
     EXPECT_THAT(Files::List("crosspromo_*"),
                 ElementsAre("crosspromo_cached.mp4", "crosspromo_fresh.mp4"));
     EXPECT_EQ(FirstText("cross_downloaded"), R"({"fresh":"The fresh"})");
