@@ -1,8 +1,9 @@
 // The remote document that lays out the offer of a reward: read as the SDK reads it, then shown
 // on the stage, in full, as an icon and as the two notices, for each kind of reward in turn. No
-// label may be given a text past the bound.
+// label may be given a text past the bound, and no document may make the log write a line a frame.
 #include "LoadedStage.h"
 #include "sdk/core/RiiReward.h"
+#include "sdk/core/ZorvanKitDebug.h"
 #include "sdk/rewards/ZorvanKitRiiNotification.h"
 #include "sdk/rewards/ZorvanKitRiiPopup.h"
 #include "sdk/rewards/config/RiiUiConfig.h"
@@ -36,6 +37,38 @@ void ExpectShortTexts() {
     }
 }
 
+/// Of the SDK's lines that the log has handed on. The stage writes lines of its own now and then.
+class SdkLogLines final : public engine::Object {
+public:
+    SdkLogLines() {
+        engine::Log::OnLine().Add(this, [this](const engine::LogLine& line) {
+            if (line.text.starts_with("[ZorvanKit") || line.text.starts_with("[Rii]")) {
+                ++_count;
+            }
+        });
+        ZorvanKitDebug::SetDebugLogging(true);
+    }
+
+    int Count() {
+        engine::Log::Deliver();
+        return _count;
+    }
+
+private:
+    int _count = 0;
+};
+
+/// A shown view may log as it is set up, and then no more while it counts down.
+void ExpectQuietFrames() {
+    static SdkLogLines lines;
+    const int before = lines.Count();
+    fuzz::PlayFor(3.0f / 60);
+    if (lines.Count() > before) {
+        fmt::print(stderr, "{} lines were logged in 3 frames\n", lines.Count() - before);
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -49,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ZorvanKitRiiPopup::GetInstance()->Show(reward, 5, popupFirst, config, {}, false);
         fuzz::PlayFor(1.0f / 60);
         ExpectShortTexts();
+        ExpectQuietFrames();
         ZorvanKitRiiPopup::GetInstance()->Hide();
     }
     ZorvanKitRiiNotification::GetInstance()->Show(reward, config.notif);

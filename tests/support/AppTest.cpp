@@ -82,9 +82,13 @@ void LogRecorder::Listen() {
 }
 
 bool LogRecorder::Contains(std::string_view text) {
+    return Count(text) > 0;
+}
+
+int LogRecorder::Count(std::string_view text) {
     Log::Deliver();
-    return std::ranges::any_of(
-        _lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    return static_cast<int>(std::ranges::count_if(
+        _lines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 } // namespace testing_support

@@ -21,6 +21,8 @@ public:
     /// To be called for each new app.
     void Listen();
     bool Contains(std::string_view text);
+    /// Of the lines that hold it.
+    int Count(std::string_view text);
 
 private:
     std::vector<std::string> _lines;

@@ -72,6 +72,31 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return number;
 }
 
+/// The second and later bytes of a character written in UTF-8.
+bool IsContinuationByte(char byte) {
+    constexpr unsigned continuationMask = 0xC0;
+    constexpr unsigned continuationBits = 0x80;
+    return (static_cast<unsigned char>(byte) & continuationMask) == continuationBits;
+}
+
+/// In bytes, of the piece of a pattern that `pattern` starts with: an escaped brace, a
+/// placeholder, which runs to the end when it is not closed, or one character.
+std::size_t PieceLength(std::string_view pattern) {
+    if (pattern.starts_with("{{") || pattern.starts_with("}}")) {
+        return 2;
+    }
+    if (pattern.starts_with('{')) {
+        const std::size_t close = pattern.find('}');
+        return close == std::string_view::npos ? pattern.size() : close + 1;
+    }
+
+    std::size_t length = 1;
+    while (length < pattern.size() && IsContinuationByte(pattern[length])) {
+        ++length;
+    }
+    return length;
+}
+
 } // namespace
 
 std::string Fixed(float value, int decimals) {
@@ -130,6 +155,18 @@ std::optional<std::string> FormatPattern(std::string_view pattern,
         }
     }
     return filled;
+}
+
+std::size_t PatternCut(std::string_view pattern, std::size_t longest) {
+    std::size_t kept = 0;
+    while (kept < pattern.size()) {
+        const std::size_t next = kept + PieceLength(pattern.substr(kept));
+        if (next > longest) {
+            break;
+        }
+        kept = next;
+    }
+    return kept;
 }
 
 std::optional<int> ParseInt(std::string_view text) {

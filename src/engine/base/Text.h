@@ -35,6 +35,11 @@ std::optional<std::string> FormatPattern(std::string_view pattern,
                                          const std::vector<std::string>& arguments,
                                          std::size_t longest = std::string::npos);
 
+/// How many bytes to keep of a pattern for `FormatPattern` so that it is no longer than `longest`:
+/// its first whole pieces, each a character, an escaped brace or a placeholder. A placeholder that
+/// is not closed runs to the end, so what is kept of a valid pattern is valid.
+std::size_t PatternCut(std::string_view pattern, std::size_t longest);
+
 // Reading. Space around the value and a leading "+" are allowed; anything else gives nothing, and
 // so does a number that is not finite or does not fit.
 

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr long mostRedirects = 10;
+constexpr std::string_view tooLongError = "The answer is longer than ";
 constexpr const char* webSchemes = "http,https";
 
 /// How soon a transfer notices that the app is ending.
@@ -92,7 +93,7 @@ private:
         const CURLMsg* message = curl_multi_info_read(_multi, &waiting);
         const CURLcode result = message != nullptr ? message->data.result : CURLE_FAILED_INIT;
         if (result == CURLE_WRITE_ERROR) {
-            return {.error = fmt::format("The answer is longer than {} bytes", _request.byteCap)};
+            return {.error = fmt::format("{}{} bytes", tooLongError, _request.byteCap)};
         }
         if (result != CURLE_OK) {
             return {.error = curl_easy_strerror(result)};
@@ -165,6 +166,10 @@ std::string Http::Escape(std::string_view text) {
         }
     }
     return escaped;
+}
+
+bool Http::IsTooLong(std::string_view error) {
+    return text::Contains(error, tooLongError);
 }
 
 } // namespace engine

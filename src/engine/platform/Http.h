@@ -48,6 +48,10 @@ public:
 
     /// Percent-encodes everything but letters, digits and "-._~".
     static std::string Escape(std::string_view text);
+
+    /// Whether `error`, or a text that quotes it, says that the answer did not fit in the request's
+    /// byte cap. No other failure does.
+    static bool IsTooLong(std::string_view error);
 };
 
 } // namespace engine

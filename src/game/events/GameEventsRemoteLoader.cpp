@@ -36,28 +36,60 @@ float NumberOrZero(const Value& value) {
     return value.ToFloat().value_or(0);
 }
 
-Vector2 ReadTick(const Value& tick) {
+/// The two ends of a "Tick" in seconds, as the sheet writes them: a float may not hold them.
+struct WrittenTick {
+    double shortest = 0;
+    double longest = 0;
+
+    bool IsZero() const { return shortest == 0 && longest == 0; }
+};
+
+double SecondsOrZero(const Value& value) {
+    return value.ToDouble().value_or(0);
+}
+
+WrittenTick ReadTick(const Value& tick) {
     if (tick.IsList() && tick.Size() > 0) {
         const std::span<const Value> ends = tick.Items();
-        return {NumberOrZero(ends[0]), NumberOrZero(ends[ends.size() > 1 ? 1 : 0])};
+        return {SecondsOrZero(ends[0]), SecondsOrZero(ends[ends.size() > 1 ? 1 : 0])};
     }
-    if (const std::optional<float> seconds = tick.ToFloat()) {
+    if (const std::optional<double> seconds = tick.ToDouble()) {
         Log::Info("{}", text::Shortest(*seconds));
-        return Vector2(*seconds);
+        return {*seconds, *seconds};
     }
     return {};
 }
 
-Vector2 AtLeastShortest(Vector2 tick, std::string_view key) {
-    constexpr float shortestTick = GameEventsRemoteLoader::shortestTick;
-    const Vector2 floored(std::max(tick.x, shortestTick), std::max(tick.y, shortestTick));
-    if (floored != tick) {
-        Log::Warning("The Tick [{}, {}] of {} is shorter than {} s: it is taken as [{}, {}]",
-                     text::Shortest(tick.x), text::Shortest(tick.y), key,
-                     text::Shortest(shortestTick), text::Shortest(floored.x),
-                     text::Shortest(floored.y));
+constexpr double largestSeconds = std::numeric_limits<float>::max();
+
+/// Seconds past the largest float are taken as the largest, which a clock never reaches.
+float ClockSeconds(double seconds) {
+    return static_cast<float>(std::clamp(seconds, -largestSeconds, largestSeconds));
+}
+
+std::string Written(WrittenTick tick) {
+    return fmt::format("[{}, {}]", text::Shortest(tick.shortest), text::Shortest(tick.longest));
+}
+
+/// The clock for a tick of the sheet. One that is shorter than the shortest is raised to it, and
+/// one that is too long for a float all but switches its event off; either way the log says so.
+Vector2 ClockOfTick(WrittenTick tick, std::string_view key) {
+    constexpr float shortest = GameEventsRemoteLoader::shortestTick;
+    const Vector2 clock(std::max(ClockSeconds(tick.shortest), shortest),
+                        std::max(ClockSeconds(tick.longest), shortest));
+    const std::string taken =
+        fmt::format("[{}, {}]", text::Shortest(clock.x), text::Shortest(clock.y));
+
+    if (tick.shortest < shortest || tick.longest < shortest) {
+        Log::Warning("The Tick {} of {} is shorter than {} s: it is taken as {}", Written(tick),
+                     key, text::Shortest(shortest), taken);
     }
-    return floored;
+    if (tick.shortest > largestSeconds || tick.longest > largestSeconds) {
+        Log::Warning("The Tick {} of {} is longer than a float holds: it is taken as {}, so "
+                     "that its event all but never comes",
+                     Written(tick), key, taken);
+    }
+    return clock;
 }
 
 bool IsBuildingEvent(GameEventType kind) {
@@ -117,9 +149,9 @@ void GameEventsRemoteLoader::SwitchEverythingOff() const {
 void GameEventsRemoteLoader::ApplyEntry(std::string_view key, GameEventType kind,
                                         const Value& entry) const {
     // A building event without a clock is left out, rather than given the shortest one.
-    const Vector2 read = ReadTick(entry["Tick"]);
+    const WrittenTick written = ReadTick(entry["Tick"]);
     const Vector2 tick =
-        IsBuildingEvent(kind) && read == Vector2() ? read : AtLeastShortest(read, key);
+        IsBuildingEvent(kind) && written.IsZero() ? Vector2() : ClockOfTick(written, key);
     const float chance = NumberOrZero(entry["Base Chance"]);
 
     for (const BuildingEventEnum state : {BuildingEventEnum::Fire, BuildingEventEnum::Virus}) {

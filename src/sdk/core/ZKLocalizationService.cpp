@@ -47,8 +47,10 @@ std::string ZKLocalizationService::GetLocalizedMessage(const std::string& key,
 
     const auto found = _texts.find(key);
     if (found == _texts.end() || found->second.empty()) {
-        ZorvanKitDebug::LogWarning("[ZKLocalizationService] GetLocalizedMessage Key '" + key +
-                                   "' not found in any localization. Returning original code.");
+        if (_reportedKeys.insert(key).second) {
+            ZorvanKitDebug::LogWarning("[ZKLocalizationService] GetLocalizedMessage Key '" + key +
+                                       "' not found in any localization. Returning original code.");
+        }
         return key;
     }
 

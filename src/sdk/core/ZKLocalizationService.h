@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace sdk {
 
@@ -16,7 +17,9 @@ public:
     /// English, and then to any language that has them.
     void Load(std::string_view code);
 
-    /// The key itself when there is no such text. "{1}" stands for the first value, and so on.
+    /// The key itself when there is no such text, which is warned of once for each key: a text
+    /// that is shown anew at every update could otherwise bring the same warning a frame.
+    /// "{1}" stands for the first value, and so on.
     std::string GetLocalizedMessage(const std::string& key, std::span<const std::string> values);
 
     const std::string& Language() const { return _language; }
@@ -24,6 +27,7 @@ public:
 private:
     std::string _language;
     std::unordered_map<std::string, std::string> _texts;
+    std::unordered_set<std::string> _reportedKeys;
 };
 
 } // namespace sdk

@@ -8,9 +8,6 @@
 namespace sdk {
 namespace {
 
-/// Each line's file, with the extension of a video or none.
-constexpr std::string_view cachePattern = "crosspromo_*";
-
 struct CachedFile {
     std::string name;
     std::uintmax_t bytes = 0;
@@ -20,7 +17,7 @@ struct CachedFile {
 /// Newest first. A file that goes meanwhile counts as empty.
 std::vector<CachedFile> ListNewestFirst() {
     std::vector<CachedFile> files;
-    for (std::string& name : engine::Files::List(cachePattern)) {
+    for (std::string& name : engine::Files::List(CreativeCache::filePattern)) {
         const std::filesystem::path path = engine::Files::PathOf(name).value();
         std::error_code sizeError;
         std::error_code timeError;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sdk {
@@ -10,6 +11,9 @@ namespace sdk {
 /// answer could otherwise fill the disk: it may name any number, each up to a request's cap.
 class CreativeCache {
 public:
+    /// Each line's file, a video's with its extension and any other creative's with none.
+    static constexpr std::string_view filePattern = "crosspromo_*";
+
     static constexpr int mostFiles = 8;
     static constexpr std::uintmax_t mostBytes = 64 << 20;
 

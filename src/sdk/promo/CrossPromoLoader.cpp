@@ -22,6 +22,14 @@ constexpr int cacheBusterLimit = 900'000'000;
 constexpr std::string_view cachePrefix = "crosspromo_";
 constexpr std::string_view videoExtension = ".mp4";
 
+std::string IdOfCachedFile(std::string_view name) {
+    name.remove_prefix(cachePrefix.size());
+    if (name.ends_with(videoExtension)) {
+        name.remove_suffix(videoExtension.size());
+    }
+    return std::string(name);
+}
+
 std::string RequestAddress(const DeviceFacts& facts) {
     const RuntimeInfo device = ZKManager::RuntimeInfo();
     return fmt::format("{}/promo/v1?bundle={}&os=android&idfa={}&device_id={}&lang={}&zorvankit={}"
@@ -116,9 +124,12 @@ Routine CrossPromoLoader::Load() {
 
 std::string CrossPromoLoader::ListCache() {
     Value ids = Value::List();
-    for (const std::string& name : Files::List("crosspromo_*.mp4")) {
-        const std::size_t length = name.size() - cachePrefix.size() - videoExtension.size();
-        ids.Append(_cachedExternalIds.emplace_back(name.substr(cachePrefix.size(), length)));
+    _cachedFiles = Files::List(CreativeCache::filePattern);
+    for (const std::string& name : _cachedFiles) {
+        std::string id = IdOfCachedFile(name);
+        if (std::ranges::count(_cachedExternalIds, id) == 0) {
+            ids.Append(_cachedExternalIds.emplace_back(std::move(id)));
+        }
     }
     return ids.Size() > 0 ? WriteJson(ids) : "";
 }
@@ -146,9 +157,12 @@ bool CrossPromoLoader::ReadLines(const std::string& body) {
 }
 
 void CrossPromoLoader::RemoveStaleCreatives() const {
-    for (const std::string& id : _cachedExternalIds) {
-        if (!lines.empty() && std::ranges::count(lines, id, &Line::ExternalId) == 0) {
-            DeleteCreative(fmt::format("{}{}{}", cachePrefix, id, videoExtension));
+    if (lines.empty()) {
+        return;
+    }
+    for (const std::string& name : _cachedFiles) {
+        if (std::ranges::count(lines, name, &Line::GetLocalName) == 0) {
+            DeleteCreative(name);
         }
     }
 }
@@ -187,9 +201,10 @@ Routine CrossPromoLoader::DownloadCrossPromoCreatives() {
             ZorvanKitDebug::LogError(fmt::format(
                 "Download error: {0}. (external_id: {1}, creative_url: {2}).",
                 text::TrueOrFalse(!answer->error.empty()), line.ExternalId, line.CreativeUrl));
-            // It may not have fitted in the room left. Rather than have every later line cut
-            // short the same way, the cache counts as full until the next start.
-            isCacheFull = room < HttpRequest::defaultByteCap;
+            // One that did not fit in the room left is cut short, and every later line would be
+            // too: the cache counts as full until the next start. Any other failure is the line's
+            // own.
+            isCacheFull = Http::IsTooLong(answer->error) && room < HttpRequest::defaultByteCap;
         } else if (SaveCreative(line, answer->data)) {
             cache.Add(answer->data.size());
             downloaded.Set(line.ExternalId, line.AppTitle);

@@ -25,7 +25,9 @@ public:
 private:
     using Line = CrossPromoResponseLine;
 
+    /// The ids of the creatives in the cache, videos or not, as a JSON list.
     std::string ListCache();
+    /// Those that no line of the answer would show.
     void RemoveStaleCreatives() const;
     Routine DownloadCrossPromoCreatives();
     void CheckAppInstalledAndCachedCreatives();
@@ -34,6 +36,7 @@ private:
     std::vector<std::vector<Line*>> GroupById();
 
     std::vector<std::string> _cachedExternalIds;
+    std::vector<std::string> _cachedFiles;
 };
 
 } // namespace sdk

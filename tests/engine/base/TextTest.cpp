@@ -43,6 +43,19 @@ TEST(Text, PatternsFromOutsideAreChecked) {
     EXPECT_FALSE(FormatPattern("{0}{0}{0}{", {"ab"}, 1)) << "Checked no further than its bound";
 }
 
+TEST(Text, APatternCutAnywhereStaysValid) {
+    for (const std::string_view pattern : {"{{{1}}} {0}", "}}é{0}{{€", "{1}🦝{{{{{0}{1}"}) {
+        for (std::size_t longest = 0; longest <= pattern.size() + 1; ++longest) {
+            const std::size_t kept = PatternCut(pattern, longest);
+            EXPECT_LE(kept, longest);
+            EXPECT_GE(kept + 3, std::min(longest, pattern.size())) << "More was cut than need be";
+            EXPECT_TRUE(FormatPattern(pattern.substr(0, kept), {"a", "b"}))
+                << pattern << " cut to " << longest;
+        }
+    }
+    EXPECT_EQ(PatternCut("ab{0", 3), 2U) << "An unclosed placeholder is not kept in part";
+}
+
 TEST(Text, SplittingKeepsEmptyPieces) {
     EXPECT_EQ(Split(";a;;", ';'), (std::vector<std::string>{"", "a", "", ""}));
     EXPECT_EQ(Split("", ';').size(), 1U);

@@ -135,47 +135,86 @@ TEST_F(EventSchedule, TheRemoteSheetReplacesTheScheduleUpToItsFirstBadEntry) {
     EXPECT_TRUE(clocks.empty());
 }
 
-TEST_F(EventSchedule, TheRemoteSheetCannotMakeAClockTickEveryFrame) {
-    const auto loader = schedule->Find<GameEventsRemoteLoader>();
-    const auto& clocks = schedule->events();
-
-    loader->ImportPrices(R"({"Level_1": {
-        "Fire_1": {"Tick": [-10, -5], "Base Chance": 100},
-        "Virus_1": {"Tick": [0, 30]},
-        "Fire_2": {"Tick": []},
-        "Fire_3": {"Tick": [40, 80]}}})");
-    ASSERT_EQ(clocks.size(), 3U);
-    EXPECT_EQ(clocks[0].eventTick, Vector2(5));
-    EXPECT_EQ(clocks[1].eventTick, Vector2(5, 30));
-    EXPECT_EQ(clocks[2].eventTick, Vector2(40, 80));
-    EXPECT_TRUE(Logged("The Tick [-10, -5] of Fire_1 is shorter than 5 s: it is taken as [5, 5]"));
-    EXPECT_TRUE(Logged("The Tick [0, 30] of Virus_1"));
-
-    EndCooldowns();
-    RunFor(4.5);
-    EXPECT_EQ(running->GetEventType(), Kind::None);
-}
-
-TEST_F(EventSchedule, TheRemoteSheetGivesTheOtherClocksTheShortestTickToo) {
-    schedule->Find<GameEventsRemoteLoader>()->ImportPrices(R"({"Level_1": {
-        "StarFall_1": {"Tick": [-10, -5]},
-        "Theif_1": {"Tick": []},
-        "Deliver_1": {"Tick": 0}}})");
-
+/// The clock that an entry of the sheet gives each kind; none for a fire or a virus left out.
+std::optional<Vector2> ClockOf(GameEventType kind, Ref<BuildingEventsController> schedule) {
     const struct {
+        GameEventType kind;
         Ref<Component> controller;
         const char* clock;
-    } cases[] = {
-        {Scenes::Find<StarSpawnController>(), "_starEvent"},
-        {Scenes::Find<RaccoonEventController>(), "_raccoonEvent"},
-        {Scenes::Find<DeliverEventController>(), "_deliverEvent"},
+    } controllers[] = {
+        {GameEventType::StarFall, Scenes::Find<StarSpawnController>(), "_starEvent"},
+        {GameEventType::Theif, Scenes::Find<RaccoonEventController>(), "_raccoonEvent"},
+        {GameEventType::Deliver, Scenes::Find<DeliverEventController>(), "_deliverEvent"},
     };
-    for (const auto& [controller, clock] : cases) {
-        SCOPED_TRACE(clock);
-        const Value fields = controller->GetType().Write(controller.Get(), Dialect::Content);
-        EXPECT_EQ(WriteJson(fields[clock]["eventTick"]), "[5,5]");
+    for (const auto& [own, controller, clock] : controllers) {
+        if (own == kind) {
+            const Value fields = controller->GetType().Write(controller.Get(), Dialect::Content);
+            const std::span<const Value> ends = fields[clock]["eventTick"].Items();
+            return Vector2(ends[0].AsFloat(), ends[1].AsFloat());
+        }
     }
-    EXPECT_TRUE(Logged("The Tick [0, 0] of Theif_1 is shorter than 5 s"));
+    const auto& clocks = schedule->events();
+    return clocks.empty() ? std::nullopt : std::optional(clocks.back().eventTick);
+}
+
+TEST_F(EventSchedule, TheRemoteSheetRaisesOnlyTicksUnderASecondAndSaysSo) {
+    const auto loader = schedule->Find<GameEventsRemoteLoader>();
+    constexpr float largest = std::numeric_limits<float>::max();
+    constexpr const char* raised = "is shorter than 1 s: it is taken as";
+    constexpr const char* tooLong = "is longer than a float holds";
+
+    const struct {
+        const char* tick;
+        std::optional<Vector2> clock; ///< None where a fire or a virus is left out.
+        const char* warning;
+    } cases[] = {
+        {"[4, 4]", Vector2(4), nullptr},
+        {"[1, 4]", Vector2(1, 4), nullptr},
+        {"[2, 3]", Vector2(2, 3), nullptr},
+        {"[40, 80, 1]", Vector2(40, 80), nullptr},
+        {"7", Vector2(7), nullptr},
+        {"[0.5, 1]", Vector2(1), raised},
+        {"[0, 30]", Vector2(1, 30), raised},
+        {"[-10, -5]", Vector2(1), raised},
+        {"[1e-30, 1e-30]", Vector2(1), raised},
+        {"1e-50", Vector2(1), raised},
+        {R"("0.2")", Vector2(1), raised},
+        {"[-1e39]", Vector2(1), raised},
+        {"[0, 0]", std::nullopt, raised},
+        {"[]", std::nullopt, raised},
+        {"{}", std::nullopt, raised},
+        {"[1e39, 1e39]", Vector2(largest), tooLong},
+        {"[4, 1e39]", Vector2(4, largest), tooLong},
+    };
+    for (const Kind kind : {Kind::Fire, Kind::Virus, Kind::Theif, Kind::Deliver, Kind::StarFall}) {
+        for (std::size_t index = 0; index < std::size(cases); ++index) {
+            const auto& [tick, clock, warning] = cases[index];
+            const std::string key = fmt::format("{}_{}", EnumName(kind), index);
+            SCOPED_TRACE(fmt::format("{} with the Tick {}", key, tick));
+
+            loader->ImportPrices(
+                fmt::format(R"({{"Level_1": {{"{}": {{"Tick": {}}}}}}})", key, tick));
+            const bool isBuildingEvent = kind == Kind::Fire || kind == Kind::Virus;
+            const std::optional<Vector2> expected = clock || isBuildingEvent ? clock : Vector2(1);
+            EXPECT_EQ(ClockOf(kind, schedule), expected);
+            const std::string logged = fmt::format("of {} is", key);
+            if (warning == nullptr || (isBuildingEvent && !clock)) {
+                EXPECT_FALSE(Logged(logged));
+            } else {
+                EXPECT_TRUE(Logged(fmt::format("of {} {}", key, warning)));
+            }
+        }
+    }
+}
+
+TEST_F(EventSchedule, ARemoteTickOfSomeSecondsStrikesOnTime) {
+    schedule->Find<GameEventsRemoteLoader>()->ImportPrices(
+        R"({"Level_1": {"Fire_1": {"Tick": [4, 4], "Base Chance": 100}}})");
+    EndCooldowns();
+    RunFor(3.9);
+    EXPECT_EQ(running->GetEventType(), Kind::None);
+    RunFor(0.2);
+    EXPECT_EQ(running->GetEventType(), Kind::Fire);
 }
 
 } // namespace

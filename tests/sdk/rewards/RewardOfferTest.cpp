@@ -1,3 +1,5 @@
+#include "engine/base/Json.h"
+#include "engine/base/Text.h"
 #include "engine/base/Unicode.h"
 #include "engine/ui/LayoutGroup.h"
 #include "fixtures/GameTest.h"
@@ -6,6 +8,8 @@
 #include "framework/user/User.h"
 #include "framework/user/UserSession.h"
 #include "sdk/core/AdsManager.h"
+#include "sdk/core/RemoteConfigManager.h"
+#include "sdk/core/ZKManager.h"
 #include "sdk/core/ZorvanKit.h"
 #include "sdk/rewards/RewardFlow.h"
 #include "sdk/rewards/ZorvanKitRiiPopup.h"
@@ -25,12 +29,16 @@ protected:
             "device.json",
             R"({"interstitialInterval":0,"rewarded":{"seconds":1},"interstitial":{"available":true,"seconds":1},"rewardFlow":)" +
                 flow + "}");
-        settings.options.remoteConfig = WriteFile(
-            "remote.json",
-            R"({"ads_settings":{"zoph_config":{"force_placements":["forced"]}},"game_settings":{"rii_config_ui":)" +
-                ui + "}}");
+        settings.options.remoteConfig = WriteFile("remote.json", RemoteConfig(ui));
         StartScene("[{template: core/adverts}]");
         RunFor(1);
+    }
+
+    /// With `ui` as the document of the offer's views, written as a JSON text.
+    std::string RemoteConfig(const std::string& ui) const {
+        return fmt::format(R"({{"runtime":{{"debug":{}}},)", debugLogs ? 1 : 0) +
+               R"("ads_settings":{"zoph_config":{"force_placements":["forced"]}},"game_settings":{"rii_config_ui":)" +
+               ui + "}}";
     }
 
     void Ask(const std::string& place = "forced") {
@@ -57,8 +65,35 @@ protected:
 
     static std::string TextAt(std::string_view path) { return At<TextLabel>(path)->Text(); }
 
+    /// The remote document of the offer, with this record on the full view's timer.
+    static std::string TimerDocument(std::string_view timer) {
+        return fmt::format(R"({{"popup":{{"rows":[
+            {{"id":"Timer[3]","blocks":[{{"id":"Timer[0]","timer":{}}}]}}]}}}})",
+                           timer);
+    }
+
+    /// Offers a reward for `seconds` with this record on the full view's timer, and lets it count
+    /// down to its last second. The SDK's own lines are logged.
+    void CountDownWith(std::string_view timer, int seconds) {
+        debugLogs = true;
+        StartWith(fmt::format(R"({{"available":true,"seconds":{}}})", seconds),
+                  WriteJson(Value(TimerDocument(timer))));
+        Ask();
+        RunFor(seconds - 1);
+    }
+
     int closed = 0;
+    bool debugLogs = false;
 };
+
+/// `start`, then `piece` over and over up to the bound on what a document may show, then `end`.
+std::string PastTheBound(std::string_view start, std::string_view piece, std::string_view end) {
+    std::string text(start);
+    while (text.size() < RiiCustomizationUtils::longestShownText) {
+        text += piece;
+    }
+    return text + std::string(end);
+}
 
 TEST_F(RewardOffer, EveryWayOutGivesTimeAndTheCallerBack) {
     StartWith(R"({"available":true,"replacesInterstitials":true,"state":"Icon","seconds":2})");
@@ -178,6 +213,102 @@ TEST_F(RewardOffer, ADocumentShowsNoTextPastTheBoundAndSaysWhatItCut) {
         EXPECT_TRUE(Logged(shown.warning));
     }
     EXPECT_TRUE(Logged("A reward text's text_pattern of 28000 bytes"));
+}
+
+TEST_F(RewardOffer, APatternCutAtTheBoundIsStillFilledInAndTheLogSaysWhatIsKept) {
+    StartWith("{}");
+    using namespace RiiCustomizationUtils;
+    const struct {
+        const char* shape;
+        std::string pattern;
+        bool isTimer; ///< A timer's has "{0}", "{1}", and "{{" or "}}" for a brace; a reward
+                      ///< text's has "{amount}" and the like, and "{$code}".
+    } cases[] = {
+        {"an escape that ends at the cut", PastTheBound("", "{{", "{1}"), true},
+        {"an escape cut in two", PastTheBound("a", "{{", "{1}"), true},
+        {"a closing escape cut in two", PastTheBound("a", "}}", "{0}"), true},
+        {"a placeholder cut in two", PastTheBound("", "{0}", ""), true},
+        {"a placeholder cut after its brace", PastTheBound("ab", "{1}", ""), true},
+        {"a placeholder past the cut", PastTheBound("", "a", "{1}"), true},
+        {"an unclosed placeholder past the cut", PastTheBound("", "b", "{1"), true},
+        {"a two-byte character cut in two", PastTheBound("a", "é", "{0}"), true},
+        {"a three-byte character cut", PastTheBound("ab", "€", "{1}"), true},
+        {"a four-byte character cut", PastTheBound("ab", "🦝", "{1}"), true},
+        {"a placeholder past the cut", PastTheBound("", "x", "{amount}"), false},
+        {"a placeholder cut in two", PastTheBound("xyz", "{amount}", ""), false},
+        {"an inline code cut in two", PastTheBound("x", "{$rii_minutes}", ""), false},
+        {"a duration cut in two", PastTheBound("x", "{duration_h}", ""), false},
+        {"an unclosed placeholder past the cut", PastTheBound("", "y", "{amount"), false},
+        {"a two-byte character cut in two", PastTheBound("a", "é", "{amount}"), false},
+        {"a three-byte character cut", PastTheBound("ab", "€", ""), false},
+        {"a four-byte character cut", PastTheBound("abc", "🦝", ""), false},
+    };
+    const RCRiiRewardItemDTO reward{.amount = 50};
+    for (const auto& [shape, pattern, isTimer] : cases) {
+        SCOPED_TRACE(fmt::format("{} in a {} pattern", shape, isTimer ? "timer's" : "reward's"));
+        const std::string kept = isTimer ? BoundedFormat(pattern, "A test pattern")
+                                         : BoundedPattern(pattern, "A test pattern");
+        EXPECT_TRUE(pattern.starts_with(kept));
+        EXPECT_LE(kept.size(), longestShownText);
+        EXPECT_GT(kept.size(), longestShownText - 8);
+        EXPECT_TRUE(Logged(fmt::format("A test pattern of {} bytes was cut to its first {}",
+                                       pattern.size(), kept.size())));
+
+        const std::optional<std::string> filled =
+            isTimer ? engine::text::FormatPattern(kept, {"Ends in", "9"})
+                    : FormatRewardText(reward, pattern);
+        if (!filled) {
+            ADD_FAILURE() << "Not filled in: " << kept;
+            continue;
+        }
+        EXPECT_EQ(engine::text::EncodeUtf8(engine::text::DecodeUtf8(*filled)), *filled)
+            << "Cut inside a character";
+        if (!isTimer) {
+            EXPECT_EQ(filled->find('{'), std::string::npos) << "Cut inside a placeholder";
+        }
+    }
+}
+
+TEST_F(RewardOffer, ATimerWithAnEscapeAtTheBoundCountsDownAsWritten) {
+    CountDownWith(fmt::format(R"({{"text_pattern":"{}"}})", PastTheBound("", "{{", "{1}")), 5);
+    EXPECT_EQ(TextAt("$Full/Panel/Timer/Timer/Text"), std::string(512, '{'));
+    EXPECT_TRUE(Logged("A timer's text_pattern of 1027 bytes was cut to its first 1024"));
+    EXPECT_FALSE(Logged("Invalid text_pattern"));
+}
+
+TEST_F(RewardOffer, WhatATimerCannotUseIsLoggedOnceAndNotAtEveryUpdate) {
+    const struct {
+        const char* timer;
+        const char* shown;
+        const char* logged;
+    } cases[] = {
+        {R"({"text_pattern":"{"})", "Ends in 1", "Invalid text_pattern '{'"},
+        {R"({"text_pattern":"{2} {0}"})", "Ends in 1", "Invalid text_pattern '{2} {0}'"},
+        {R"({"text_pattern":"{0}}"})", "Ends in 1", "Invalid text_pattern '{0}}'"},
+        {R"({"localization_code":"no_such_code"})", "no_such_code 1", "Key 'no_such_code'"},
+    };
+    CountDownWith("{}", 3);
+    for (const auto& [timer, shown, logged] : cases) {
+        SCOPED_TRACE(timer);
+        RemoteConfigManager::Apply(RemoteConfig(WriteJson(Value(TimerDocument(timer)))));
+        for (int show = 1; show <= 2; ++show) {
+            Run("tap $Premium/Button");
+            ExpectAllGivenBack();
+            Ask();
+            RunFor(2);
+            EXPECT_EQ(TextAt("$Full/Panel/Timer/Timer/Text"), shown);
+            EXPECT_EQ(TimesLogged(logged), 1);
+        }
+    }
+}
+
+TEST_F(RewardOffer, ALanguageChosenWhileATimerCountsDownReachesItAtItsNextUpdate) {
+    CountDownWith(R"*({"localization_code":"rii_ends_in","text_pattern":"{1} ({0})"})*", 5);
+    EXPECT_EQ(TextAt("$Full/Panel/Timer/Timer/Text"), "1 (Ends in)");
+
+    ZKManager::Instance().ChangeLanguage(ZorvanKitLanguage::German, {});
+    RunFor(0.1);
+    EXPECT_EQ(TextAt("$Full/Panel/Timer/Timer/Text"), "1 (Noch)");
 }
 
 TEST(RewardDocument, OneBadValueDropsAllOfIt) {

@@ -182,6 +182,57 @@ TEST_F(Promotion, ADownloadMayNotTakeTheCachePastItsBoundOfBytes) {
     EXPECT_TRUE(Logged("The creative of later2 is not downloaded: the cache is full"));
 }
 
+TEST_F(Promotion, ADownloadThatFailsOtherwiseSkipsOnlyItsOwnLine) {
+    Files::Write("crosspromo_cached.mp4", "");
+    std::filesystem::resize_file(*Files::PathOf("crosspromo_cached.mp4"), 35 << 20);
+    server.Serve("/empty", "");
+    std::string lines = VideoLine("cached");
+    // A time-out fails as these do, but waits out the whole time the loader allows.
+    const std::string failures[] = {
+        server.Address() + "/missing", server.Address() + "/broken", server.Address() + "/empty",
+        server.Address() + "/to-file", "http://127.0.0.1:1/refused", "file:///etc/hostname",
+    };
+    for (const std::string& url : failures) {
+        const std::string id = fmt::format("failing{}", lines.size());
+        lines += "," + With(server.Line(id, 1), "creative_url", url);
+    }
+    Promote(lines + "," + VideoLine("fresh"));
+
+    EXPECT_EQ(server.VisitsTo("/missing").size(), 1U);
+    EXPECT_EQ(server.VisitsTo("/to-file").size(), 1U);
+    EXPECT_THAT(Files::List("crosspromo_*"),
+                ElementsAre("crosspromo_cached.mp4", "crosspromo_fresh.mp4"));
+    EXPECT_EQ(FirstText("cross_downloaded"), R"({"fresh":"The fresh"})");
+    EXPECT_FALSE(Logged("the cache is full"));
+}
+
+TEST_F(Promotion, StaleCreativesGoWhetherOrNotTheyAreVideos) {
+    for (int index = 0; index < CreativeCache::mostFiles; ++index) {
+        Files::Write(fmt::format("crosspromo_picture{}", index), "a picture");
+    }
+    Promote(VideoLine("new"));
+
+    EXPECT_EQ(
+        server.VisitsTo("/promo/v1?bundle=").at(0).body,
+        R"(["picture0","picture1","picture2","picture3","picture4","picture5","picture6","picture7"])");
+    EXPECT_THAT(Files::List("crosspromo_*"), ElementsAre("crosspromo_new.mp4"));
+    EXPECT_EQ(FirstText("cross_cached"), R"({"new":"The new"})");
+}
+
+TEST_F(Promotion, ACreativeStaysOnlyAsWhatItsLineNowNames) {
+    Files::Write("crosspromo_kept", "a picture");
+    Files::Write("crosspromo_changed.mp4", "a video");
+    const auto picture = [this](const std::string& id) {
+        return With(VideoLine(id), "creative_type", "picture");
+    };
+    Promote(picture("kept") + "," + picture("changed"));
+
+    EXPECT_EQ(server.VisitsTo("/promo/v1?bundle=").at(0).body, R"(["changed","kept"])");
+    EXPECT_THAT(Files::List("crosspromo_*"), ElementsAre("crosspromo_changed", "crosspromo_kept"));
+    EXPECT_TRUE(server.VisitsTo("/kept").empty());
+    EXPECT_EQ(server.VisitsTo("/changed").size(), 1U);
+}
+
 TEST_F(Promotion, BrokenJsonIsReportedAndLeavesNothingToShow) {
     server.Serve("/promo/v1", R"({"lines":[)");
     StartSdk();

@@ -90,8 +90,9 @@ void CustomizableTimer::ApplyInternal(const RCRiiBlockConfigDTO& block) {
     _localizationCode =
         Bounded(timer.localization_code.empty() ? localizationCode : timer.localization_code,
                 "A timer's localization_code");
-    _textPattern = BoundedPattern(timer.text_pattern.empty() ? textPattern : timer.text_pattern,
-                                  "A timer's text_pattern");
+    _textPattern = BoundedFormat(timer.text_pattern.empty() ? textPattern : timer.text_pattern,
+                                 "A timer's text_pattern");
+    DropInvalidPattern();
     Bounded(TextFor(std::to_string(largestSeconds), std::string::npos), "A timer's text");
 
     ApplyTimerLabel(targetText, timer.text_color, timer.textElement);
@@ -110,6 +111,19 @@ void CustomizableTimer::SetRemainingTime(float remaining, float duration) {
     }
 }
 
+void CustomizableTimer::DropInvalidPattern() {
+    if (_textPattern.empty() || text::FormatPattern(_textPattern, {"", ""}, 0)) {
+        return;
+    }
+
+    if (_textPattern != _reportedPattern) {
+        ZorvanKitDebug::LogError("[CustomizableTimer] Invalid text_pattern '" + _textPattern +
+                                 "': a stray brace, or an argument that is not there");
+        _reportedPattern = _textPattern;
+    }
+    _textPattern.clear();
+}
+
 std::string CustomizableTimer::TextFor(const std::string& seconds, std::size_t longest) const {
     const std::string prefix = _localizationCode.empty()
                                    ? ""
@@ -120,8 +134,6 @@ std::string CustomizableTimer::TextFor(const std::string& seconds, std::size_t l
                 text::FormatPattern(_textPattern, {prefix, seconds}, longest)) {
             return std::move(*words);
         }
-        ZorvanKitDebug::LogError("[CustomizableTimer] Invalid text_pattern '" + _textPattern +
-                                 "': a stray brace, or an argument that is not there");
     }
     return prefix.empty() ? seconds : prefix + " " + seconds;
 }

@@ -16,6 +16,10 @@ public:
     RCRiiTimerConfigDTO ExportConfig() const;
 
 private:
+    /// An invalid pattern gives way to the prefix and the seconds. It is reported once, however
+    /// often a block brings it again.
+    void DropInvalidPattern();
+
     /// Not yet cut to fit: the pattern is filled in only until it is past `longest` bytes.
     std::string TextFor(const std::string& seconds, std::size_t longest) const;
 
@@ -28,6 +32,7 @@ private:
 
     std::string _localizationCode;
     std::string _textPattern;
+    std::string _reportedPattern; ///< The last invalid one.
 };
 
 } // namespace sdk

@@ -56,8 +56,14 @@ std::string Fitted(std::string text);
 /// The same, with a warning that names `what` when it was cut.
 std::string Bounded(std::string text, std::string_view what);
 
-/// The same for a pattern, which is cut before a placeholder rather than through one.
+/// The same for the pattern of a reward text, which is cut before a placeholder rather than
+/// through one.
 std::string BoundedPattern(std::string pattern, std::string_view what);
+
+/// The same for a composite format such as a timer's, with "{0}" placeholders and "{{" and "}}"
+/// for braces. It is cut between its pieces, never inside an escape or a placeholder, so that a
+/// valid one stays valid.
+std::string BoundedFormat(std::string pattern, std::string_view what);
 
 std::string GetLocalizedStringOrDefault(const std::string& code, const std::string& defaultText);
 

@@ -15,6 +15,40 @@ bool IsContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & continuationMask) == continuationBits;
 }
 
+/// Of `text` cut to fit in `longestShownText` bytes, up to a whole character.
+std::size_t FittedLength(std::string_view text) {
+    if (text.size() <= longestShownText) {
+        return text.size();
+    }
+    std::size_t end = longestShownText;
+    while (end > 0 && IsContinuationByte(text[end])) {
+        --end;
+    }
+    return end;
+}
+
+/// Of a reward text's pattern cut to fit: one that would end inside a placeholder ends before it.
+/// Such a pattern has no escaped braces.
+std::size_t RewardPatternLength(std::string_view pattern) {
+    const std::size_t fitted = FittedLength(pattern);
+    const std::string_view kept = pattern.substr(0, fitted);
+    const std::size_t lastOpening = kept.rfind('{');
+    const std::size_t lastClosing = kept.rfind('}');
+    const bool endsInPlaceholder =
+        lastOpening != std::string_view::npos &&
+        (lastClosing == std::string_view::npos || lastClosing < lastOpening);
+    return fitted < pattern.size() && endsInPlaceholder ? lastOpening : fitted;
+}
+
+/// The first `kept` bytes, with a warning that names `what` when that is not all of it.
+std::string CutTo(std::string text, std::size_t kept, std::string_view what) {
+    if (kept < text.size()) {
+        Log::Warning("[Rii] {} of {} bytes was cut to its first {}", what, text.size(), kept);
+        text.resize(kept);
+    }
+    return text;
+}
+
 /// Replaces each "{$code}" by its translation, or by the bare code.
 std::string LocalizeInline(std::string_view words) {
     constexpr std::string_view opening = "{$";
@@ -76,35 +110,23 @@ std::string FillInReward(const RCRiiRewardItemDTO& reward, const std::string& te
 } // namespace
 
 std::string Fitted(std::string text) {
-    if (text.size() > longestShownText) {
-        std::size_t end = longestShownText;
-        while (end > 0 && IsContinuationByte(text[end])) {
-            --end;
-        }
-        text.resize(end);
-    }
+    text.resize(FittedLength(text));
     return text;
 }
 
 std::string Bounded(std::string text, std::string_view what) {
-    const std::size_t length = text.size();
-    text = Fitted(std::move(text));
-    if (text.size() < length) {
-        Log::Warning("[Rii] {} of {} bytes was cut to its first {}", what, length, text.size());
-    }
-    return text;
+    const std::size_t kept = FittedLength(text);
+    return CutTo(std::move(text), kept, what);
 }
 
 std::string BoundedPattern(std::string pattern, std::string_view what) {
-    const std::size_t length = pattern.size();
-    pattern = Bounded(std::move(pattern), what);
-    const std::size_t lastOpening = pattern.rfind('{');
-    const std::size_t lastClosing = pattern.rfind('}');
-    if (pattern.size() < length && lastOpening != std::string::npos &&
-        (lastClosing == std::string::npos || lastClosing < lastOpening)) {
-        pattern.resize(lastOpening);
-    }
-    return pattern;
+    const std::size_t kept = RewardPatternLength(pattern);
+    return CutTo(std::move(pattern), kept, what);
+}
+
+std::string BoundedFormat(std::string pattern, std::string_view what) {
+    const std::size_t kept = text::PatternCut(pattern, longestShownText);
+    return CutTo(std::move(pattern), kept, what);
 }
 
 std::string GetLocalizedStringOrDefault(const std::string& code, const std::string& defaultText) {
