@@ -18,8 +18,6 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 namespace testing_support {
 namespace {
 
@@ -42,14 +40,6 @@ protected:
         Service()->LevelUp();
         RunFor(1.8);
         ASSERT_TRUE(AreCardsShown());
-    }
-
-    /// Until what was handed to the store is on the disk, which takes some milliseconds.
-    void AwaitTheStore() {
-        for (int frame = 0; frame < 10000 && Preferences::IsWriting(); ++frame) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
     }
 
     void ExpectControl() {
@@ -117,19 +107,74 @@ TEST_F(Levels, AKillJustAfterACardPickOrABuildingLosesNeither) {
     EXPECT_EQ(Preferences::GetInt("Local Buildings Complete Level"), 1);
 }
 
-// The offer is in the bag, so a kill before the pick brings its cards back at a later level.
-TEST_F(Levels, AKillWhileCardsAreOfferedKeepsThemInTheBag) {
+/// The real game, ended in each way while a level-up waits for its pick.
+class UnpickedCards : public Levels, public testing::WithParamInterface<Ending> {
+protected:
+    /// Of every upgrade, added up.
+    static int AllGrades() {
+        int grades = 0;
+        for (const Ref<Upgrade>& upgrade :
+             DiNodeExternal::Get<UpgradeCollection>()->GetUpgradesCollection()) {
+            grades += upgrade->GetLevel();
+        }
+        return grades;
+    }
+};
+
+// The offer is stored with the level, so the next start shows it again, until a card is picked.
+TEST_P(UnpickedCards, AreOfferedAgainAtTheNextStartUntilOneIsPicked) {
     SetPools(R"({"1": ["Speed", "Capacity"]})");
     // As after a trip to the background: the stage is stored, so the next start continues it.
     User::GetData()->SaveData();
     LevelUpToCards();
-    AwaitTheStore();
-    CrashAndRestart();
+    EndAndRestart(GetParam());
 
-    AwaitStage();
     EXPECT_EQ(Service()->level(), 1);
-    EXPECT_EQ(Preferences::GetString("upgrades_bag"), "Speed,Capacity,");
+    ASSERT_TRUE(RunUntil(AreCardsShown, 3));
+    EXPECT_EQ(Preferences::GetString("upgrades_bag"), "Speed,Capacity,") << "Dealt only once";
+    Run("wait 1\ntap $Card_2/Face");
+    EXPECT_EQ(Named("Capacity")->GetLevel(), 1);
+
+    EndAndRestart(GetParam());
+    RunFor(3);
+    EXPECT_FALSE(AreCardsShown());
+    EXPECT_EQ(Named("Capacity")->GetLevel(), 1);
+    EXPECT_EQ(Named("Speed")->GetLevel(), 0);
 }
+
+// Two level-ups at once, ended before the first has shown its cards: each is dealt in its turn.
+TEST_P(UnpickedCards, OfLevelUpsStillOnTheirWayAreDealtInTurn) {
+    User::GetData()->SaveData();
+    const int grades = AllGrades();
+    Service()->LevelUp();
+    Service()->LevelUp();
+    RunFor(0.3);
+    ASSERT_FALSE(AreCardsShown());
+    EndAndRestart(GetParam());
+
+    EXPECT_EQ(Service()->level(), 2);
+    for (int pick = 1; pick <= 2; ++pick) {
+        ASSERT_TRUE(RunUntil(AreCardsShown, 4)) << "pick " << pick;
+        Run("wait 1\ntap $Card_1/Face\nwait 0.8");
+        EXPECT_EQ(AllGrades(), grades + pick);
+        if (AreCardsShown()) {
+            Run("tap $UIUpgradesCards/Panel/Close");
+        }
+        ASSERT_TRUE(RunUntil([] { return !AreCardsShown(); }, 3));
+    }
+    ExpectControl();
+    RunFor(3);
+    EXPECT_FALSE(AreCardsShown());
+}
+
+std::string NameOf(const testing::TestParamInfo<Ending>& ending) {
+    constexpr std::array names = {"Quit", "Kill", "KillInBackground"};
+    return names.at(static_cast<std::size_t>(ending.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, UnpickedCards,
+                         testing::Values(Ending::Quit, Ending::Kill, Ending::KillInBackground),
+                         NameOf);
 
 TEST_F(Levels, AnAdvertBuysASecondCard) {
     SetPools(R"({"1": ["Speed", "Capacity"]})");
