@@ -193,6 +193,38 @@ TEST_F(FirstStage, ADamagedEntryFailsAlone) {
     EXPECT_FALSE(At<Building>("$Sawmill")->IsBuilt());
 }
 
+// A boost or an advert lets him carry more than his capacity, and each way of ending the game
+// keeps all of it, in its order.
+TEST_F(FirstStage, WhatHeCarriesPastHisCapacityComesBackWhole) {
+    const auto storedStack = [] {
+        User::GetData()->SaveData();
+        for (const Value& entry : StoredStage()["saveDatas"].Items()) {
+            if (entry["key"] == "Player") {
+                return WriteJson(ParseJson(entry["data"].AsText())["resourceData"]);
+            }
+        }
+        return std::string();
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return PlayerBehaviour::Get()->GetNode()->IsActive(); }, 10));
+    const int capacity = Carried()->maxResourcesCapacity();
+    Carried()->SetDynamicCapacity(true);
+    Give("Log", capacity + 20);
+    Give("Plank", 1);
+    Carried()->SetDynamicCapacity(false);
+    const std::string stored = storedStack();
+
+    for (const Ending ending : {Ending::Quit, Ending::Kill, Ending::KillInBackground}) {
+        EndAndRestart(ending);
+        EXPECT_EQ(CountCarried("Log"), capacity + 20);
+        EXPECT_EQ(CountCarried("Plank"), 1);
+        EXPECT_FALSE(Carried()->AddResource(ResourceData::Named("Log")->CreateModel(),
+                                            ResourceMoveType::linear))
+            << "Nothing more until he is below his capacity";
+        EXPECT_EQ(storedStack(), stored);
+    }
+}
+
 TEST_F(FirstStage, OneSeedGivesOneRun) {
     std::vector<std::string> hashes;
     for (int run = 0; run < 2; ++run) {
