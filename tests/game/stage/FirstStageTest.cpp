@@ -47,8 +47,11 @@ protected:
         Value progress = Value::Map();
         const Value stage = StoredStage();
         for (const Value& entry : stage["saveDatas"].Items()) {
-            // A workshop's feeding pad is written, but by design never loaded.
-            if (entry["key"].AsText().ends_with("Input:ResourcesCollector")) {
+            // A workshop's feeding pad is written, but by design never loaded; so is a delivery's
+            // order, which ends with the game.
+            const std::string& key = entry["key"].AsText();
+            if (key.ends_with("Input:ResourcesCollector") ||
+                key.ends_with("Doorstep/Order:ResourcesCollector")) {
                 continue;
             }
             const Value data = ParseJson(entry["data"].AsText());
