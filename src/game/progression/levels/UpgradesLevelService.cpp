@@ -85,7 +85,7 @@ void UpgradesLevelService::OnFirstFrame() {
         Load();
     }
     _isLoaded = true;
-    if (_levelUpsOwed > 0) {
+    if (_levelUpsOwed > 0 && !Settings::GetSettings()->disableLvlup) {
         Start(OfferOwedCards(_level - _levelUpsOwed + 1, _level));
     }
 
