@@ -210,17 +210,18 @@ const UpgradeList& UpgradesLevelService::DealCards(int newLevel) {
     return _offer;
 }
 
-/// As the level-ups would have come, once everything on the stage has started.
+/// As the level-ups would have come, once everything on the stage has started: one after the other,
+/// so that however many are owed, only one waits for the screen at a time.
 Routine UpgradesLevelService::OfferOwedCards(int firstLevel, int lastLevel) {
     ++_levelUpsWaiting;
     co_await NextFrame();
     co_await Until(IsStageUp);
-    --_levelUpsWaiting;
 
     Log::Info("offering the cards of levels {} to {} again", firstLevel, lastLevel);
     for (int level = firstLevel; level <= lastLevel; ++level) {
-        Start(PlayLevelUp(level));
+        co_await PlayLevelUp(level);
     }
+    --_levelUpsWaiting;
 }
 
 void UpgradesLevelService::UnlockUpgradeCard(Ref<Upgrade> upgrade) {
