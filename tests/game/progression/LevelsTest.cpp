@@ -36,10 +36,36 @@ protected:
 
     static void SetPools(std::string_view json) { Loader()->LoadCardsSequence(ParseJson(json)); }
 
+    /// Of every upgrade, added up.
+    static int AllGrades() {
+        int grades = 0;
+        for (const Ref<Upgrade>& upgrade :
+             DiNodeExternal::Get<UpgradeCollection>()->GetUpgradesCollection()) {
+            grades += upgrade->GetLevel();
+        }
+        return grades;
+    }
+
     void LevelUpToCards() {
         Service()->LevelUp();
         RunFor(1.8);
         ASSERT_TRUE(AreCardsShown());
+    }
+
+    /// Starts again at level 2 on a store that owes so many level-ups of cards, and holds this
+    /// offer, as written by another writer or left by a fault; and the upgrade `maxed` at its top.
+    void StartOwing(std::string_view owed, std::string_view offer, std::string_view maxed = {}) {
+        // As after a trip to the background: the stage is stored, so the next start continues it.
+        User::GetData()->SaveData();
+        if (!maxed.empty()) {
+            Preferences::SetInt(fmt::format("{} grade", maxed), Named(maxed)->GetLevelsCount());
+        }
+        Preferences::SetInt("upgrades_total_level", 2);
+        Preferences::SetString("upgrades_owed_level_ups", owed);
+        Preferences::SetString("upgrades_offer", offer);
+        Preferences::Flush();
+        CrashAndRestart();
+        AwaitStage();
     }
 
     void ExpectControl() {
@@ -108,18 +134,7 @@ TEST_F(Levels, AKillJustAfterACardPickOrABuildingLosesNeither) {
 }
 
 /// The real game, ended in each way while a level-up waits for its pick.
-class UnpickedCards : public Levels, public testing::WithParamInterface<Ending> {
-protected:
-    /// Of every upgrade, added up.
-    static int AllGrades() {
-        int grades = 0;
-        for (const Ref<Upgrade>& upgrade :
-             DiNodeExternal::Get<UpgradeCollection>()->GetUpgradesCollection()) {
-            grades += upgrade->GetLevel();
-        }
-        return grades;
-    }
-};
+class UnpickedCards : public Levels, public testing::WithParamInterface<Ending> {};
 
 // The offer is stored with the level, so the next start shows it again, until a card is picked.
 TEST_P(UnpickedCards, AreOfferedAgainAtTheNextStartUntilOneIsPicked) {
@@ -175,6 +190,56 @@ std::string NameOf(const testing::TestParamInfo<Ending>& ending) {
 INSTANTIATE_TEST_SUITE_P(Endings, UnpickedCards,
                          testing::Values(Ending::Quit, Ending::Kill, Ending::KillInBackground),
                          NameOf);
+
+// What is owed reads as far as it holds good, and never more level-ups than were reached.
+TEST_F(Levels, OwedCardsStoredDamagedAreReadAsFarAsTheyHoldGood) {
+    struct Case {
+        std::string_view owed;
+        std::string_view offer;
+        std::string_view maxed; ///< An upgrade stored at its top level.
+        int screens;            ///< Of cards, at the next start.
+        std::string_view firstPick;
+    };
+    const Case cases[] = {
+        {"-3", "Capacity,", "", 0, ""},
+        {"many", "Capacity,", "", 0, ""},
+        {"1", "Gone,,Capacity,", "", 1, "Capacity"},
+        {"1", "Gone,", "", 1, ""},
+        {"99999999999", "Capacity,", "", 2, "Capacity"},
+        {"1", "Capacity,Speed,", "Capacity", 1, "Speed"},
+    };
+    for (const Case& stored : cases) {
+        StartOwing(stored.owed, stored.offer, stored.maxed);
+        for (int screen = 0; screen < stored.screens; ++screen) {
+            ASSERT_TRUE(RunUntil(AreCardsShown, 4)) << stored.owed << " " << stored.offer;
+            const int grades = AllGrades();
+            const int picked = stored.firstPick.empty() ? 0 : Named(stored.firstPick)->GetLevel();
+            Run("wait 1\ntap $Card_1/Face\nwait 0.8");
+            EXPECT_EQ(AllGrades(), grades + 1) << stored.owed << " " << stored.offer;
+            if (screen == 0 && !stored.firstPick.empty()) {
+                EXPECT_EQ(Named(stored.firstPick)->GetLevel(), picked + 1)
+                    << stored.owed << " " << stored.offer;
+            }
+            if (AreCardsShown()) {
+                Run("tap $UIUpgradesCards/Panel/Close");
+            }
+            ASSERT_TRUE(RunUntil([] { return !AreCardsShown(); }, 3));
+        }
+        RunFor(3);
+        EXPECT_FALSE(AreCardsShown()) << stored.owed << " " << stored.offer;
+        EXPECT_EQ(Service()->level(), 2);
+    }
+}
+
+// Left over with no level-up owed, an offer is not what the next level-up shows: it deals its own.
+TEST_F(Levels, AnOfferStoredWithNoLevelUpOwedIsNotShown) {
+    StartOwing("0", "Speed,");
+    SetPools(R"({"1": [], "2": [], "3": ["Capacity"]})");
+    LevelUpToCards();
+    Run("tap $Card_1/Face");
+    EXPECT_EQ(Named("Capacity")->GetLevel(), 1);
+    EXPECT_EQ(Named("Speed")->GetLevel(), 0);
+}
 
 TEST_F(Levels, AnAdvertBuysASecondCard) {
     SetPools(R"({"1": ["Speed", "Capacity"]})");

@@ -305,8 +305,11 @@ void UpgradesLevelService::Load() {
         _seqeunce.SetBag(std::move(bag));
     }
 
+    // An offer belongs to the first level-up owed; with none owed, it is left over from a fault.
     _levelUpsOwed = Clamp(Preferences::GetInt(storedOwedKey), 0, _level);
-    _offer = UpgradesNamed(Preferences::GetString(storedOfferKey), upgrades);
+    if (_levelUpsOwed > 0) {
+        _offer = UpgradesNamed(Preferences::GetString(storedOfferKey), upgrades);
+    }
 }
 
 } // namespace game
