@@ -90,26 +90,31 @@ start "$run" "$work/look"
 wait "$pid" || fail "ended with a fault"
 check_start
 
-# ask_store QUERY: what the store on the disk answers, while the game may be writing it.
+# ask_store QUERY: what the store on the disk answers, while the game may be writing it. Asked
+# before the game has made it, the tool would make an empty one.
 ask_store() {
-    sqlite3 -cmd ".timeout 2000" "$work/$data/preferences.sqlite" "$1" 2>/dev/null || true
+    local store="$work/$data/preferences.sqlite"
+    [[ -e $store ]] || return 0
+    sqlite3 -cmd ".timeout 2000" "$store" "$1" 2>/dev/null || true
 }
 
 # kill_once_stored QUERY ANSWER: kills the game once the store holds that, and fails if it never
-# comes to hold it.
+# comes to hold it, or the game ends first.
 kill_once_stored() {
     local tries
     for ((tries = 0; tries < 400; ++tries)); do
         [[ $(ask_store "$1") == "$2" ]] && break
+        kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    ((tries < 400)) || fail "never stored what it was to be killed with"
+    [[ $(ask_store "$1") == "$2" ]] || fail "never stored what it was to be killed with"
 }
 
 # aimed NAME SEED SCRIPT: starts the game on its own data folder, to be killed at a chosen moment.
 aimed() {
+    run=$1
     data=data-$1
     "$sim" --seed "$2" --data-dir "$work/$data" --script "$3" >"$work/log-$data" 2>&1 &
     pid=$!
