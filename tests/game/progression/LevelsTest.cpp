@@ -191,6 +191,30 @@ INSTANTIATE_TEST_SUITE_P(Endings, UnpickedCards,
                          testing::Values(Ending::Quit, Ending::Kill, Ending::KillInBackground),
                          NameOf);
 
+// Ended again and again with the same cards up, it still owes one level-up: dealt once, and
+// settled by one pick.
+TEST_F(Levels, UnpickedCardsOutlastEndingsOfEveryKindInARow) {
+    SetPools(R"({"1": ["Speed", "Capacity"]})");
+    User::GetData()->SaveData();
+    LevelUpToCards();
+    for (const Ending ending :
+         {Ending::Quit, Ending::Kill, Ending::KillInBackground, Ending::Quit}) {
+        EndAndRestart(ending);
+        ASSERT_TRUE(RunUntil(AreCardsShown, 3)) << static_cast<int>(ending);
+        EXPECT_EQ(Preferences::GetString("upgrades_bag"), "Speed,Capacity,");
+    }
+    const int grades = AllGrades();
+    Run("wait 1\ntap $Card_2/Face");
+    EXPECT_EQ(AllGrades(), grades + 1);
+    EXPECT_EQ(Named("Capacity")->GetLevel(), 1);
+
+    EndAndRestart(Ending::Kill);
+    RunFor(3);
+    EXPECT_FALSE(AreCardsShown());
+    EXPECT_EQ(Service()->level(), 1);
+    EXPECT_EQ(AllGrades(), grades + 1);
+}
+
 // What is owed reads as far as it holds good, and never more level-ups than were reached.
 TEST_F(Levels, OwedCardsStoredDamagedAreReadAsFarAsTheyHoldGood) {
     struct Case {
