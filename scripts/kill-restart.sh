@@ -3,7 +3,9 @@
 # Lets the autoplayer play on one data folder, kills the game at random moments, half of them aimed
 # at the middle of a flush of the store, and starts it again. Each start must find the state that
 # the last completed flush stored, whole: not a torn one, nor an older one. The game's save journal
-# tells which states those are. Build first, with scripts/build.sh release.
+# tells which states those are. Then two kills at chosen moments: with a level-up's cards on the
+# screen, and in the background while carrying more than the capacity; the next start must offer
+# the cards again, and give back all that was carried. Build first, with scripts/build.sh release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -87,6 +89,82 @@ run=$((kills + 1))
 start "$run" "$work/look"
 wait "$pid" || fail "ended with a fault"
 check_start
+
+# ask_store QUERY: what the store on the disk answers, while the game may be writing it. Asked
+# before the game has made it, the tool would make an empty one.
+ask_store() {
+    local store="$work/$data/preferences.sqlite"
+    [[ -e $store ]] || return 0
+    sqlite3 -cmd ".timeout 2000" "$store" "$1" 2>/dev/null || true
+}
+
+# kill_once_stored QUERY ANSWER: kills the game once the store holds that, and fails if it never
+# comes to hold it, or the game ends first.
+kill_once_stored() {
+    local tries
+    for ((tries = 0; tries < 400; ++tries)); do
+        [[ $(ask_store "$1") == "$2" ]] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [[ $(ask_store "$1") == "$2" ]] || fail "never stored what it was to be killed with"
+}
+
+# aimed NAME SEED SCRIPT: starts the game on its own data folder, to be killed at a chosen moment.
+aimed() {
+    run=$1
+    data=data-$1
+    "$sim" --seed "$2" --data-dir "$work/$data" --script "$3" >"$work/log-$data" 2>&1 &
+    pid=$!
+}
+
+# What the player carries, as the stage save holds it.
+carried="select json_array_length(json_extract(d.value, '$.data'), '$.resourceData')
+    from preferences p, json_each(p.value, '$.saveDatas') d
+    where p.key = 'Save Data_1' and json_extract(d.value, '$.key') = 'Player'"
+
+# Cards shown and not picked come back at the next start, and a pick raises a grade.
+# shellcheck disable=SC2016 # The "$" of a game's path stays as it is.
+kill_with_cards_up() {
+    local grades
+    printf '%s\n' 'autoplay seconds 60' 'call World/Upgrades UpgradesLevelService.LevelUp' \
+        'wait 3' 'wait 100000' >"$work/cards-up"
+    aimed cards 3 "$work/cards-up"
+    kill_once_stored "select value != '' from preferences where key = 'upgrades_offer'" 1
+
+    grades=$(ask_store "select sum(value) from preferences where key like '% grade'")
+    printf '%s\n' 'wait 5' 'tap $Card_1/Face' 'wait 2' >"$work/pick"
+    aimed cards 3 "$work/pick"
+    wait "$pid" || fail "offered no cards to pick after a kill with them on the screen"
+    [[ $(ask_store "select sum(value) from preferences where key like '% grade'") -gt $grades ]] ||
+        fail "a pick of the cards that came back raised no grade"
+}
+
+# What the player carries past his capacity, from a rewarded pile of logs, comes back whole after
+# a kill in the background, and the next save stores all of it again.
+# shellcheck disable=SC2016 # The "$" of a game's path stays as it is.
+kill_carrying_past_capacity() {
+    local load
+    printf '%s\n' 'autoplay seconds 60' \
+        'call $Lumberjacks/Offer AddRewardResourceButton.OnResourceCollect' \
+        'wait 5' 'background' 'wait 100000' >"$work/carry"
+    aimed carry 5 "$work/carry"
+    kill_once_stored "select coalesce(($carried), 0) > 30" 1
+
+    load=$(ask_store "$carried")
+    echo 'wait 5' >"$work/stay"
+    aimed carry 5 "$work/stay"
+    wait "$pid" || fail "ended with a fault after a kill carrying $load items"
+    [[ $(ask_store "$carried") == "$load" ]] ||
+        fail "stored $(ask_store "$carried") carried items after a restart with $load"
+}
+
+{
+    kill_with_cards_up
+    kill_carrying_past_capacity
+} 2> >(grep -v ' Killed ' >&2)
 
 echo "kill-restart: $kills kills, $in_flush of them during a flush; $stored flushes completed;" \
     "$failures failures, in $((SECONDS - began)) s"

@@ -56,12 +56,17 @@ std::string RoundAsWritten(Real value, int decimals) {
     return value < 0 && !isZero ? "-" + digits : digits;
 }
 
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
+std::string_view WithoutPlus(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }
+    return text;
+}
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = WithoutPlus(text);
 
     Number number{};
     const char* const end = text.data() + text.size();
@@ -95,6 +100,27 @@ std::size_t PieceLength(std::string_view pattern) {
         ++length;
     }
     return length;
+}
+
+/// Any finite number, however large or small: one beyond a double's range is infinite, or 0 when it
+/// is that near to 0.
+std::optional<double> ParseUnbounded(std::string_view text) {
+    text = WithoutPlus(text);
+    double number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (stop != end || text.empty()) {
+        return std::nullopt;
+    }
+    if (error == std::errc::result_out_of_range) {
+        const bool isTiny = Contains(text, "e-") || Contains(text, "E-");
+        const double huge = std::numeric_limits<double>::infinity();
+        return isTiny ? 0.0 : (text.starts_with('-') ? -huge : huge);
+    }
+    if (error != std::errc() || !std::isfinite(number)) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 } // namespace
@@ -183,6 +209,23 @@ std::optional<float> ParseFloat(std::string_view text) {
 
 std::optional<double> ParseDouble(std::string_view text) {
     return ParseNumber<double>(text);
+}
+
+std::optional<int> ParseNearestInt(std::string_view text) {
+    const std::optional<double> number = ParseUnbounded(text);
+    if (!number || std::trunc(*number) != *number) {
+        return std::nullopt;
+    }
+    return TruncateToInt(*number);
+}
+
+std::optional<float> ParseNearestFloat(std::string_view text) {
+    const std::optional<double> number = ParseUnbounded(text);
+    if (!number) {
+        return std::nullopt;
+    }
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(Clamp(*number, -largest, largest));
 }
 
 std::optional<bool> ParseBool(std::string_view text) {

@@ -48,6 +48,12 @@ std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
+/// As the two above, but a number that does not fit gives the nearest value the type holds, and
+/// for an integer any whole number will do ("1e3", "12.0"). For numbers that a program outside
+/// this one may have written, and that must not be lost for being too large.
+std::optional<int> ParseNearestInt(std::string_view text);
+std::optional<float> ParseNearestFloat(std::string_view text);
+
 /// "true" or "false", in any case.
 std::optional<bool> ParseBool(std::string_view text);
 

@@ -27,6 +27,12 @@ void CheckSql(sqlite3* database, int result) {
     throw std::runtime_error(sqlite3_errmsg(database));
 }
 
+/// Another writer may have stored a double that no float holds: it reads as the nearest one.
+float AsFloat(double value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::isfinite(value) ? Clamp(value, -largest, largest) : value);
+}
+
 void ExecuteSql(sqlite3* database, const char* sql) {
     CheckSql(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
 }
@@ -65,7 +71,7 @@ public:
         case SQLITE_INTEGER:
             return TruncateToInt(sqlite3_column_double(_statement, column));
         case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(_statement, column));
+            return AsFloat(sqlite3_column_double(_statement, column));
         case SQLITE_NULL: // How SQLite stores a float that is not a number.
             return std::numeric_limits<float>::quiet_NaN();
         default:

@@ -42,15 +42,52 @@ void LoadStore(const std::filesystem::path& path) {
     Store().file = std::move(file);
 }
 
-/// Renames the file to the first free name of the form "NAME.damaged-N".
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
-    for (int number = 1;; ++number) {
-        std::filesystem::path aside = fmt::format("{}.damaged-{}", file.string(), number);
-        if (!std::filesystem::exists(aside)) {
-            std::filesystem::rename(file, aside);
-            return aside;
+/// Each copy holds a whole store, so only so many are kept: as many as of an unreadable stage
+/// record.
+constexpr int mostDamagedCopies = 8;
+
+constexpr std::string_view damagedSuffix = ".damaged-";
+
+struct DamagedCopy {
+    int number = 0;
+    std::filesystem::path path;
+
+    auto operator<=>(const DamagedCopy&) const = default;
+};
+
+/// The copies "NAME.damaged-N" beside the file, from the oldest.
+std::vector<DamagedCopy> DamagedCopies(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + std::string(damagedSuffix);
+    std::vector<DamagedCopy> copies;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::absolute(file).parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix)) {
+            if (const std::optional<int> number = text::ParseInt(name.substr(prefix.size()))) {
+                copies.push_back({*number, entry.path()});
+            }
         }
     }
+    std::ranges::sort(copies);
+    return copies;
+}
+
+/// Renames the file to "NAME.damaged-N", N one past the newest copy's, and removes the oldest
+/// copies beyond the bound.
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    const std::vector<DamagedCopy> copies = DamagedCopies(file);
+    const std::int64_t next = copies.empty() ? 1 : std::int64_t{copies.back().number} + 1;
+    const std::filesystem::path aside = fmt::format("{}{}{}", file.string(), damagedSuffix, next);
+    std::filesystem::rename(file, aside);
+
+    // One that cannot be removed is no reason not to start.
+    const auto surplus = std::ssize(copies) + 1 - mostDamagedCopies;
+    for (std::ptrdiff_t oldest = 0; oldest < surplus; ++oldest) {
+        std::error_code error;
+        std::filesystem::remove(copies[oldest].path, error);
+    }
+    return aside;
 }
 
 void LoadStoreOrStartAfresh(const std::filesystem::path& file) {
@@ -131,22 +168,50 @@ void BeginBackgroundWrite(PreferenceStore& store) {
         BackgroundWrite{std::exchange(store.changed, {}), std::move(outcome), store.latestFlush};
 }
 
-/// A number that a hand edit or another writer has stored as text.
+/// How a number of each type is read from text, and named in a warning.
 template <class T>
-std::optional<T> NumberInText(const Preference& value) {
+struct NumberKind;
+
+template <>
+struct NumberKind<int> {
+    static constexpr std::string_view name = "an integer";
+    static std::optional<int> Exact(std::string_view text) { return text::ParseInt(text); }
+    static std::optional<int> Nearest(std::string_view text) { return text::ParseNearestInt(text); }
+};
+
+template <>
+struct NumberKind<float> {
+    static constexpr std::string_view name = "a float";
+    static std::optional<float> Exact(std::string_view text) { return text::ParseFloat(text); }
+    static std::optional<float> Nearest(std::string_view text) {
+        return text::ParseNearestFloat(text);
+    }
+};
+
+/// A number that a hand edit or another writer has stored as text. One that the type cannot hold
+/// reads as the nearest that it can: a wallet or a level is not emptied for being too large.
+template <class T>
+std::optional<T> NumberInText(std::string_view key, const Preference& value) {
     const std::string* text = std::get_if<std::string>(&value);
     if (text == nullptr) {
         return std::nullopt;
     }
-    if constexpr (std::is_same_v<T, int>) {
-        return text::ParseInt(*text);
-    } else {
-        return text::ParseFloat(*text);
+    if (const std::optional<T> number = NumberKind<T>::Exact(*text)) {
+        Log::Warning("The preference \"{}\" holds {} as text; reading it as that number", key,
+                     *number);
+        return number;
     }
+    if (const std::optional<T> nearest = NumberKind<T>::Nearest(*text)) {
+        Log::Warning("The preference \"{}\" holds '{}' as text; reading it as the nearest value "
+                     "that {} can hold, {}",
+                     key, *text, NumberKind<T>::name, *nearest);
+        return nearest;
+    }
+    return std::nullopt;
 }
 
 template <class T>
-std::optional<T> FindNumber(std::string_view key, std::string_view typeName) {
+std::optional<T> FindNumber(std::string_view key) {
     const auto found = Store().table.find(key);
     if (found == Store().table.end()) {
         return std::nullopt;
@@ -154,12 +219,10 @@ std::optional<T> FindNumber(std::string_view key, std::string_view typeName) {
     if (const T* value = std::get_if<T>(&found->second)) {
         return *value;
     }
-    if (const std::optional<T> number = NumberInText<T>(found->second)) {
-        Log::Warning("The preference \"{}\" holds {} as text; reading it as that number", key,
-                     *number);
+    if (const std::optional<T> number = NumberInText<T>(key, found->second)) {
         return number;
     }
-    Log::Warning("The preference \"{}\" is not {}", key, typeName);
+    Log::Warning("The preference \"{}\" is not {}", key, NumberKind<T>::name);
     return std::nullopt;
 }
 
@@ -194,11 +257,11 @@ void Preferences::Close() {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
-    return FindNumber<int>(key, "an integer").value_or(fallback);
+    return FindNumber<int>(key).value_or(fallback);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
-    return FindNumber<float>(key, "a float").value_or(fallback);
+    return FindNumber<float>(key).value_or(fallback);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {

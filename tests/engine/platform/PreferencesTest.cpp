@@ -88,6 +88,58 @@ TEST_F(PreferencesTest, FilesThatAreNotStoresAreMovedAsideAndNeverOverwritten) {
     }
 }
 
+TEST_F(PreferencesTest, OfTheCopiesOfDamagedStoresOnlyTheNewestAreKept) {
+    constexpr int damages = 11;
+    for (int damage = 1; damage <= damages; ++damage) {
+        Preferences::Close();
+        std::ofstream(file) << "damage " << damage;
+        Preferences::Open(file);
+    }
+
+    for (int number = 1; number <= damages; ++number) {
+        const std::string copy = fmt::format("{}.damaged-{}", file.string(), number);
+        std::string kept;
+        std::getline(std::ifstream(copy), kept);
+        EXPECT_EQ(kept, number > damages - 8 ? fmt::format("damage {}", number) : "") << copy;
+    }
+}
+
+// A hand or another program may have written them; what the type cannot hold is not lost for
+// that, but read as the nearest value that it can hold.
+TEST_F(PreferencesTest, ANumberBeyondItsTypeReadsAsTheNearestOneItHolds) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    constexpr float largest = std::numeric_limits<float>::max();
+    struct Case {
+        std::string_view text;
+        int asInteger;
+        float asFloat;
+    };
+    const Case cases[] = {
+        {"99999999999", most, 99999999999.0f},
+        {"-99999999999", least, -99999999999.0f},
+        {"2147483648", most, 2147483648.0f},
+        {"-2147483649", least, -2147483649.0f},
+        {"1e10", most, 1e10f},
+        {" +3e2 ", 300, 300},
+        {"1e39", most, largest},
+        {"-1e39", least, -largest},
+        {"1e400", most, largest},
+        {"-1e400", least, -largest},
+        {"1e-400", 0, 0},
+        {"2.5", 7, 2.5f},
+        {"inf", 7, 7},
+        {"nan", 7, 7},
+    };
+    for (const Case& stored : cases) {
+        Preferences::SetString("stored", stored.text);
+        EXPECT_EQ(Preferences::GetInt("stored", 7), stored.asInteger) << stored.text;
+        EXPECT_EQ(Preferences::GetFloat("stored", 7), stored.asFloat) << stored.text;
+    }
+    EXPECT_TRUE(Logged("\"stored\" holds '99999999999' as text; reading it as the nearest value "
+                       "that an integer can hold, 2147483647"));
+}
+
 TEST_F(PreferencesTest, AStoreInUseOrInAnImpossiblePlaceIsRefused) {
     Preferences::Close();
     const PreferenceFile otherCopy(file);

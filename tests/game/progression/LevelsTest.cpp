@@ -18,8 +18,6 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 namespace testing_support {
 namespace {
 
@@ -38,18 +36,36 @@ protected:
 
     static void SetPools(std::string_view json) { Loader()->LoadCardsSequence(ParseJson(json)); }
 
+    /// Of every upgrade, added up.
+    static int AllGrades() {
+        int grades = 0;
+        for (const Ref<Upgrade>& upgrade :
+             DiNodeExternal::Get<UpgradeCollection>()->GetUpgradesCollection()) {
+            grades += upgrade->GetLevel();
+        }
+        return grades;
+    }
+
     void LevelUpToCards() {
         Service()->LevelUp();
         RunFor(1.8);
         ASSERT_TRUE(AreCardsShown());
     }
 
-    /// Until what was handed to the store is on the disk, which takes some milliseconds.
-    void AwaitTheStore() {
-        for (int frame = 0; frame < 10000 && Preferences::IsWriting(); ++frame) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    /// Starts again at level 2 on a store that owes so many level-ups of cards, and holds this
+    /// offer, as written by another writer or left by a fault; and the upgrade `maxed` at its top.
+    void StartOwing(std::string_view owed, std::string_view offer, std::string_view maxed = {}) {
+        // As after a trip to the background: the stage is stored, so the next start continues it.
+        User::GetData()->SaveData();
+        if (!maxed.empty()) {
+            Preferences::SetInt(fmt::format("{} grade", maxed), Named(maxed)->GetLevelsCount());
         }
+        Preferences::SetInt("upgrades_total_level", 2);
+        Preferences::SetString("upgrades_owed_level_ups", owed);
+        Preferences::SetString("upgrades_offer", offer);
+        Preferences::Flush();
+        CrashAndRestart();
+        AwaitStage();
     }
 
     void ExpectControl() {
@@ -117,18 +133,136 @@ TEST_F(Levels, AKillJustAfterACardPickOrABuildingLosesNeither) {
     EXPECT_EQ(Preferences::GetInt("Local Buildings Complete Level"), 1);
 }
 
-// The offer is in the bag, so a kill before the pick brings its cards back at a later level.
-TEST_F(Levels, AKillWhileCardsAreOfferedKeepsThemInTheBag) {
+/// The real game, ended in each way while a level-up waits for its pick.
+class UnpickedCards : public Levels, public testing::WithParamInterface<Ending> {};
+
+// The offer is stored with the level, so the next start shows it again, until a card is picked.
+TEST_P(UnpickedCards, AreOfferedAgainAtTheNextStartUntilOneIsPicked) {
     SetPools(R"({"1": ["Speed", "Capacity"]})");
     // As after a trip to the background: the stage is stored, so the next start continues it.
     User::GetData()->SaveData();
     LevelUpToCards();
-    AwaitTheStore();
-    CrashAndRestart();
+    EndAndRestart(GetParam());
 
-    AwaitStage();
     EXPECT_EQ(Service()->level(), 1);
-    EXPECT_EQ(Preferences::GetString("upgrades_bag"), "Speed,Capacity,");
+    ASSERT_TRUE(RunUntil(AreCardsShown, 3));
+    EXPECT_EQ(Preferences::GetString("upgrades_bag"), "Speed,Capacity,") << "Dealt only once";
+    Run("wait 1\ntap $Card_2/Face");
+    EXPECT_EQ(Named("Capacity")->GetLevel(), 1);
+
+    EndAndRestart(GetParam());
+    RunFor(3);
+    EXPECT_FALSE(AreCardsShown());
+    EXPECT_EQ(Named("Capacity")->GetLevel(), 1);
+    EXPECT_EQ(Named("Speed")->GetLevel(), 0);
+}
+
+// Two level-ups at once, ended before the first has shown its cards: each is dealt in its turn.
+TEST_P(UnpickedCards, OfLevelUpsStillOnTheirWayAreDealtInTurn) {
+    User::GetData()->SaveData();
+    const int grades = AllGrades();
+    Service()->LevelUp();
+    Service()->LevelUp();
+    RunFor(0.3);
+    ASSERT_FALSE(AreCardsShown());
+    EndAndRestart(GetParam());
+
+    EXPECT_EQ(Service()->level(), 2);
+    for (int pick = 1; pick <= 2; ++pick) {
+        ASSERT_TRUE(RunUntil(AreCardsShown, 4)) << "pick " << pick;
+        Run("wait 1\ntap $Card_1/Face\nwait 0.8");
+        EXPECT_EQ(AllGrades(), grades + pick);
+        if (AreCardsShown()) {
+            Run("tap $UIUpgradesCards/Panel/Close");
+        }
+        ASSERT_TRUE(RunUntil([] { return !AreCardsShown(); }, 3));
+    }
+    ExpectControl();
+    RunFor(3);
+    EXPECT_FALSE(AreCardsShown());
+}
+
+std::string NameOf(const testing::TestParamInfo<Ending>& ending) {
+    constexpr std::array names = {"Quit", "Kill", "KillInBackground"};
+    return names.at(static_cast<std::size_t>(ending.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, UnpickedCards,
+                         testing::Values(Ending::Quit, Ending::Kill, Ending::KillInBackground),
+                         NameOf);
+
+// Ended again and again with the same cards up, it still owes one level-up: dealt once, and
+// settled by one pick.
+TEST_F(Levels, UnpickedCardsOutlastEndingsOfEveryKindInARow) {
+    SetPools(R"({"1": ["Speed", "Capacity"]})");
+    User::GetData()->SaveData();
+    LevelUpToCards();
+    for (const Ending ending :
+         {Ending::Quit, Ending::Kill, Ending::KillInBackground, Ending::Quit}) {
+        EndAndRestart(ending);
+        ASSERT_TRUE(RunUntil(AreCardsShown, 3)) << static_cast<int>(ending);
+        EXPECT_EQ(Preferences::GetString("upgrades_bag"), "Speed,Capacity,");
+    }
+    const int grades = AllGrades();
+    Run("wait 1\ntap $Card_2/Face");
+    EXPECT_EQ(AllGrades(), grades + 1);
+    EXPECT_EQ(Named("Capacity")->GetLevel(), 1);
+
+    EndAndRestart(Ending::Kill);
+    RunFor(3);
+    EXPECT_FALSE(AreCardsShown());
+    EXPECT_EQ(Service()->level(), 1);
+    EXPECT_EQ(AllGrades(), grades + 1);
+}
+
+// What is owed reads as far as it holds good, and never more level-ups than were reached.
+TEST_F(Levels, OwedCardsStoredDamagedAreReadAsFarAsTheyHoldGood) {
+    struct Case {
+        std::string_view owed;
+        std::string_view offer;
+        std::string_view maxed; ///< An upgrade stored at its top level.
+        int screens;            ///< Of cards, at the next start.
+        std::string_view firstPick;
+    };
+    const Case cases[] = {
+        {"-3", "Capacity,", "", 0, ""},
+        {"many", "Capacity,", "", 0, ""},
+        {"1", "Gone,,Capacity,", "", 1, "Capacity"},
+        {"1", "Gone,", "", 1, ""},
+        {"99999999999", "Capacity,", "", 2, "Capacity"},
+        {"1", "Capacity,Speed,", "Capacity", 1, "Speed"},
+    };
+    for (const Case& stored : cases) {
+        StartOwing(stored.owed, stored.offer, stored.maxed);
+        for (int screen = 0; screen < stored.screens; ++screen) {
+            ASSERT_TRUE(RunUntil(AreCardsShown, 4)) << stored.owed << " " << stored.offer;
+            const int grades = AllGrades();
+            const int picked = stored.firstPick.empty() ? 0 : Named(stored.firstPick)->GetLevel();
+            Run("wait 1\ntap $Card_1/Face\nwait 0.8");
+            EXPECT_EQ(AllGrades(), grades + 1) << stored.owed << " " << stored.offer;
+            if (screen == 0 && !stored.firstPick.empty()) {
+                EXPECT_EQ(Named(stored.firstPick)->GetLevel(), picked + 1)
+                    << stored.owed << " " << stored.offer;
+            }
+            if (AreCardsShown()) {
+                Run("tap $UIUpgradesCards/Panel/Close");
+            }
+            ASSERT_TRUE(RunUntil([] { return !AreCardsShown(); }, 3));
+        }
+        RunFor(3);
+        EXPECT_FALSE(AreCardsShown()) << stored.owed << " " << stored.offer;
+        EXPECT_EQ(Service()->level(), 2);
+    }
+}
+
+// Left over with no level-up owed, an offer is not what the next level-up shows: it deals its own.
+TEST_F(Levels, AnOfferStoredWithNoLevelUpOwedIsNotShown) {
+    StartOwing("0", "Speed,");
+    SetPools(R"({"1": [], "2": [], "3": ["Capacity"]})");
+    LevelUpToCards();
+    Run("tap $Card_1/Face");
+    EXPECT_EQ(Named("Capacity")->GetLevel(), 1);
+    EXPECT_EQ(Named("Speed")->GetLevel(), 0);
 }
 
 TEST_F(Levels, AnAdvertBuysASecondCard) {

@@ -10,6 +10,7 @@
 #include "framework/screens/UIManager.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/screens/BuildingTutorialPopup.h"
+#include "game/stage/BuildingsProgressTracker.h"
 #include "game/stage/LevelChunk.h"
 #include "game/stage/LevelFinishService.h"
 #include "game/stage/OpenBuildingsSequenceController.h"
@@ -46,8 +47,11 @@ protected:
         Value progress = Value::Map();
         const Value stage = StoredStage();
         for (const Value& entry : stage["saveDatas"].Items()) {
-            // A workshop's feeding pad is written, but by design never loaded.
-            if (entry["key"].AsText().ends_with("Input:ResourcesCollector")) {
+            // A workshop's feeding pad is written, but by design never loaded; so is a delivery's
+            // order, which ends with the game.
+            const std::string& key = entry["key"].AsText();
+            if (key.ends_with("Input:ResourcesCollector") ||
+                key.ends_with("Doorstep/Order:ResourcesCollector")) {
                 continue;
             }
             const Value data = ParseJson(entry["data"].AsText());
@@ -191,6 +195,71 @@ TEST_F(FirstStage, ADamagedEntryFailsAlone) {
     EXPECT_TRUE(At<Building>("$House_1")->IsBuilt());
     EXPECT_TRUE(Logged("failed:no building has the level -7"));
     EXPECT_FALSE(At<Building>("$Sawmill")->IsBuilt());
+}
+
+// A record that could not be read leaves its building a ruin, and the ruin is no longer counted:
+// not even as the player builds it again.
+TEST_F(FirstStage, TheStagesCountOfBuildingsFollowsWhatLoaded) {
+    const auto counted = [] {
+        EXPECT_EQ(Preferences::GetInt("Local Buildings Complete Level"),
+                  BuildingsProgressTracker::instance->currentLevelLocal);
+        return BuildingsProgressTracker::instance->currentLevelLocal;
+    };
+    StartGame();
+    for (const int stored : {-2, -7, std::numeric_limits<int>::min(), 2000000000}) {
+        Run("call $Lumberjacks Building.Upgrade\ncall $House_1 Building.Upgrade");
+        ASSERT_EQ(counted(), 2) << stored;
+        ChangeStoredEntries([stored](Value& entry) {
+            if (entry["key"].AsText().find("Lumberjacks:") != std::string::npos) {
+                entry.Set("data", fmt::format(R"({{"level":{}}})", stored));
+            }
+        });
+
+        CrashAndRestart();
+        AwaitStage();
+        ASSERT_FALSE(At<Building>("$Lumberjacks")->IsBuilt()) << stored;
+        EXPECT_EQ(counted(), 1) << stored;
+        Run("call $Lumberjacks Building.Upgrade");
+        EXPECT_EQ(counted(), 2) << stored;
+
+        // The next round begins with a bare stage.
+        Preferences::DeleteKey("Save Data_1");
+        Preferences::Flush();
+        CrashAndRestart();
+        AwaitStage();
+    }
+}
+
+// A boost or an advert lets him carry more than his capacity, and each way of ending the game
+// keeps all of it, in its order.
+TEST_F(FirstStage, WhatHeCarriesPastHisCapacityComesBackWhole) {
+    const auto storedStack = [] {
+        User::GetData()->SaveData();
+        for (const Value& entry : StoredStage()["saveDatas"].Items()) {
+            if (entry["key"] == "Player") {
+                return WriteJson(ParseJson(entry["data"].AsText())["resourceData"]);
+            }
+        }
+        return std::string();
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return PlayerBehaviour::Get()->GetNode()->IsActive(); }, 10));
+    const int capacity = Carried()->maxResourcesCapacity();
+    Carried()->SetDynamicCapacity(true);
+    Give("Log", capacity + 20);
+    Give("Plank", 1);
+    Carried()->SetDynamicCapacity(false);
+    const std::string stored = storedStack();
+
+    for (const Ending ending : {Ending::Quit, Ending::Kill, Ending::KillInBackground}) {
+        EndAndRestart(ending);
+        EXPECT_EQ(CountCarried("Log"), capacity + 20);
+        EXPECT_EQ(CountCarried("Plank"), 1);
+        EXPECT_FALSE(Carried()->AddResource(ResourceData::Named("Log")->CreateModel(),
+                                            ResourceMoveType::linear))
+            << "Nothing more until he is below his capacity";
+        EXPECT_EQ(storedStack(), stored);
+    }
 }
 
 TEST_F(FirstStage, OneSeedGivesOneRun) {

@@ -175,8 +175,7 @@ std::string PlayerBuilder::Save() const {
 void PlayerBuilder::Load(const std::string& data) {
     const auto record = FromJson<BuilderSaveData>(data);
     for (const BuilderResourceData& saved : record.resourceData) {
-        _resourceHolder->AddResource(ResourceData::Named(saved.resourceName)->CreateModel(),
-                                     ResourceMoveType::linear);
+        _resourceHolder->RestoreResource(ResourceData::Named(saved.resourceName)->CreateModel());
     }
 
     const Ref<Node> spawnPoint = LevelChunk::GetClosestPoint(record.builderPosition, false);

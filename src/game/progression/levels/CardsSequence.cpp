@@ -23,7 +23,7 @@ bool CardsSequence::CardsPool::IsPoolAvailable() const {
     });
 }
 
-std::string CardsSequence::Bag::GetUpgrades() const {
+std::string UpgradeNames(const UpgradeList& upgrades) {
     std::string names;
     for (const Ref<Upgrade>& upgrade : upgrades) {
         names += upgrade->Name() + ",";
@@ -31,12 +31,22 @@ std::string CardsSequence::Bag::GetUpgrades() const {
     return names;
 }
 
-void CardsSequence::Bag::LoadUpgrades(std::string_view names, const UpgradeCollection& collection) {
+UpgradeList UpgradesNamed(std::string_view names, const UpgradeCollection& collection) {
+    UpgradeList upgrades;
     for (const std::string& name : text::Split(names, ',')) {
         if (const Ref<Upgrade> upgrade = collection.GetUpgrade(name)) {
             upgrades.push_back(upgrade);
         }
     }
+    return upgrades;
+}
+
+std::string CardsSequence::Bag::GetUpgrades() const {
+    return UpgradeNames(upgrades);
+}
+
+void CardsSequence::Bag::LoadUpgrades(std::string_view names, const UpgradeCollection& collection) {
+    std::ranges::copy(UpgradesNamed(names, collection), std::back_inserter(upgrades));
 }
 
 void CardsSequence::Bag::RemoveCompleteFromBag() {

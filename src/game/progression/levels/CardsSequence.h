@@ -8,6 +8,12 @@ class UpgradeCollection;
 
 using UpgradeList = std::vector<Ref<Upgrade>>;
 
+/// Upgrades as the store keeps them: each name followed by a comma.
+std::string UpgradeNames(const UpgradeList& upgrades);
+
+/// Empty pieces and names of no upgrade are left out.
+UpgradeList UpgradesNamed(std::string_view names, const UpgradeCollection& collection);
+
 /// Decides the cards of each level-up: those of its own pool, made up from a bag of the cards that
 /// were passed over before.
 class CardsSequence {

@@ -7,6 +7,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
+#include "framework/user/UserSession.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/progression/upgrades/UpgradeCollection.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr std::string_view storedLevelKey = "upgrades_total_level";
 constexpr std::string_view storedExpKey = "upgrades_total_exp";
 constexpr std::string_view storedBagKey = "upgrades_bag";
+constexpr std::string_view storedOwedKey = "upgrades_owed_level_ups";
+constexpr std::string_view storedOfferKey = "upgrades_offer";
 
 /// Far above what can be reached in play, and far enough from overflowing.
 constexpr int highestPlayerLevel = 1'000'000;
@@ -41,6 +44,17 @@ bool IsScreenFreeForLevelUp() {
     return !*CameraGuideHelper::isRunning &&
            !*OpenBuildingsSequenceController::anySequenceIsRunning &&
            !*UpgradesLevelService::levelupSequenceRunning && !UIManager::IsPopupShown(list.Get());
+}
+
+/// The game runs and the player stands in the stage.
+bool IsStageUp() {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::Get();
+    return User::GetSession()->IsRunning() && player && player->GetNode()->IsActive();
+}
+
+/// A card of an offer that can no longer be taken.
+bool IsClosed(const Ref<Upgrade>& upgrade) {
+    return upgrade->IsMaxLevelReached() || !upgrade->IsAvailable();
 }
 
 } // namespace
@@ -67,11 +81,15 @@ void UpgradesLevelService::OnFirstFrame() {
     if (World::actualWorld->saveResolver->IsNewSave()) {
         _exp = 0;
         SetLevel(0);
+        _levelUpsOwed = 0;
         Save();
     } else {
         Load();
     }
     _isLoaded = true;
+    if (_levelUpsOwed > 0 && !Settings::GetSettings()->disableLvlup) {
+        Start(OfferOwedCards(_level - _levelUpsOwed + 1, _level));
+    }
 
     User::GetData()->onDataSaved.Add(this, &UpgradesLevelService::Save);
     _upgradesCards->onScreenClose.Add(this, &UpgradesLevelService::OnCardsClosed);
@@ -137,12 +155,16 @@ bool UpgradesLevelService::IsLevelUpPending() const {
 void UpgradesLevelService::LevelUp() {
     _exp -= GetCurrentMaxXP();
     SetLevel(_level + 1);
+    const bool offersCards = !Settings::GetSettings()->disableLvlup;
+    if (offersCards) {
+        ++_levelUpsOwed;
+    }
     Save();
 
     Log::Info("level up event :{}", _level);
     ZorvanKit::trackEvent("level_up", _level);
 
-    if (!Settings::GetSettings()->disableLvlup) {
+    if (offersCards) {
         Start(PlayLevelUp(_level));
     }
 }
@@ -155,10 +177,14 @@ Routine UpgradesLevelService::PlayLevelUp(int newLevel) {
     _upgradeLevelBar->PlayLevelUp();
 
     _seqeunce.RemoveCompleteFromBag();
-    const bool hasCards = _seqeunce.HasCards(newLevel - 1);
+    std::erase_if(_offer, IsClosed);
+    const bool hasCards = !_offer.empty() || _seqeunce.HasCards(newLevel - 1);
     const double cardlessEnd = Time::PreciseRealNow() + cardlessLevelUpSeconds;
     if (hasCards) {
         ClearScreenForCards();
+    } else {
+        SettleLevelUp();
+        Save();
     }
 
     co_await GameSeconds(fanfareDelay);
@@ -167,13 +193,49 @@ Routine UpgradesLevelService::PlayLevelUp(int newLevel) {
                              UIUpgradesLevelBar::fillSeconds);
 
     if (hasCards) {
-        _upgradesCards->Show(_seqeunce.GetCardUpgrades(newLevel - 1, cardsOnOffer));
-        // The offer is in the bag now: stored with the level, it is not lost to a kill.
+        _isChoosing = true;
+        _upgradesCards->Show(DealCards(newLevel));
+        // The offer is in the bag now, and stored with the level: it comes back until a pick.
         Save();
     } else {
         co_await RealSeconds(static_cast<float>(cardlessEnd - Time::PreciseRealNow()));
         EndLevelUp();
     }
+}
+
+/// The cards that were dealt for this level-up before the game last ended, if it did so with them
+/// on the screen; otherwise a new offer.
+const UpgradeList& UpgradesLevelService::DealCards(int newLevel) {
+    if (_offer.empty()) {
+        _offer = _seqeunce.GetCardUpgrades(newLevel - 1, cardsOnOffer);
+    }
+    return _offer;
+}
+
+/// As the level-ups would have come, once everything on the stage has started: one after the other,
+/// so that however many are owed, only one waits for the screen at a time.
+Routine UpgradesLevelService::OfferOwedCards(int firstLevel, int lastLevel) {
+    ++_levelUpsWaiting;
+    co_await NextFrame();
+    co_await Until(IsStageUp);
+
+    Log::Info("offering the cards of levels {} to {} again", firstLevel, lastLevel);
+    for (int level = firstLevel; level <= lastLevel; ++level) {
+        co_await PlayLevelUp(level);
+    }
+    --_levelUpsWaiting;
+}
+
+void UpgradesLevelService::UnlockUpgradeCard(Ref<Upgrade> upgrade) {
+    _seqeunce.RemoveFromBag(upgrade);
+    if (std::exchange(_isChoosing, false)) {
+        SettleLevelUp();
+    }
+}
+
+void UpgradesLevelService::SettleLevelUp() {
+    _levelUpsOwed = std::max(_levelUpsOwed - 1, 0);
+    _offer.clear();
 }
 
 void UpgradesLevelService::ClearScreenForCards() {
@@ -189,6 +251,12 @@ void UpgradesLevelService::ClearScreenForCards() {
 }
 
 void UpgradesLevelService::OnCardsClosed() {
+    // Closed with no pick, as an empty offer is.
+    if (std::exchange(_isChoosing, false)) {
+        SettleLevelUp();
+        Save();
+    }
+
     UIManager::GetModule<GamePopupsWindows>()->Show();
     UIManager::GetModule<UIGame>()->Show();
     PlayerBehaviour::Get()->host->resourceHolder()->SetResourcesLocked(false);
@@ -223,6 +291,8 @@ void UpgradesLevelService::Save() const {
     Preferences::SetInt(storedLevelKey, _level);
     Preferences::SetFloat(storedExpKey, _exp);
     Preferences::SetString(storedBagKey, _seqeunce.GetBag().GetUpgrades());
+    Preferences::SetInt(storedOwedKey, _levelUpsOwed);
+    Preferences::SetString(storedOfferKey, UpgradeNames(_offer));
     Preferences::FlushInBackground();
 }
 
@@ -230,10 +300,17 @@ void UpgradesLevelService::Load() {
     SetLevel(Clamp(Preferences::GetInt(storedLevelKey), 0, highestPlayerLevel));
     _exp = Preferences::GetFloat(storedExpKey);
 
+    const UpgradeCollection& upgrades = *FindInParents<UpgradeCollection>();
     if (const std::string names = Preferences::GetString(storedBagKey); !names.empty()) {
         CardsSequence::Bag bag;
-        bag.LoadUpgrades(names, *FindInParents<UpgradeCollection>());
+        bag.LoadUpgrades(names, upgrades);
         _seqeunce.SetBag(std::move(bag));
+    }
+
+    // An offer belongs to the first level-up owed; with none owed, it is left over from a fault.
+    _levelUpsOwed = Clamp(Preferences::GetInt(storedOwedKey), 0, _level);
+    if (_levelUpsOwed > 0) {
+        _offer = UpgradesNamed(Preferences::GetString(storedOfferKey), upgrades);
     }
 }
 

@@ -46,8 +46,8 @@ public:
     void LevelUp();
     void SetLevel(int level) { _level = level; }
 
-    /// A picked card leaves the bag.
-    void UnlockUpgradeCard(Ref<Upgrade> upgrade) { _seqeunce.RemoveFromBag(upgrade); }
+    /// A picked card leaves the bag. The first pick of a level-up settles its choice.
+    void UnlockUpgradeCard(Ref<Upgrade> upgrade);
 
     void SetSequence(std::vector<CardsSequence::CardsPool> pools);
 
@@ -71,6 +71,9 @@ private:
     void CheckLevel();
 
     Routine PlayLevelUp(int newLevel);
+    Routine OfferOwedCards(int firstLevel, int lastLevel);
+    const UpgradeList& DealCards(int newLevel);
+    void SettleLevelUp();
     void ClearScreenForCards();
     void OnCardsClosed();
     void EndLevelUp();
@@ -84,6 +87,15 @@ private:
     float _exp = 0;
     float _expMultiplier = 1;
     int _levelUpsWaiting = 0;
+
+    /// Stored with the level, so that however the game ends, the cards of a level-up are offered
+    /// until one is picked: at the next start if need be.
+    int _levelUpsOwed = 0;
+
+    /// What the card screen shows for the first level-up owed, once it has been dealt.
+    UpgradeList _offer;
+    bool _isChoosing = false; ///< The screen shows the cards of an owed level-up.
+
     Ref<UIUpgradesLevelBar> _upgradeLevelBar;
     Ref<UIUpgradesCards> _upgradesCards;
     bool _upgradesScreenOpened = false;

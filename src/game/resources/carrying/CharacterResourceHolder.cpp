@@ -62,18 +62,29 @@ bool CharacterResourceHolder::GoesToWallet(const ResourceData& kind) const {
 }
 
 bool CharacterResourceHolder::AddResource(ResourcePtr resource, ResourceMoveType) {
+    if (!HasRoomFor(*resource->GetData())) {
+        return false;
+    }
+    RestoreResource(resource);
+    return true;
+}
+
+/// The wallet and virtual items take no place on the stack.
+bool CharacterResourceHolder::HasRoomFor(const ResourceData& kind) const {
+    return GoesToWallet(kind) || kind.isVirtual || _dynamicCapacity ||
+           GetResourceCount(false) < maxResourcesCapacity();
+}
+
+void CharacterResourceHolder::RestoreResource(const ResourcePtr& resource) {
     const ResourceData& kind = *resource->GetData();
     if (GoesToWallet(kind)) {
         _currencyCollector.AddMoneysToStorage(
             resource, kind.IsMoney() ? MoneyType::MainCurrency : MoneyType::SecondaryCurrency);
     } else if (kind.isVirtual) {
         AddVirtual(resource);
-    } else if (_dynamicCapacity || GetResourceCount(false) < maxResourcesCapacity()) {
-        AddPhysical(resource);
     } else {
-        return false;
+        AddPhysical(resource);
     }
-    return true;
 }
 
 void CharacterResourceHolder::AddVirtual(const ResourcePtr& resource) {

@@ -27,6 +27,10 @@ public:
 
     bool AddResource(ResourcePtr resource, ResourceMoveType moveType) override;
 
+    /// As `AddResource`, but past the capacity too: what was carried when the stage was stored
+    /// comes back whole, though a boost or an advert that made the room for it has ended.
+    void RestoreResource(const ResourcePtr& resource);
+
     /// Removes the lowest item of the same kind, which need not be this one.
     bool RemoveResource(ResourcePtr resource, bool destroy) override;
     bool RemoveResource(int id, bool destroy);
@@ -82,6 +86,7 @@ private:
     void OnFrame() override;
 
     bool GoesToWallet(const ResourceData& kind) const;
+    bool HasRoomFor(const ResourceData& kind) const;
     void AddVirtual(const ResourcePtr& resource);
     void AddPhysical(const ResourcePtr& resource);
 
