@@ -61,21 +61,18 @@ TEST_F(SightTest, CountsWhatCoversTheFigureWhateverItsColour) {
     }
 }
 
-// Its load before it, as on his back when he walks away from the camera: he shows through it only
-// where his silhouette ranks over the load's.
+// Its load before it, as on his back when he walks away from the camera, counts like any other
+// cover: he shows through it, unless the load has a silhouette too, over whose meshes none shows.
 TEST_F(SightTest, CountsTheFigureCoveredByItsLoadUnlessItShowsThroughIt) {
     const Ref<Node> figure = AddFloor({}, 8, {0, 1, 0})->GetNode();
     const Ref<Node> load = AddFloor({0, 1, 0}, 4, {0.6f, 0.3f, 0.1f})->GetNode();
-    const auto figureSilhouette = figure->AddComponent<MeshSilhouette>();
-    figureSilhouette->color = Color::white.WithAlpha(0.7f);
-    figureSilhouette->showThrough = 0.5f;
-    load->AddComponent<MeshSilhouette>()->color = Color::white.WithAlpha(0.7f);
+    const auto silhouette = figure->AddComponent<MeshSilhouette>();
+    silhouette->color = Color::white.WithAlpha(0.7f);
+    silhouette->showThrough = 0.5f;
+    EXPECT_NEAR(sim::LookAt(*figure).CoveredShare(), 0, 0.005);
 
-    for (const int rank : {0, 1}) {
-        figureSilhouette->rank = rank;
-        EXPECT_NEAR(sim::LookAt(*figure).CoveredShare(), rank > 0 ? 0 : 0.25, 0.005)
-            << "ranked " << rank;
-    }
+    load->AddComponent<MeshSilhouette>()->color = Color::white.WithAlpha(0.7f);
+    EXPECT_NEAR(sim::LookAt(*figure).CoveredShare(), 0.25, 0.005);
 }
 
 } // namespace
