@@ -14,7 +14,7 @@ struct Cover {
     Color color;
     float x;        ///< The figure's left half stands before green ground, its right before blue.
     bool isBlended; ///< Drawn after what is opaque, such as a bubble in the world.
-    bool figureHasSilhouette; ///< One that shows through at half weight and, hidden, at 0.7.
+    float showThrough; ///< With a silhouette of 0.7 that shows through this much; 0 for none.
     double covered;
 };
 
@@ -28,15 +28,18 @@ TEST_F(SightTest, CountsWhatCoversTheFigureWhateverItsColour) {
     AddFloor({5, -1, 0}, 10, blue);
     const Ref<Node> figure = AddFloor({}, 8, green)->GetNode();
 
-    const std::array<Cover, 8> covers{{
-        {"red before blue ground", red, 3, false, false, 1.0 / 16},
-        {"of its own colour before blue ground", green, 3, false, false, 1.0 / 16},
-        {"red before ground of its colour", red, -3, false, false, 1.0 / 16},
-        {"of its own colour before ground of its colour", green, -3, false, false, 1.0 / 16},
-        {"blended, with nothing to show through it", blue, 3, true, false, 1.0 / 16},
-        {"blended, shown through", blue, 3, true, true, 0},
-        {"of its own colour, shown through as a silhouette", green, 3, false, true, 0},
-        {"none", green, 30, false, false, 0},
+    const std::array<Cover, 10> covers{{
+        {"red before blue ground", red, 3, false, 0, 1.0 / 16},
+        {"of its own colour before blue ground", green, 3, false, 0, 1.0 / 16},
+        {"red before ground of its colour", red, -3, false, 0, 1.0 / 16},
+        {"of its own colour before ground of its colour", green, -3, false, 0, 1.0 / 16},
+        {"blended, with nothing to show through it", blue, 3, true, 0, 1.0 / 16},
+        {"blended, shown through at half", blue, 3, true, 0.5f, 0},
+        {"blended, shown through whole", blue, 3, true, 1, 0},
+        {"of its own colour, shown through as a silhouette", green, 3, false, 0.5f, 0},
+        {"opaque, shown through as a silhouette lighter than the show-through", red, 3, false, 1,
+         0},
+        {"none", green, 30, false, 0, 0},
     }};
     for (const Cover& cover : covers) {
         const Ref<Node> square =
@@ -44,10 +47,10 @@ TEST_F(SightTest, CountsWhatCoversTheFigureWhateverItsColour) {
                      cover.isBlended ? Material::DefaultUnlit() : Material::Create(Shader::Unlit))
                 ->GetNode();
         Ref<MeshSilhouette> silhouette;
-        if (cover.figureHasSilhouette) {
+        if (cover.showThrough > 0) {
             silhouette = figure->AddComponent<MeshSilhouette>();
             silhouette->color = Color::white.WithAlpha(0.7f);
-            silhouette->showThrough = 0.5f;
+            silhouette->showThrough = cover.showThrough;
         }
 
         const sim::Sighting sighting = sim::LookAt(*figure);

@@ -128,11 +128,13 @@ std::vector<Ref<MeshSilhouette>> SilhouettesOf(const Node& figure) {
     return silhouettes;
 }
 
-/// What share of a pixel the figure must have to be seen: what its show-through lays over a cover.
+/// What share of a pixel the figure must have to be seen: the least that it is drawn with where
+/// something covers it, its silhouette behind what is opaque and its show-through under what is
+/// blended.
 float SeenShare(std::span<const Ref<MeshSilhouette>> silhouettes) {
     for (const Ref<MeshSilhouette>& silhouette : silhouettes) {
         if (silhouette->showThrough > 0) {
-            return silhouette->showThrough;
+            return std::min(silhouette->showThrough, silhouette->color.a);
         }
     }
     return plainSeenShare;

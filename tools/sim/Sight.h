@@ -17,8 +17,8 @@ struct Sighting {
 /// figure's renderers alone, and twice with the figure drawn flat in white and then in black, its
 /// silhouettes too. Whatever the figure's colours and whatever stands in front of it, a pixel is
 /// then the same in both but for the figure's share of it. A pixel of the figure is seen where that
-/// share is at least what its show-through gives it over a cover, and covered elsewhere: behind
-/// what it carries too, and behind a cover of its own colour.
+/// share is at least what its silhouette and its show-through give it under a cover, and covered
+/// elsewhere: behind what it carries too, and behind a cover of its own colour.
 /// Each picture that it is given a place for is kept there: the picture itself, and the picture
 /// with the figure's covered pixels in red.
 struct SightPictures {
