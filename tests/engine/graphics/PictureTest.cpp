@@ -294,16 +294,18 @@ TEST_F(PictureTest, ASilhouetteLaysItsMeshesInPartOverWhatIsBlendedInFrontOfThem
     const auto figure = AddFloor({}, 12, pureGreen);
     AddFloor({4, 3, 0}, 6, pureRed);
     AddFloor({-3, 2, 0}, 4, pureBlue, Material::DefaultUnlit());
+    AddFloor({5, 4, 0}, 1, pureBlue, Material::DefaultUnlit());
 
     const auto silhouette = figure->GetNode()->AddComponent<MeshSilhouette>();
     silhouette->color = Color::white.WithAlpha(0.5f);
 
     // Half of the mesh over the blended cover, none over itself, and behind the opaque one only
-    // the flat silhouette.
-    const std::array<std::tuple<float, Color, Color>, 3> expected{{
+    // the flat silhouette, over what is blended in front of that too.
+    const std::array<std::tuple<float, Color, Color>, 4> expected{{
         {-3, pureBlue, {0, 0.5f, 0.5f}},
         {-5.5f, pureGreen, pureGreen},
         {4, {1, 0.5f, 0.5f}, {1, 0.5f, 0.5f}},
+        {5, {0.5f, 0.5f, 1}, {0.5f, 0.5f, 1}},
     }};
     for (const float showThrough : {0.0f, 0.5f}) {
         silhouette->showThrough = showThrough;

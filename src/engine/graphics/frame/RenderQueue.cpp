@@ -51,16 +51,15 @@ const DrawPlan& RenderQueue::Finish() {
     SortByState(_opaque);
     Emit(_opaque, _plan.commands);
 
-    // Once everything opaque is in place, since any of it may hide them.
-    SortByState(_silhouettes);
-    Emit(_silhouettes, _plan.commands);
-
     std::ranges::sort(_sorted, {}, [](const Item& item) {
         return std::tuple(item.order, -item.distance, item.sequence);
     });
     Emit(_sorted, _plan.commands);
 
-    // Over everything blended, since any of it may cover them.
+    // Once everything opaque is in place, since any of it may hide them, and over everything
+    // blended, since any of it may cover them too.
+    SortByState(_silhouettes);
+    Emit(_silhouettes, _plan.commands);
     SortByState(_showThroughs);
     Emit(_showThroughs, _plan.commands);
 
