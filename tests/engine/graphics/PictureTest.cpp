@@ -317,6 +317,57 @@ TEST_F(PictureTest, ASilhouetteLaysItsMeshesInPartOverWhatIsBlendedInFrontOfThem
     }
 }
 
+/// Draws rectangles on the world's ground, one unit up, as a canvas in the world does.
+struct WorldPainter final : Object, DrawSource {
+    struct Patch {
+        float left;
+        float right;
+        TriangleBatch style;
+    };
+
+    void Draw(DrawList& list) override {
+        constexpr std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
+        for (auto [left, right, batch] : patches) {
+            const std::array<FlatVertex, 4> corners{
+                {{{left, 1, -1}}, {{left, 1, 1}}, {{right, 1, 1}}, {{right, 1, -1}}}};
+            batch.vertices = corners;
+            batch.indices = indices;
+            if (!list.GetView().isOverlay) {
+                list.AddTriangles(batch);
+            }
+        }
+    }
+
+    std::vector<Patch> patches;
+};
+
+// What shows through is drawn under the interface in the world: the figure in front of a bubble's
+// panel, which gives way to it, and the bubble's words over the figure, readable.
+TEST_F(PictureTest, AShowThroughStandsInFrontOfABackdropAndUnderTheWordsOnIt) {
+    const auto figure = AddFloor({}, 12, pureGreen);
+    const auto silhouette = figure->GetNode()->AddComponent<MeshSilhouette>();
+    silhouette->color = Color::white.WithAlpha(0.7f);
+    silhouette->showThrough = 1;
+
+    WorldPainter painter;
+    const DrawOrder interface{DrawOrder::interface};
+    painter.patches = {
+        {-8, -2, {.tint = pureBlue, .testsDepth = false, .isBackdrop = true, .order = interface}},
+        {2, 4, {.tint = pureRed, .testsDepth = false, .order = interface}},
+    };
+    DrawSource::Add(&painter);
+
+    Shoot();
+    EXPECT_TRUE(Shows(Ground(-7, 0), pureBlue));
+    EXPECT_TRUE(Shows(Ground(-3, 0), pureGreen));
+    EXPECT_TRUE(Shows(Ground(3, 0), pureRed));
+
+    // A panel that is no backdrop covers it.
+    painter.patches[0].style.isBackdrop = false;
+    Shoot();
+    EXPECT_TRUE(Shows(Ground(-3, 0), pureBlue));
+}
+
 TEST_F(PictureTest, FiveHundredItemsAreOneCallAPassAtAnyScreenSize) {
     for (int item = 0; item < 500; ++item) {
         const Color color{static_cast<float>(item) / 500, 1, 1};
