@@ -54,5 +54,19 @@ TEST_F(ScriptedPlay, EndsAtOnceOnAStageAlreadyReached) {
     EXPECT_LE(Time::FrameCount(), frames + 1);
 }
 
+// A staying player never leaves its stage, so no stage limit could end its play: it is refused
+// before a frame is played, whether or not the stage has been reached.
+TEST_F(ScriptedPlay, RefusesToStayWhileItPlaysToAStage) {
+    settings.stage = 3;
+    StartGame();
+    const std::int64_t frames = Time::FrameCount();
+    for (const char* limit : {"stage 2", "stage 3"}) {
+        EXPECT_THAT([&] { Run(fmt::format("autoplay {} staying", limit)); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("staying")))
+            << limit;
+    }
+    EXPECT_EQ(Time::FrameCount(), frames);
+}
+
 } // namespace
 } // namespace testing_support

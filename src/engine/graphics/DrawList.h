@@ -9,6 +9,10 @@ namespace engine {
 /// Where something comes among the things that are not plainly opaque: by ascending order, then
 /// from far to near, then as submitted. Opaque things of order 0 are drawn before all of those.
 struct DrawOrder {
+    /// From this order on, things come after the silhouettes and show-throughs, as an interface
+    /// does, which must stay readable over what it stands in front of.
+    static constexpr int interface = 1000;
+
     int order = 0;
     Vector3 position; ///< In the world. Give all the pieces of one canvas the same.
 };
@@ -70,6 +74,10 @@ struct TriangleBatch {
     std::optional<Rect> clip;    ///< In the vertices' own x and y, before the transform.
     std::optional<Rect> scissor; ///< In the view's pixels. Unlike `clip`, it costs a draw call.
     bool testsDepth = true;      ///< Whether what is nearer hides it.
+
+    /// Such as a bubble's panel: not drawn where a mesh with a show-through, or its silhouette,
+    /// is, so that the mesh stands in front of it and what is drawn on it stays in front of both.
+    bool isBackdrop = false;
     DrawOrder order;
 };
 

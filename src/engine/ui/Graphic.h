@@ -21,12 +21,17 @@ public:
     /// handlers are hit without this: it is for panels and dimmers.
     bool raycastTarget = false;
 
+    /// On a canvas in the world: a panel, such as a bubble's, that gives way to a figure that
+    /// shows through what covers it, while the rest of the canvas is drawn over the figure.
+    bool isBackdrop = false;
+
 protected:
     /// For a subclass's description, after its first field, which is the one with a short form.
     template <class T>
     static void DescribeGraphic(Type<T>& type) {
         type.Field("color", &Graphic::color);
         type.Field("raycastTarget", &Graphic::raycastTarget);
+        type.Field("isBackdrop", &Graphic::isBackdrop);
     }
 
     void OnEnable() override;

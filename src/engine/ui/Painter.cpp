@@ -17,6 +17,7 @@ void Painter::Begin(DrawList& list, int order) {
     _list = &list;
     _order = order;
     _frame = {};
+    _isBackdrop = false;
     _clips.clear();
 }
 
@@ -28,6 +29,7 @@ void Painter::Flush() {
                          .indices = _indices,
                          .texture = _texture,
                          .testsDepth = false,
+                         .isBackdrop = _isBatchBackdrop,
                          .order = {_order}});
     _vertices.clear();
     _indices.clear();
@@ -118,9 +120,10 @@ void Painter::AddPolygon(Ref<Texture> texture) {
     if (_polygon.empty()) {
         return;
     }
-    if (texture != _texture) {
+    if (texture != _texture || _isBackdrop != _isBatchBackdrop) {
         Flush();
         _texture = texture;
+        _isBatchBackdrop = _isBackdrop;
     }
 
     const auto first = static_cast<std::uint32_t>(_vertices.size());

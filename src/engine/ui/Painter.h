@@ -35,6 +35,9 @@ public:
     DrawList& List() const { return *_list; }
 
     void SetFrame(const Frame& frame) { _frame = frame; }
+
+    /// Whether what follows is a backdrop (`TriangleBatch::isBackdrop`).
+    void SetBackdrop(bool isBackdrop) { _isBackdrop = isBackdrop; }
     float Density() const { return _frame.density; }
     Color Tint() const { return _frame.tint; }
     const std::optional<Rect>& Scissor() const { return _frame.scissor; }
@@ -64,7 +67,9 @@ private:
     Frame _frame;
     std::vector<Plane> _clips; ///< In the world. Their normals point inward, at any length.
 
+    bool _isBackdrop = false;
     Ref<Texture> _texture;
+    bool _isBatchBackdrop = false;
     std::vector<FlatVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<FlatVertex> _polygon;

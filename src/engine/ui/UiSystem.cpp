@@ -6,9 +6,9 @@
 namespace engine {
 namespace {
 
-/// Canvases in the world are drawn together, after the world's own transparent things. Those on the
-/// screen follow, one batch after another.
-constexpr int worldCanvasOrder = 1000;
+/// Canvases in the world are drawn together, after the world's own transparent things and what
+/// shows through them. Those on the screen follow, one batch after another.
+constexpr int worldCanvasOrder = DrawOrder::interface;
 constexpr int screenCanvasOrder = 100000;
 
 /// How far, in canvas units, the widgets of a canvas in the world may stick out of its rectangle.

@@ -294,16 +294,18 @@ TEST_F(PictureTest, ASilhouetteLaysItsMeshesInPartOverWhatIsBlendedInFrontOfThem
     const auto figure = AddFloor({}, 12, pureGreen);
     AddFloor({4, 3, 0}, 6, pureRed);
     AddFloor({-3, 2, 0}, 4, pureBlue, Material::DefaultUnlit());
+    AddFloor({5, 4, 0}, 1, pureBlue, Material::DefaultUnlit());
 
     const auto silhouette = figure->GetNode()->AddComponent<MeshSilhouette>();
     silhouette->color = Color::white.WithAlpha(0.5f);
 
     // Half of the mesh over the blended cover, none over itself, and behind the opaque one only
-    // the flat silhouette.
-    const std::array<std::tuple<float, Color, Color>, 3> expected{{
+    // the flat silhouette, over what is blended in front of that too.
+    const std::array<std::tuple<float, Color, Color>, 4> expected{{
         {-3, pureBlue, {0, 0.5f, 0.5f}},
         {-5.5f, pureGreen, pureGreen},
         {4, {1, 0.5f, 0.5f}, {1, 0.5f, 0.5f}},
+        {5, {0.5f, 0.5f, 1}, {0.5f, 0.5f, 1}},
     }};
     for (const float showThrough : {0.0f, 0.5f}) {
         silhouette->showThrough = showThrough;
@@ -313,6 +315,57 @@ TEST_F(PictureTest, ASilhouetteLaysItsMeshesInPartOverWhatIsBlendedInFrontOfThem
                 << "at " << x << " showing " << showThrough;
         }
     }
+}
+
+/// Draws rectangles on the world's ground, one unit up, as a canvas in the world does.
+struct WorldPainter final : Object, DrawSource {
+    struct Patch {
+        float left;
+        float right;
+        TriangleBatch style;
+    };
+
+    void Draw(DrawList& list) override {
+        constexpr std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
+        for (auto [left, right, batch] : patches) {
+            const std::array<FlatVertex, 4> corners{
+                {{{left, 1, -1}}, {{left, 1, 1}}, {{right, 1, 1}}, {{right, 1, -1}}}};
+            batch.vertices = corners;
+            batch.indices = indices;
+            if (!list.GetView().isOverlay) {
+                list.AddTriangles(batch);
+            }
+        }
+    }
+
+    std::vector<Patch> patches;
+};
+
+// What shows through is drawn under the interface in the world: the figure in front of a bubble's
+// panel, which gives way to it, and the bubble's words over the figure, readable.
+TEST_F(PictureTest, AShowThroughStandsInFrontOfABackdropAndUnderTheWordsOnIt) {
+    const auto figure = AddFloor({}, 12, pureGreen);
+    const auto silhouette = figure->GetNode()->AddComponent<MeshSilhouette>();
+    silhouette->color = Color::white.WithAlpha(0.7f);
+    silhouette->showThrough = 1;
+
+    WorldPainter painter;
+    const DrawOrder interface{DrawOrder::interface};
+    painter.patches = {
+        {-8, -2, {.tint = pureBlue, .testsDepth = false, .isBackdrop = true, .order = interface}},
+        {2, 4, {.tint = pureRed, .testsDepth = false, .order = interface}},
+    };
+    DrawSource::Add(&painter);
+
+    Shoot();
+    EXPECT_TRUE(Shows(Ground(-7, 0), pureBlue));
+    EXPECT_TRUE(Shows(Ground(-3, 0), pureGreen));
+    EXPECT_TRUE(Shows(Ground(3, 0), pureRed));
+
+    // A panel that is no backdrop covers it.
+    painter.patches[0].style.isBackdrop = false;
+    Shoot();
+    EXPECT_TRUE(Shows(Ground(-3, 0), pureBlue));
 }
 
 TEST_F(PictureTest, FiveHundredItemsAreOneCallAPassAtAnyScreenSize) {

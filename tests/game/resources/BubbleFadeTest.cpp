@@ -1,4 +1,5 @@
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/UiImage.h"
 #include "fixtures/StageTest.h"
 
 namespace testing_support {
@@ -27,6 +28,30 @@ TEST_F(Bubbles, APriceFadesWhileThePlayerIsUnderOrBehindItOnTheScreen) {
         PutPlayerAt(place);
         RunFor(2);
         EXPECT_FLOAT_EQ(price->alpha, alpha) << "with the player at " << place.x << ", " << place.z;
+    }
+}
+
+// While a bubble covers the builder, its panel and its tail give way to him, so that he is seen
+// whole under what it says; elsewhere they are plain, since a backdrop costs a draw call.
+TEST_F(Bubbles, APanelGivesWayToThePlayerOnlyWhileItCoversHim) {
+    StartStage(R"(
+- name: Pad
+  template: economy/intake
+  components:
+    ResourcesCollector:
+      requirments: [{resourcesDataType: resources/Plank, reqiredCount: 10}])");
+    const std::array panels{At<UiImage>("$Pad/Price/Bubble"),
+                            At<UiImage>("$Pad/Price/Bubble/Tail")};
+
+    for (const auto& [place, isCovered] :
+         {std::pair(Vector3(5, 0, 5), false), std::pair(Vector3(0.35f, 0, 0), true),
+          std::pair(Vector3(-5, 0, 5), false)}) {
+        PutPlayerAt(place);
+        RunFor(0.5f);
+        for (const Ref<UiImage>& panel : panels) {
+            EXPECT_EQ(panel->isBackdrop, isCovered)
+                << panel->GetNode()->Path() << " with the player at " << place.x << ", " << place.z;
+        }
     }
 }
 

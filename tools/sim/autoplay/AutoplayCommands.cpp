@@ -14,8 +14,9 @@ void WalkToNode(Simulation& simulation, const Arguments& arguments) {
     Autoplayer(simulation).WalkTo(arguments.NodeAt(0)->Position());
 }
 
-/// The words after the limit: "careless", or "staying" to keep to the stage it is on.
-void TakeManner(Autoplayer& player, const Arguments& arguments) {
+/// The words after the limit: "careless", or "staying" to keep to the stage it is on. A staying
+/// player never reaches another stage, so a stage limit would keep it playing for ever.
+void ReadManner(Autoplayer& player, const Arguments& arguments) {
     if (arguments.Count() > 3) {
         throw std::runtime_error("expected one word at most after the limit");
     }
@@ -23,6 +24,10 @@ void TakeManner(Autoplayer& player, const Arguments& arguments) {
     if (manner == "careless") {
         player.BeCareless(Random::Shared().NextBits());
     } else if (manner == "staying") {
+        if (arguments.Text(0) == "stage") {
+            throw std::runtime_error("a staying player never reaches another stage: give it "
+                                     "seconds or frames");
+        }
         player.StayOnStage();
     } else if (!manner.empty()) {
         throw std::runtime_error("expected 'careless', 'staying' or nothing after the limit");
@@ -32,7 +37,7 @@ void TakeManner(Autoplayer& player, const Arguments& arguments) {
 void Autoplay(Simulation& simulation, const Arguments& arguments) {
     Autoplayer player(simulation);
     const std::string limit = arguments.Text(0);
-    TakeManner(player, arguments);
+    ReadManner(player, arguments);
 
     if (limit == "seconds") {
         const double end = Time::PreciseRealNow() + arguments.Number(1);
@@ -61,7 +66,8 @@ void PrintStatus(Simulation&, const Arguments&) {
     {"autoplay seconds|frames|stage N [careless|staying]", Autoplay,
      "plays N seconds or N frames, or until the stage id reaches N. Ids go on rising as\n"
      "the stages come round again (4, 5 ...), so an id already reached returns at once.\n"
-     "A staying player works a stage that has nothing left to build, and never leaves it."},
+     "A staying player works a stage that has nothing left to build, and never leaves it,\n"
+     "so it takes seconds or frames, not a stage."},
     {"status", PrintStatus},
 });
 

@@ -78,8 +78,7 @@ Ref<Node> PartOfPlayer(std::string_view name) {
 /// beside each other.
 Sighting LookAndKeep(const std::filesystem::path& file) {
     SightPictures pictures;
-    const Sighting sighting = LookAt(*PartOfPlayer("Graphic"), PartOfPlayer("Stack").Get(),
-                                     file.empty() ? nullptr : &pictures);
+    const Sighting sighting = LookAt(*PartOfPlayer("Graphic"), file.empty() ? nullptr : &pictures);
     if (!file.empty()) {
         pictures.picture.SavePng(file);
         std::filesystem::path markedFile = file;
@@ -91,7 +90,7 @@ Sighting LookAndKeep(const std::filesystem::path& file) {
 void LookAtBuilder(Simulation&, const Arguments& arguments) {
     const Sighting sighting = LookAndKeep(arguments.Text(0));
     fmt::print("{:.1f}% of the builder's {} pixels are covered\n", sighting.CoveredShare() * 100,
-               sighting.pixels);
+               sighting.figure);
     std::fflush(stdout);
 }
 
@@ -139,11 +138,6 @@ void WatchTheBuilder(Simulation& simulation, const Arguments& arguments) {
 
         const std::string name = fmt::format("{:03}-{}", ++looks, NameOf(spot));
         const Sighting sighting = LookAndKeep(folder.empty() ? "" : folder / (name + ".png"));
-        if (sighting.IsMostlyBehindLoad()) {
-            fmt::print("{} at {:.0f} s: mostly behind his load, left out\n", name,
-                       Time::SinceSceneLoad());
-            return true;
-        }
         stops.push_back({spot, sighting.CoveredShare()});
         fmt::print("{} at {:.0f} s: {:.1f}% of the builder covered\n", name, Time::SinceSceneLoad(),
                    sighting.CoveredShare() * 100);

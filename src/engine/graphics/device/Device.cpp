@@ -51,15 +51,24 @@ void SetScissor(const std::optional<Rect>& area) {
     }
 }
 
-/// The stencil holds 1 where the nearest opaque thing has a silhouette, so that a silhouette never
-/// covers its own mesh, nor itself twice.
+/// The stencil holds `silhouetteMark` where the nearest opaque thing has a silhouette or where a
+/// silhouette has been drawn, so that a silhouette never covers its own mesh, nor itself twice; and
+/// `showThroughMark` too where that mesh shows through, so that a backdrop gives way to it.
+constexpr GLint silhouetteMark = 1;
+constexpr GLint showThroughMark = 2;
+
 void SetStencil(bool writesDepth, const DrawCommand& command) {
-    SetEnabled(GL_STENCIL_TEST, writesDepth || command.isSilhouette);
+    SetEnabled(GL_STENCIL_TEST, writesDepth || command.isSilhouette || command.isBackdrop);
+    const GLint mark = command.showsThrough ? silhouetteMark | showThroughMark : silhouetteMark;
     if (command.isSilhouette) {
-        glStencilFunc(GL_EQUAL, 0, ~0U);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        // Where the silhouette mark is not set yet.
+        glStencilFunc(GL_GREATER, mark, silhouetteMark);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else if (command.isBackdrop) {
+        glStencilFunc(GL_EQUAL, 0, showThroughMark);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     } else {
-        glStencilFunc(GL_ALWAYS, command.hasSilhouette ? 1 : 0, ~0U);
+        glStencilFunc(GL_ALWAYS, command.hasSilhouette ? mark : 0, ~0U);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     }
 }

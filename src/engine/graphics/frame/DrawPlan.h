@@ -29,6 +29,8 @@ struct DrawCommand {
     bool isOutline = false;
     bool hasSilhouette = false; ///< Where it is seen, its silhouette is not drawn.
     bool isSilhouette = false;  ///< Draws only where something nearer hides the mesh.
+    bool showsThrough = false;  ///< With a silhouette: its show-through is drawn too.
+    bool isBackdrop = false;    ///< Gives way to what shows through, and to its silhouettes.
     int firstBone = 0;
     int boneCount = 0;
 

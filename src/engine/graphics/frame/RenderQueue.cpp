@@ -30,7 +30,7 @@ auto StateOf(const DrawCommand& command) {
     const std::uint32_t mesh = command.mesh != nullptr ? command.mesh->Id().index : 0;
     return std::tuple(command.isOutline, command.boneCount, command.surface, mesh, command.subMesh,
                       command.isMirrored, command.firstBone, command.hasSilhouette,
-                      command.isSilhouette);
+                      command.isSilhouette, command.showsThrough, command.isBackdrop);
 }
 
 } // namespace
@@ -51,18 +51,21 @@ const DrawPlan& RenderQueue::Finish() {
     SortByState(_opaque);
     Emit(_opaque, _plan.commands);
 
-    // Once everything opaque is in place, since any of it may hide them.
-    SortByState(_silhouettes);
-    Emit(_silhouettes, _plan.commands);
-
     std::ranges::sort(_sorted, {}, [](const Item& item) {
         return std::tuple(item.order, -item.distance, item.sequence);
     });
-    Emit(_sorted, _plan.commands);
+    const auto interface = std::ranges::find_if(
+        _sorted, [](const Item& item) { return item.order >= DrawOrder::interface; });
+    Emit({_sorted.begin(), interface}, _plan.commands);
 
-    // Over everything blended, since any of it may cover them.
+    // Once everything opaque is in place, since any of it may hide them, and over everything
+    // blended in the world, since any of it may cover them too; but under the interface, whose
+    // backdrops give way to them and whose words and icons stay readable over them.
+    SortByState(_silhouettes);
+    Emit(_silhouettes, _plan.commands);
     SortByState(_showThroughs);
     Emit(_showThroughs, _plan.commands);
+    Emit({interface, _sorted.end()}, _plan.commands);
 
     SortByState(_casters);
     Emit(_casters, _plan.shadowCommands);
@@ -106,6 +109,7 @@ void RenderQueue::AddTriangles(const TriangleBatch& batch) {
     const Vector4 uvTransform = std::exchange(surface.textureTransform, {1, 1, 0, 0});
 
     AddSorted({.surface = Intern(surface),
+               .isBackdrop = batch.isBackdrop,
                .first = static_cast<int>(_indices.size()),
                .count = static_cast<int>(batch.indices.size())},
               batch.order);
@@ -203,11 +207,12 @@ void RenderQueue::AddInstance(DrawCommand command, const MeshStyle& style,
     };
     command.surface = Intern(surface);
     command.hasSilhouette = isInDepthOrder && style.silhouetteColor.a > 0;
+    command.showsThrough = command.hasSilhouette && style.showThrough > 0;
     add();
 
     if (command.hasSilhouette) {
         AddSilhouette(command, style, instance);
-        if (style.showThrough > 0) {
+        if (command.showsThrough) {
             AddShowThrough(command, surface, style, instance);
         }
     }
@@ -234,6 +239,7 @@ void RenderQueue::AddSilhouette(DrawCommand command, const MeshStyle& style,
 void RenderQueue::AddShowThrough(DrawCommand command, Surface surface, const MeshStyle& style,
                                  const MeshInstance& instance) {
     command.hasSilhouette = false;
+    command.showsThrough = false;
     surface.blend = Blend::Alpha;
     command.surface = Intern(surface);
     command.first =
