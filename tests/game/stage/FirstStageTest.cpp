@@ -235,7 +235,8 @@ TEST_F(FirstStage, TheStagesCountOfBuildingsFollowsWhatLoaded) {
 TEST_F(FirstStage, WhatHeCarriesPastHisCapacityComesBackWhole) {
     const auto storedStack = [] {
         User::GetData()->SaveData();
-        for (const Value& entry : StoredStage()["saveDatas"].Items()) {
+        const Value stage = StoredStage();
+        for (const Value& entry : stage["saveDatas"].Items()) {
             if (entry["key"] == "Player") {
                 return WriteJson(ParseJson(entry["data"].AsText())["resourceData"]);
             }
