@@ -245,6 +245,8 @@ TEST_F(FirstStage, WhatHeCarriesPastHisCapacityComesBackWhole) {
     };
     StartGame();
     ASSERT_TRUE(RunUntil([] { return PlayerBehaviour::Get()->GetNode()->IsActive(); }, 10));
+    // He joins the stage's save on his first frame, which may come after his node is active.
+    ASSERT_TRUE(RunUntil([&] { return !storedStack().empty(); }, 10));
     const int capacity = Carried()->maxResourcesCapacity();
     Carried()->SetDynamicCapacity(true);
     Give("Log", capacity + 20);
