@@ -6,6 +6,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/stages/StagesDatabase.h"
 #include "game/characters/player/Player_Guide.h"
+#include "game/events/GameEventsCollection.h"
 #include "game/events/buildings/BuildingEventHolder.h"
 #include "game/events/buildings/BuildingEventsController.h"
 #include "game/events/deliveries/DeliverTutor.h"
@@ -207,10 +208,11 @@ enum class Ending { quit, kill, killInBackground };
 struct Sweep {
     std::uint64_t seed;
     Ending ending;
+    int stage = 1;
 };
 
 /// Plays a new game by touches, and at moments through its first three minutes ends the session,
-/// starts again and looks for the arrow to an open ruin.
+/// starts again and looks for the arrow to an open ruin, or to the trouble that stands in for it.
 class RestartGuide : public StageLessons, public testing::WithParamInterface<Sweep> {
 protected:
     static constexpr double mostSecondsToShow = 2;
@@ -241,15 +243,32 @@ protected:
         CrashAndRestart();
     }
 
+    /// While a fire, a virus or a thief is about, the arrow to it takes the place of the arrow to a
+    /// ruin.
+    static bool LeadsToTrouble() {
+        const Ref<PlayerBehaviour> player = PlayerBehaviour::Get();
+        const Ref<Node> arrow =
+            player ? player->playerGuide()->GetNode()->FindChild("ToTrouble") : nullptr;
+        if (!arrow || !arrow->IsActive()) {
+            return false;
+        }
+        return !DiNodeExternal::Get<GameEventsCollection>()
+                    ->GetCertainEvents(GameEventsCollection::exclusiveTypes)
+                    .empty();
+    }
+
+    static bool ShowsTheWay() { return PointsAtAnOpenRuin() || LeadsToTrouble(); }
+
     /// Shown within the limit, and not for a moment only.
-    bool ShowsTheWay() {
-        return RunUntil(PointsAtAnOpenRuin, mostSecondsToShow) &&
-               !RunUntil([] { return !PointsAtAnOpenRuin(); }, secondsToHold);
+    bool ShowsTheWaySoon() {
+        return RunUntil(ShowsTheWay, mostSecondsToShow) &&
+               !RunUntil([] { return !ShowsTheWay(); }, secondsToHold);
     }
 };
 
 TEST_P(RestartGuide, AnArrowLeadsToAnOpenRuinSoonAfterEachRestart) {
     settings.seed = GetParam().seed;
+    settings.stage = GetParam().stage;
     StartGame();
     double played = 0;
     for (const double moment : Moments()) {
@@ -259,15 +278,24 @@ TEST_P(RestartGuide, AnArrowLeadsToAnOpenRuinSoonAfterEachRestart) {
 
         EndAndRestart(GetParam().ending);
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::actualWorld); }, 10));
-        EXPECT_TRUE(ShowsTheWay()) << "after " << moment << " s of play";
+        EXPECT_TRUE(ShowsTheWaySoon()) << "after " << moment << " s of play";
     }
+}
+
+std::string SweepName(const testing::TestParamInfo<Sweep>& info) {
+    constexpr std::array endings{"Quit", "Kill", "KillInBackground"};
+    const Sweep& sweep = info.param;
+    return fmt::format("Stage{}Seed{}{}", sweep.stage, sweep.seed,
+                       endings.at(static_cast<std::size_t>(sweep.ending)));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RestartGuide,
                          testing::Values(Sweep{1, Ending::quit}, Sweep{1, Ending::kill},
                                          Sweep{1, Ending::killInBackground}, Sweep{2, Ending::quit},
-                                         Sweep{2, Ending::kill},
-                                         Sweep{2, Ending::killInBackground}));
+                                         Sweep{2, Ending::kill}, Sweep{2, Ending::killInBackground},
+                                         Sweep{1, Ending::kill, 2},
+                                         Sweep{2, Ending::killInBackground, 3}),
+                         SweepName);
 
 } // namespace
 } // namespace testing_support
