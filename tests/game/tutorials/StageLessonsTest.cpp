@@ -1,3 +1,4 @@
+#include "engine/graphics/LineRenderer.h"
 #include "engine/platform/Preferences.h"
 #include "fixtures/StageTest.h"
 #include "framework/camera/CameraHandler.h"
@@ -158,6 +159,21 @@ TEST_F(StageLessons, TheCameraShowsTheBackpackOnTheNextIslandOnceAfterTheIslandS
     EXPECT_FALSE(RunUntil(isShowingBackpack, 10));
 }
 
+// The builder of the first house stands idle, is killed a minute in, and comes back to an arrow
+// that stays with him.
+TEST_F(StageLessons, AfterAKillOnceTheFirstBuildingStandsAnArrowLeadsToAnOpenRuinAndStays) {
+    StartGame();
+    ASSERT_TRUE(PlayOnStageUntil([] { return At<Building>("$Lumberjacks")->IsBuilt(); }));
+    RunFor(60 - Time::PreciseRealNow());
+    ASSERT_TRUE(Preferences::HasKey("Save Data_1"));
+
+    CrashAndRestart();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::actualWorld); }, 10));
+    EXPECT_TRUE(RunUntil(PointsAtAnOpenRuin, 2));
+    RunFor(30);
+    EXPECT_TRUE(PointsAtAnOpenRuin());
+}
+
 /// A spawn point, and places around it where a player put there may stand.
 std::vector<Vector3> AroundSpawn(Vector3 spawn) {
     constexpr float slack = 0.5f;
@@ -244,7 +260,7 @@ protected:
     }
 
     /// While a fire, a virus or a thief is about, the arrow to it takes the place of the arrow to a
-    /// ruin.
+    /// ruin: its line ends at one of them.
     static bool LeadsToTrouble() {
         const Ref<PlayerBehaviour> player = PlayerBehaviour::Get();
         const Ref<Node> arrow =
@@ -252,9 +268,18 @@ protected:
         if (!arrow || !arrow->IsActive()) {
             return false;
         }
-        return !DiNodeExternal::Get<GameEventsCollection>()
-                    ->GetCertainEvents(GameEventsCollection::exclusiveTypes)
-                    .empty();
+
+        // A thief runs on after the line was drawn this frame.
+        constexpr float slack = 0.5f;
+        const std::vector<Vector3>& line = arrow->Find<LineRenderer>()->points;
+        const auto endsTheLine = [&line](const Ref<IGameEvent>& trouble) {
+            return !line.empty() &&
+                   glm::distance(Horizontal(line.back()),
+                                 Horizontal(trouble->EventTransform()->Position())) < slack;
+        };
+        return std::ranges::any_of(DiNodeExternal::Get<GameEventsCollection>()->GetCertainEvents(
+                                       GameEventsCollection::exclusiveTypes),
+                                   endsTheLine);
     }
 
     static bool ShowsTheWay() { return PointsAtAnOpenRuin() || LeadsToTrouble(); }
