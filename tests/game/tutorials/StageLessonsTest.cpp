@@ -185,6 +185,18 @@ std::vector<Vector3> AroundSpawn(Vector3 spawn) {
     return places;
 }
 
+/// Where a player may appear: at the islands' spawn points, and at the stage's own when his place
+/// in the save cannot be read.
+std::vector<Ref<Node>> PlayerSpawns() {
+    std::vector<Ref<Node>> spawns{World::actualWorld->spawnPoint};
+    for (const Ref<LevelChunk>& island : Scenes::FindAll<LevelChunk>(Search::IncludeInactive)) {
+        std::ranges::copy(
+            island->GetNode()->FindChild("Spawns")->Descendants(Search::IncludeInactive),
+            std::back_inserter(spawns));
+    }
+    return spawns;
+}
+
 // A player who comes back finds himself at the spawn point nearest to where he was: one beside a
 // ruin would hide the arrow to it.
 TEST_F(StageLessons, NoSpawnPointIsSoCloseToARuinThatItsArrowHides) {
@@ -199,26 +211,22 @@ TEST_F(StageLessons, NoSpawnPointIsSoCloseToARuinThatItsArrowHides) {
             AwaitStage();
         }
 
-        for (const Ref<LevelChunk>& island : Scenes::FindAll<LevelChunk>(Search::IncludeInactive)) {
-            const Ref<Node> spawns = island->GetNode()->FindChild("Spawns");
-            for (const Ref<Node>& spawn : spawns->Descendants(Search::IncludeInactive)) {
-                for (const Ref<Building>& ruin :
-                     Scenes::FindAll<Building>(Search::IncludeInactive)) {
-                    const auto isBeside = [&ruin](Vector3 place) {
-                        return HelpBuildingCompass::IsBeside(*ruin, place);
-                    };
-                    const bool isPaidFor = ruin->buildingCollector && ruin->startLevel < 0;
-                    EXPECT_FALSE(isPaidFor &&
-                                 std::ranges::any_of(AroundSpawn(spawn->Position()), isBeside))
-                        << stages[stage - 1].scene << ": " << spawn->Path() << " is beside "
-                        << ruin->GetNode()->Path();
-                }
+        for (const Ref<Node>& spawn : PlayerSpawns()) {
+            for (const Ref<Building>& ruin : Scenes::FindAll<Building>(Search::IncludeInactive)) {
+                const auto isBeside = [&ruin](Vector3 place) {
+                    return HelpBuildingCompass::IsBeside(*ruin, place);
+                };
+                const bool isPaidFor = ruin->buildingCollector && ruin->startLevel < 0;
+                EXPECT_FALSE(isPaidFor &&
+                             std::ranges::any_of(AroundSpawn(spawn->Position()), isBeside))
+                    << stages[stage - 1].scene << ": " << spawn->Path() << " is beside "
+                    << ruin->GetNode()->Path();
             }
         }
     }
 }
 
-/// How the sweep ends a session.
+/// How the sweep ends the game before it starts it again.
 enum class Ending { quit, kill, killInBackground };
 
 struct Sweep {
@@ -227,7 +235,7 @@ struct Sweep {
     int stage = 1;
 };
 
-/// Plays a new game by touches, and at moments through its first three minutes ends the session,
+/// Plays a new game by touches, and at moments through its first three minutes ends the game,
 /// starts again and looks for the arrow to an open ruin, or to the trouble that stands in for it.
 class RestartGuide : public StageLessons, public testing::WithParamInterface<Sweep> {
 protected:
