@@ -18,8 +18,6 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 namespace testing_support {
 namespace {
 
@@ -42,14 +40,6 @@ protected:
         Service()->LevelUp();
         RunFor(1.8);
         ASSERT_TRUE(AreCardsShown());
-    }
-
-    /// Until what was handed to the store is on the disk, which takes some milliseconds.
-    void AwaitTheStore() {
-        for (int frame = 0; frame < 10000 && Preferences::IsWriting(); ++frame) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
     }
 
     void ExpectControl() {
@@ -97,7 +87,6 @@ TEST_F(Levels, AKillJustAfterACardPickOrABuildingLosesNeither) {
     LevelUpToCards();
     Run("tap $Card_1/Face");
     ASSERT_EQ(Named("Speed")->GetLevel(), 1);
-    AwaitTheStore();
 
     CrashAndRestart();
     AwaitStage();
@@ -108,7 +97,6 @@ TEST_F(Levels, AKillJustAfterACardPickOrABuildingLosesNeither) {
     Run("walk $Lumberjacks/Intake");
     ASSERT_TRUE(RunUntil([] { return At<Building>("$Lumberjacks")->IsBuilt(); }, 5));
     const int coins = Coins();
-    AwaitTheStore();
 
     CrashAndRestart();
     AwaitStage();
@@ -123,7 +111,6 @@ TEST_F(Levels, AKillWhileCardsAreOfferedKeepsThemInTheBag) {
     // As after a trip to the background: the stage is stored, so the next start continues it.
     User::GetData()->SaveData();
     LevelUpToCards();
-    AwaitTheStore();
     CrashAndRestart();
 
     AwaitStage();
