@@ -27,6 +27,11 @@ Ref<T> NearestOf(std::span<const Ref<T>> candidates, Vector3 from, const auto& p
     return nearest;
 }
 
+/// The point of its walls nearest to the player, or the building's own place.
+Vector3 AimPoint(const Building& building, const std::optional<Bounds>& bounds, Vector3 from) {
+    return bounds ? bounds->ClosestPoint(from) : building.Position();
+}
+
 } // namespace
 
 void HelpCompass::Describe(Type<HelpCompass>& type) {
@@ -68,14 +73,18 @@ void HelpBuildingCompass::UpdateCompassArrow(Vector3 playerPosition) {
     // A ruin is usually made the target while it is still popping in from nothing.
     _buildingBounds = _currentBuildingTarget->GetBounds();
 
-    const Vector3 aim = _buildingBounds ? _buildingBounds->ClosestPoint(playerPosition)
-                                        : _currentBuildingTarget->Position();
-    const bool isFar =
-        glm::distance(aim, playerPosition) >= (_buildingBounds ? besideWalls : besidePoint);
+    const bool isFar = !IsBeside(*_currentBuildingTarget, playerPosition);
     _compassArrow->SetActive(isFar);
     if (isFar) {
+        const Vector3 aim = AimPoint(*_currentBuildingTarget, _buildingBounds, playerPosition);
         _compassArrow->SetRotation(LookRotation(Horizontal(aim - playerPosition)));
     }
+}
+
+bool HelpBuildingCompass::IsBeside(const Building& building, Vector3 position) {
+    const std::optional<Bounds> bounds = building.GetBounds();
+    return glm::distance(AimPoint(building, bounds, position), position) <
+           (bounds ? besideWalls : besidePoint);
 }
 
 void HelpBuildingCompass::TryFindClosestBuilding(Vector3) {

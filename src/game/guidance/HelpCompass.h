@@ -38,6 +38,9 @@ public:
     /// Picks any open ruin, at random.
     void TryFindClosestBuilding(Vector3 position);
 
+    /// Whether a player at this place is so close to the building that the arrow hides.
+    static bool IsBeside(const Building& building, Vector3 position);
+
     /// Whether it picks a target by itself when it has none. A stage that was loaded from its save
     /// gives it none until the next step of its unlock sequence.
     bool picksOwnTarget = false;

@@ -113,7 +113,6 @@ TEST_F(Levels, AKillJustAfterACardPickOrABuildingLosesNeither) {
     LevelUpToCards();
     Run("tap $Card_1/Face");
     ASSERT_EQ(Named("Speed")->GetLevel(), 1);
-    AwaitTheStore();
 
     CrashAndRestart();
     AwaitStage();
@@ -124,7 +123,6 @@ TEST_F(Levels, AKillJustAfterACardPickOrABuildingLosesNeither) {
     Run("walk $Lumberjacks/Intake");
     ASSERT_TRUE(RunUntil([] { return At<Building>("$Lumberjacks")->IsBuilt(); }, 5));
     const int coins = Coins();
-    AwaitTheStore();
 
     CrashAndRestart();
     AwaitStage();

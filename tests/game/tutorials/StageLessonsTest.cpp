@@ -1,9 +1,13 @@
+#include "engine/graphics/LineRenderer.h"
+#include "engine/platform/Preferences.h"
 #include "fixtures/StageTest.h"
 #include "framework/camera/CameraHandler.h"
 #include "framework/camera/TransformFollower.h"
 #include "framework/input/UserInput.h"
 #include "framework/screens/UIManager.h"
+#include "framework/stages/StagesDatabase.h"
 #include "game/characters/player/Player_Guide.h"
+#include "game/events/GameEventsCollection.h"
 #include "game/events/buildings/BuildingEventHolder.h"
 #include "game/events/buildings/BuildingEventsController.h"
 #include "game/events/deliveries/DeliverTutor.h"
@@ -11,6 +15,7 @@
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/screens/BuildingTutorialPopup.h"
 #include "game/screens/upgrades/UIUpgrades.h"
+#include "game/stage/LevelChunk.h"
 #include "game/tutorials/FocusOnEnable.h"
 #include "game/tutorials/screens/FocusFadeTutor.h"
 #include "sim/autoplay/Autoplayer.h"
@@ -153,6 +158,177 @@ TEST_F(StageLessons, TheCameraShowsTheBackpackOnTheNextIslandOnceAfterTheIslandS
     RestartGame();
     EXPECT_FALSE(RunUntil(isShowingBackpack, 10));
 }
+
+// The builder of the first house stands idle, is killed a minute in, and comes back to an arrow
+// that stays with him.
+TEST_F(StageLessons, AfterAKillOnceTheFirstBuildingStandsAnArrowLeadsToAnOpenRuinAndStays) {
+    StartGame();
+    ASSERT_TRUE(PlayOnStageUntil([] { return At<Building>("$Lumberjacks")->IsBuilt(); }));
+    RunFor(60 - Time::PreciseRealNow());
+    ASSERT_TRUE(Preferences::HasKey("Save Data_1"));
+
+    CrashAndRestart();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::actualWorld); }, 10));
+    EXPECT_TRUE(RunUntil(PointsAtAnOpenRuin, 2));
+    RunFor(30);
+    EXPECT_TRUE(PointsAtAnOpenRuin());
+}
+
+/// A spawn point, and places around it where a player put there may stand.
+std::vector<Vector3> AroundSpawn(Vector3 spawn) {
+    constexpr float slack = 0.5f;
+    std::vector<Vector3> places{spawn};
+    for (int step = 0; step < 8; ++step) {
+        const float angle = glm::radians(45.0f * static_cast<float>(step));
+        places.push_back(spawn + slack * Vector3(std::cos(angle), 0, std::sin(angle)));
+    }
+    return places;
+}
+
+/// Where a player may appear: at the islands' spawn points, and at the stage's own when his place
+/// in the save cannot be read.
+std::vector<Ref<Node>> PlayerSpawns() {
+    std::vector<Ref<Node>> spawns{World::actualWorld->spawnPoint};
+    for (const Ref<LevelChunk>& island : Scenes::FindAll<LevelChunk>(Search::IncludeInactive)) {
+        std::ranges::copy(
+            island->GetNode()->FindChild("Spawns")->Descendants(Search::IncludeInactive),
+            std::back_inserter(spawns));
+    }
+    return spawns;
+}
+
+// A player who comes back finds himself at the spawn point nearest to where he was: one beside a
+// ruin would hide the arrow to it.
+TEST_F(StageLessons, NoSpawnPointIsSoCloseToARuinThatItsArrowHides) {
+    const auto stages = Assets::Load<StagesDatabase>("Stages")->GetAllStagesData();
+    for (int stage = 1; stage <= static_cast<int>(stages.size()); ++stage) {
+        Preferences::SetInt("Stage", stage);
+        Preferences::Flush();
+        if (stage == 1) {
+            StartGame();
+        } else {
+            CrashAndRestart();
+            AwaitStage();
+        }
+
+        for (const Ref<Node>& spawn : PlayerSpawns()) {
+            for (const Ref<Building>& ruin : Scenes::FindAll<Building>(Search::IncludeInactive)) {
+                const auto isBeside = [&ruin](Vector3 place) {
+                    return HelpBuildingCompass::IsBeside(*ruin, place);
+                };
+                const bool isPaidFor = ruin->buildingCollector && ruin->startLevel < 0;
+                EXPECT_FALSE(isPaidFor &&
+                             std::ranges::any_of(AroundSpawn(spawn->Position()), isBeside))
+                    << stages[stage - 1].scene << ": " << spawn->Path() << " is beside "
+                    << ruin->GetNode()->Path();
+            }
+        }
+    }
+}
+
+/// How the sweep ends the game before it starts it again.
+enum class Ending { quit, kill, killInBackground };
+
+struct Sweep {
+    std::uint64_t seed;
+    Ending ending;
+    int stage = 1;
+};
+
+/// Plays a new game by touches, and at moments through its first three minutes ends the game,
+/// starts again and looks for the arrow to an open ruin, or to the trouble that stands in for it.
+class RestartGuide : public StageLessons, public testing::WithParamInterface<Sweep> {
+protected:
+    static constexpr double mostSecondsToShow = 2;
+    static constexpr double secondsToHold = 1;
+
+    static std::vector<double> Moments() {
+        std::vector<double> moments;
+        for (int second = 10; second < 60; second += 2) {
+            moments.push_back(second);
+        }
+        for (int second = 60; second <= 180; second += 10) {
+            moments.push_back(second);
+        }
+        return moments;
+    }
+
+    /// A kill before the stage is first stored would start a new game, which this is not about.
+    void EndAndRestart(Ending ending) {
+        const std::string stageKey =
+            fmt::format("Save Data_{}", DiNodeExternal::Get<ILevelInfo>()->currentStageID());
+        if (ending == Ending::quit || !Preferences::HasKey(stageKey)) {
+            Restart();
+            return;
+        }
+        if (ending == Ending::killInBackground) {
+            Sim().GetApp().SetInBackground(true);
+        }
+        CrashAndRestart();
+    }
+
+    /// While a fire, a virus or a thief is about, the arrow to it takes the place of the arrow to a
+    /// ruin: its line ends at one of them.
+    static bool LeadsToTrouble() {
+        const Ref<PlayerBehaviour> player = PlayerBehaviour::Get();
+        const Ref<Node> arrow =
+            player ? player->playerGuide()->GetNode()->FindChild("ToTrouble") : nullptr;
+        if (!arrow || !arrow->IsActive()) {
+            return false;
+        }
+
+        // A thief runs on after the line was drawn this frame.
+        constexpr float slack = 0.5f;
+        const std::vector<Vector3>& line = arrow->Find<LineRenderer>()->points;
+        const auto endsTheLine = [&line](const Ref<IGameEvent>& trouble) {
+            return !line.empty() &&
+                   glm::distance(Horizontal(line.back()),
+                                 Horizontal(trouble->EventTransform()->Position())) < slack;
+        };
+        return std::ranges::any_of(DiNodeExternal::Get<GameEventsCollection>()->GetCertainEvents(
+                                       GameEventsCollection::exclusiveTypes),
+                                   endsTheLine);
+    }
+
+    static bool ShowsTheWay() { return PointsAtAnOpenRuin() || LeadsToTrouble(); }
+
+    /// Shown within the limit, and not for a moment only.
+    bool ShowsTheWaySoon() {
+        return RunUntil(ShowsTheWay, mostSecondsToShow) &&
+               !RunUntil([] { return !ShowsTheWay(); }, secondsToHold);
+    }
+};
+
+TEST_P(RestartGuide, AnArrowLeadsToAnOpenRuinSoonAfterEachRestart) {
+    settings.seed = GetParam().seed;
+    settings.stage = GetParam().stage;
+    StartGame();
+    double played = 0;
+    for (const double moment : Moments()) {
+        const double end = Time::PreciseRealNow() + (moment - played);
+        PlayOnStageUntil([end] { return Time::PreciseRealNow() >= end; });
+        played = moment;
+
+        EndAndRestart(GetParam().ending);
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::actualWorld); }, 10));
+        EXPECT_TRUE(ShowsTheWaySoon()) << "after " << moment << " s of play";
+    }
+}
+
+std::string SweepName(const testing::TestParamInfo<Sweep>& info) {
+    constexpr std::array endings{"Quit", "Kill", "KillInBackground"};
+    const Sweep& sweep = info.param;
+    return fmt::format("Stage{}Seed{}{}", sweep.stage, sweep.seed,
+                       endings.at(static_cast<std::size_t>(sweep.ending)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RestartGuide,
+                         testing::Values(Sweep{1, Ending::quit}, Sweep{1, Ending::kill},
+                                         Sweep{1, Ending::killInBackground}, Sweep{2, Ending::quit},
+                                         Sweep{2, Ending::kill}, Sweep{2, Ending::killInBackground},
+                                         Sweep{1, Ending::kill, 2},
+                                         Sweep{2, Ending::killInBackground, 3}),
+                         SweepName);
 
 } // namespace
 } // namespace testing_support
