@@ -56,6 +56,7 @@ std::optional<Vector3Int> FirstCell(const std::optional<Array3D<ResourcePtr>>& g
 
 } // namespace
 
+/// What `Load` reads. `Save` writes it as text of its own, so a field added here goes there too.
 struct ResourcesCargo::ResourcesCargoSaveData {
     struct ResourceSlot {
         static void Describe(Type<ResourceSlot>& type) {
@@ -363,12 +364,21 @@ void ResourcesCargo::OnPlayerExit() {
     AdvertisingAdapter::ShowInterstitialAd();
 }
 
+// Written straight as text, as `ToJson` would write the record, which `Load` reads: a save
+// gathers every pile in the stage, and the record's own writer makes a tree of values for each
+// item first.
 std::string ResourcesCargo::Save() const {
-    ResourcesCargoSaveData record{.resourcesGenerated = _onStartGenerated};
+    std::string json = R"({"slots":[)";
+    bool isFirst = true;
     ForEachItem([&](const IResource& item, Vector3Int cell) {
-        record.slots.push_back({item.GetName(), cell});
+        json += std::exchange(isFirst, false) ? R"({"resource":)" : R"(,{"resource":)";
+        AppendJsonText(json, item.GetName());
+        fmt::format_to(std::back_inserter(json), R"(,"pos":{{"x":{},"y":{},"z":{}}}}})", cell.x,
+                       cell.y, cell.z);
     });
-    return ToJson(record);
+    json += R"(],"resourcesGenerated":)";
+    json += _onStartGenerated ? "true}" : "false}";
+    return json;
 }
 
 void ResourcesCargo::Load(const std::string& data) {
