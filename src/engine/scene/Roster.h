@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/Resettable.h"
 
 #include <algorithm>
 #include <span>
@@ -11,7 +12,8 @@ namespace engine {
 /// The running components of one class, kept for code that would otherwise walk every scene to
 /// find them. A component joins in its enable step and leaves in its disable step, so the roster
 /// holds those that are active and enabled, in the order they were enabled; the disable step at
-/// teardown and at a scene swap takes it off before it is freed. For the main thread only.
+/// teardown and at a scene swap takes it off before it is freed, and a new app starts with none,
+/// whatever an app that ended without its teardown left. For the main thread only.
 template <class T>
 class Roster {
 public:
@@ -27,8 +29,8 @@ public:
 
 private:
     static std::vector<Ref<T>>& List() {
-        static std::vector<Ref<T>> members;
-        return members;
+        static Resettable<std::vector<Ref<T>>> members;
+        return *members;
     }
 };
 

@@ -131,6 +131,25 @@ TEST_F(DeliveryTest, GoodsCountAsCarriedOnlyWhileTheirCarrierIsAbout) {
     EXPECT_EQ(Remaining(), ordered);
 }
 
+// A game that crashes runs no teardown: the carriers it had are gone without leaving, and must not
+// be followed by the next game's count.
+TEST_F(DeliveryTest, TheNextGameAfterACrashCountsOnlyItsOwnCarriers) {
+    CrashAndRestart();
+    RunFor(1.5);
+    deliveries = DiNodeExternal::Get<DeliverEventController>();
+    PutPlayerAt({5, 0, 7});
+    Build("$Cafe");
+    RunFor(1);
+    const Ref<ResourcesCargo> goods = At<ResourceGenerator>("$Cafe")->GetResourceCargo();
+    const int ordered = Remaining();
+    PutPlayerAt(goods->Position());
+    ASSERT_TRUE(RunUntil([&] { return CountCarried("Coffee") == ordered; }, 10));
+
+    RunFor(1.5);
+    EXPECT_EQ(goods->GetOccupiedSlotsCount(), 0);
+    EXPECT_EQ(TakeFaults(), 0);
+}
+
 // A player at a keyboard is no tester.
 TEST_F(DeliveryTest, TheKeysForAnOrderAndALevelWorkOnlyWhenDebugging) {
     Run("autoplay seconds 25");
