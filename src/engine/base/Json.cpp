@@ -184,7 +184,15 @@ void AppendJsonText(std::string& json, std::string_view content) {
         const auto plainLength = static_cast<std::size_t>(plainEnd - content.begin());
         json.append(content.substr(0, plainLength));
         content.remove_prefix(plainLength);
-        if (!content.empty()) {
+        if (content.empty()) {
+            break;
+        }
+        // Quotes are the most common of the rest, in text that holds JSON of its own.
+        if (content.front() == '"' || content.front() == '\\') {
+            json += '\\';
+            json += content.front();
+            content.remove_prefix(1);
+        } else {
             AppendJsonCharacter(json, content);
         }
     }

@@ -11,6 +11,9 @@
 #include "game/resources/ResourceView.h"
 #include "game/resources/UIResourcesCanvas.h"
 
+#include <array>
+#include <charconv>
+
 namespace game {
 namespace {
 
@@ -370,11 +373,19 @@ void ResourcesCargo::OnPlayerExit() {
 std::string ResourcesCargo::Save() const {
     std::string json = R"({"slots":[)";
     bool isFirst = true;
+    // A format string would be read again for every item, which cost more than the rest.
+    const auto appendNumber = [&](std::string_view key, int number) {
+        json += key;
+        std::array<char, 12> digits{};
+        json.append(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr);
+    };
     ForEachItem([&](const IResource& item, Vector3Int cell) {
         json += std::exchange(isFirst, false) ? R"({"resource":)" : R"(,{"resource":)";
         AppendJsonText(json, item.GetName());
-        fmt::format_to(std::back_inserter(json), R"(,"pos":{{"x":{},"y":{},"z":{}}}}})", cell.x,
-                       cell.y, cell.z);
+        appendNumber(R"(,"pos":{"x":)", cell.x);
+        appendNumber(R"(,"y":)", cell.y);
+        appendNumber(R"(,"z":)", cell.z);
+        json += "}}";
     });
     json += R"(],"resourcesGenerated":)";
     json += _onStartGenerated ? "true}" : "false}";
