@@ -328,10 +328,24 @@ left out: no game puts them all up in one frame.
 - Navigation rebuilds are spread, one tile a frame, and a tile is still 7 to 8.5 million
   instructions: frames of 1.0 to 1.7 ms, now the dearest of the idle runs, such as the run of them
   9 s after the setup in every run and another 92 s after it in the working runs.
-- The dearest frame of the working runs, 6 s after the setup, is the autoplayer's first tap on
-  the upgrades button: the screen is made on its first showing, 479 rectangles each placed with
-  the chain of its parents, and laid out, 6.9 million instructions and from 1.5 to 2.6 ms in the
-  runs of the day: the one frame that is still over 2 ms at times.
+- The dearest frame of the working runs, 6 s after the setup, is the autoplayer's first tap on the
+  upgrades button: the screen is made on its first showing, its 479 rectangles placed and laid out.
+  A layout used to place a rectangle again, with the whole chain of its parents, at each of the
+  several look-ups that it makes of the rectangle; it now places the chain once in a layout, and the
+  rectangle alone after that, with the same places. The frame went from 6.7 to 5.5 million
+  instructions, its layout from 2.3 to 1.1 million, and it took 1.4 to 1.7 ms in the runs above,
+  against 1.5 to 2.6 ms in runs before the change. What remains is mostly the rectangles' creation
+  steps, which still place each one with the chain of its parents, 1.2 million, the wrapping of the
+  labels' text, 0.8 million, and a character's path search that falls in the same frame, 1.5
+  million.
+- The save at a card pick, 156 s into the working run, was 4.9 million instructions with the piles
+  writing their own records: 1.8 million of them the piles, 1.5 million of those reading the one
+  format string again for every item, and 2.1 million quoting the stage's record, in which each
+  pile's record is a string full of quotes that went character by character. The piles now write
+  their numbers directly, and a quote or a backslash is escaped at once: the save is 3.4 million
+  instructions, 0.7 million of them the piles and 1.7 million the quoting, and the frame 5.7 million
+  rather than 7.2 million: 1.2 to 2.2 ms in runs before the change, and at most 1.45 ms in the runs
+  above. The text is the same.
 - None of this changes the game: after 300 s of either kind of run from the same setup, this
   build and 02ece8c end with the same state hash and the same store, key for key, the stage's save
   included; only the load time of the stage differs.
