@@ -12,6 +12,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Roster.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Service.h"
 #include "engine/tween/Tween.h"

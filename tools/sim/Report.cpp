@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace sim {
 
@@ -33,8 +34,11 @@ Value ComponentsRun() {
 
 } // namespace
 
-void Report::AddFrame(double seconds, std::uint64_t allocations, const StageState& stage) {
+void Report::AddFrame(double seconds, double cpuSeconds, std::uint64_t allocations,
+                      const StageState& stage) {
     _frameMs.push_back(static_cast<float>(seconds * 1000));
+    _cpuFrameMs.push_back(static_cast<float>(cpuSeconds * 1000));
+    _frameEndGameSeconds.push_back(Time::PreciseNow());
     _allocations += allocations;
     if (_stretches.empty() || _stretches.back().stage != stage) {
         _stretches.push_back({stage});
@@ -46,6 +50,8 @@ void Report::AddFrame(double seconds, std::uint64_t allocations, const StageStat
 
 void Report::RestartFrameMeasures() {
     _frameMs.clear();
+    _cpuFrameMs.clear();
+    _frameEndGameSeconds.clear();
     _allocations = 0;
     _stretches.clear();
     _measureStart = _measureEnd = Clock::now();
@@ -61,13 +67,33 @@ void Report::NoteFinalState() {
     _stateHash = StateHash();
 }
 
-Value Report::FrameTimes() const {
-    std::vector<float> sorted = _frameMs;
-    std::ranges::sort(sorted);
+Value Report::Percentiles(std::vector<float> frameMs) {
+    std::ranges::sort(frameMs);
     const auto percentile = [&](std::size_t percent) {
-        return sorted.empty() ? 0 : sorted[(sorted.size() - 1) * percent / 100];
+        return frameMs.empty() ? 0 : frameMs[(frameMs.size() - 1) * percent / 100];
     };
     return Value::Map({{"p50", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}});
+}
+
+/// The measured frames on which the main thread spent the most processor time, dearest first,
+/// each with the game time at its end.
+Value Report::DearestFrames() const {
+    constexpr std::size_t listed = 10;
+    std::vector<std::size_t> order(_cpuFrameMs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const std::size_t kept = std::min(listed, order.size());
+    std::ranges::partial_sort(order, order.begin() + static_cast<std::ptrdiff_t>(kept),
+                              std::ranges::greater{},
+                              [this](std::size_t frame) { return _cpuFrameMs[frame]; });
+
+    Value frames = Value::List();
+    for (std::size_t rank = 0; rank < kept; ++rank) {
+        const std::size_t frame = order[rank];
+        frames.Append(Value::Map({{"gameSeconds", _frameEndGameSeconds[frame]},
+                                  {"cpuMs", _cpuFrameMs[frame]},
+                                  {"ms", _frameMs[frame]}}));
+    }
+    return frames;
 }
 
 /// The game and real time from the start of the measures to the last frame measured, and the
@@ -100,7 +126,9 @@ Value Report::ToValue() const {
     for (const auto& [key, value] : progress.Members()) {
         report.Set(key, value);
     }
-    report.Set("frameMs", FrameTimes());
+    report.Set("frameMs", Percentiles(_frameMs));
+    report.Set("cpuFrameMs", Percentiles(_cpuFrameMs));
+    report.Set("dearestFrames", DearestFrames());
     report.Set("measured", MeasuredStretch());
     report.Set("allocationsPerFrame", static_cast<double>(_allocations) / measuredFrames);
     report.Set("peakRssMb", PeakMemoryMb());

@@ -20,7 +20,10 @@ struct StageState {
 /// What a headless run measured.
 class Report {
 public:
-    void AddFrame(double seconds, std::uint64_t allocations, const StageState& stage);
+    /// A frame's real time and the processor time that the main thread spent on it, which leaves
+    /// out the waits of a shared machine.
+    void AddFrame(double seconds, double cpuSeconds, std::uint64_t allocations,
+                  const StageState& stage);
 
     /// Forgets the frame times, allocations and stages so far, so that what follows a script's
     /// setup is measured on its own.
@@ -46,11 +49,16 @@ private:
 
     using Clock = std::chrono::steady_clock;
 
-    engine::Value FrameTimes() const;
+    static engine::Value Percentiles(std::vector<float> frameMs);
+    engine::Value DearestFrames() const;
     engine::Value MeasuredStretch() const;
 
     Clock::time_point _start = Clock::now();
     std::vector<float> _frameMs;
+    std::vector<float> _cpuFrameMs;
+
+    /// The game time at the end of each measured frame, to tell which frames were the dearest.
+    std::vector<double> _frameEndGameSeconds;
     std::uint64_t _allocations = 0;
     std::vector<StageStretch> _stretches;
 

@@ -5,11 +5,24 @@
 #include "sim/Allocations.h"
 #include "sim/autoplay/StageLog.h"
 
+#include <time.h>
+
 #include <chrono>
 
 namespace sim {
 
 using namespace engine;
+
+namespace {
+
+/// The processor time that this thread has spent, which goes on only while it runs.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+} // namespace
 
 Simulation::Simulation(const SimulationSettings& settings)
     : _session(settings.options, settings.seed, settings.utc),
@@ -29,9 +42,11 @@ void Simulation::Step() {
     const double loadingBefore = Scenes::SecondsSpentLoading();
     const std::uint64_t allocationsBefore = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
 
     GetApp().RunFrame(_frameSeconds + static_cast<float>(std::exchange(_secondsInBackground, 0)));
 
+    const double cpuTook = ThreadCpuSeconds() - cpuStart;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const std::uint64_t allocations = AllocationCount() - allocationsBefore;
 
@@ -39,7 +54,7 @@ void Simulation::Step() {
     const bool loaded = Scenes::SecondsSpentLoading() > loadingBefore;
     const bool sceneIsFresh = std::exchange(_sceneIsFresh, loaded);
     if (!loaded && !sceneIsFresh) {
-        report.AddFrame(took.count(), allocations, StageLog::CurrentState());
+        report.AddFrame(took.count(), cpuTook, allocations, StageLog::CurrentState());
     }
 }
 

@@ -81,6 +81,27 @@ private:
     Value _document;
 };
 
+/// Whether a byte stands for itself in a JSON string: printable ASCII that needs no escape.
+bool IsPlainByte(char byte) {
+    return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\';
+}
+
+/// Appends the character at the start of `content`, escaped as JSON needs it, and takes it off.
+void AppendJsonCharacter(std::string& json, std::string_view& content) {
+    constexpr std::u32string_view special = U"\"\\\b\f\n\r\t";
+    constexpr std::string_view escapes = "\"\\bfnrt";
+
+    const char32_t character = text::TakeCharacter(content);
+    if (const std::size_t index = special.find(character); index != special.npos) {
+        json += '\\';
+        json += escapes[index];
+    } else if (character < U' ') {
+        json += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+    } else {
+        text::AppendUtf8(json, character);
+    }
+}
+
 class JsonWriter {
 public:
     explicit JsonWriter(bool indented) : _indented(indented) {}
@@ -129,24 +150,7 @@ private:
         _text += brackets.back();
     }
 
-    void WriteText(std::string_view content) {
-        constexpr std::u32string_view special = U"\"\\\b\f\n\r\t";
-        constexpr std::string_view escapes = "\"\\bfnrt";
-
-        _text += '"';
-        while (!content.empty()) {
-            const char32_t character = text::TakeCharacter(content);
-            if (const std::size_t index = special.find(character); index != special.npos) {
-                _text += '\\';
-                _text += escapes[index];
-            } else if (character < U' ') {
-                _text += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
-            } else {
-                text::AppendUtf8(_text, character);
-            }
-        }
-        _text += '"';
-    }
+    void WriteText(std::string_view content) { AppendJsonText(_text, content); }
 
     void BreakLine(std::size_t depth) {
         if (_indented) {
@@ -169,6 +173,30 @@ Value ParseJson(std::string_view text) {
     JsonReader reader;
     nlohmann::json::sax_parse(text, &reader);
     return reader.TakeDocument();
+}
+
+// Most text is plain ASCII: a run of it is copied as it is, and only the rest goes character by
+// character.
+void AppendJsonText(std::string& json, std::string_view content) {
+    json += '"';
+    while (!content.empty()) {
+        const auto plainEnd = std::ranges::find_if_not(content, IsPlainByte);
+        const auto plainLength = static_cast<std::size_t>(plainEnd - content.begin());
+        json.append(content.substr(0, plainLength));
+        content.remove_prefix(plainLength);
+        if (content.empty()) {
+            break;
+        }
+        // Quotes are the most common of the rest, in text that holds JSON of its own.
+        if (content.front() == '"' || content.front() == '\\') {
+            json += '\\';
+            json += content.front();
+            content.remove_prefix(1);
+        } else {
+            AppendJsonCharacter(json, content);
+        }
+    }
+    json += '"';
 }
 
 std::string WriteJson(const Value& value) {

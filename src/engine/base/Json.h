@@ -17,4 +17,8 @@ std::string WriteJson(const Value& value);
 /// The same, laid out for people.
 std::string WriteIndentedJson(const Value& value);
 
+/// Appends text as a JSON string, quoted and escaped as `WriteJson` writes it, for a writer that
+/// lays out a record of its own.
+void AppendJsonText(std::string& json, std::string_view content);
+
 } // namespace engine

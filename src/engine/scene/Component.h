@@ -118,6 +118,15 @@ private:
     bool IsKind(std::size_t number, bool (*test)(Component&));
     bool LearnKind(std::size_t number, bool (*test)(Component&));
 
+    /// `As` by the table of kinship, which any class or interface can be looked up in.
+    template <class T>
+    T* AsByKinship();
+
+    /// `As` by a final class, for a component made without a type; kept out of line so that the
+    /// test by type stays small.
+    template <class T>
+    T* AsWithoutType();
+
     Node* _node = nullptr;
     const TypeInfo* _type = nullptr;
     std::array<int, stepCount> _queueSlots{-1, -1, -1, -1};
@@ -156,6 +165,24 @@ std::size_t LookupNumber() {
     return number;
 }
 
+/// The type of a final class, once it has been asked for. A look-up by such a class tests the
+/// component's type against it inline, where a call to `TypeOf`, which is too big to be inlined,
+/// would cost more than the test.
+template <class T>
+inline const TypeInfo* finalType = nullptr;
+
+template <class T>
+[[gnu::noinline]] const TypeInfo* LearnFinalType() {
+    finalType<T> = &TypeOf<T>();
+    return finalType<T>;
+}
+
+template <class T>
+const TypeInfo* FinalType() {
+    const TypeInfo* type = finalType<T>;
+    return type != nullptr ? type : LearnFinalType<T>();
+}
+
 template <class T>
 bool IsOf(Component& component) {
     return dynamic_cast<T*>(&component) != nullptr;
@@ -173,16 +200,30 @@ inline bool Component::IsKind(std::size_t number, bool (*test)(Component&)) {
     return LearnKind(number, test);
 }
 
+// By a final class it is small enough to be inlined where it is asked: look-ups over the whole
+// scene ask it of every component.
 template <class T>
 T* Component::As() {
     using Plain = std::remove_const_t<T>;
     if constexpr (std::is_final_v<Plain> && std::is_base_of_v<Component, Plain>) {
         // Nothing derives from it, so its own type is the only one that is one.
         if (_type != nullptr) {
-            return _type == &TypeOf<Plain>() ? static_cast<T*>(this) : nullptr;
+            return _type == detail::FinalType<Plain>() ? static_cast<T*>(this) : nullptr;
         }
+        return AsWithoutType<T>();
+    } else {
+        return AsByKinship<T>();
     }
+}
 
+template <class T>
+[[gnu::noinline]] T* Component::AsWithoutType() {
+    return AsByKinship<T>();
+}
+
+template <class T>
+T* Component::AsByKinship() {
+    using Plain = std::remove_const_t<T>;
     if (!IsKind(detail::LookupNumber<Plain>(), &detail::IsOf<Plain>)) {
         return nullptr;
     }

@@ -38,6 +38,7 @@ void ArrangeTree(const Node& node, int axisIndex) {
 
 /// Widths come first, since the height of wrapped text depends on them.
 void RebuildTree(const Node& node) {
+    const RectTransform::PlacingPass pass;
     layoutQueue->isRebuilding = true;
     Guard(&node, [&] {
         ArrangeTree(node, 0);

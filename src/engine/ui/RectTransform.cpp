@@ -17,6 +17,28 @@ void RectTransform::Describe(Type<RectTransform>& type) {
     type.Field("_placedAt", &RectTransform::_placedAt); // So that copies have it; never authored.
 }
 
+RectTransform::PlacingPass::PlacingPass() {
+    if (openPasses++ == 0) {
+        currentPass = ++lastPass;
+    }
+}
+
+RectTransform::PlacingPass::~PlacingPass() {
+    if (--openPasses == 0) {
+        currentPass = 0;
+    }
+}
+
+RectTransform::RectTransform() {
+    ForgetPlacements();
+}
+
+void RectTransform::ForgetPlacements() {
+    if (openPasses > 0) {
+        currentPass = ++lastPass;
+    }
+}
+
 Ref<RectTransform> RectTransform::Of(Node& node) {
     if (const Ref<RectTransform> found = node.Find<RectTransform>()) {
         return found;
@@ -105,10 +127,15 @@ Ref<RectTransform> RectTransform::ParentRect() const {
 }
 
 void RectTransform::Place() const {
+    if (currentPass != 0 && _placedInPass == currentPass) {
+        PlaceWithinParent();
+        return;
+    }
     if (const Ref<RectTransform> parent = ParentRect()) {
         parent->Place();
     }
     PlaceWithinParent();
+    _placedInPass = currentPass;
 }
 
 void RectTransform::OnCreate() {
@@ -117,6 +144,7 @@ void RectTransform::OnCreate() {
 }
 
 void RectTransform::OnHierarchyChanged() {
+    ForgetPlacements();
     if (GetNode()->Parent().Id() != _parentNode) {
         Service<UiSystem>().PlaceLater(this);
     }

@@ -19,6 +19,21 @@ class RectTransform final : public Component {
 public:
     static void Describe(Type<RectTransform>& type);
 
+    /// While one is open, a rectangle that has been brought to its place stays there, with the
+    /// chain of its parents, and bringing it there again places it alone rather than the whole
+    /// chain again. That holds for work, such as a layout, that changes rectangles only through
+    /// their setters, which take what lies below along at once. A change of parents anywhere, or a
+    /// new rectangle, forgets what is known. Passes may be nested. For the main thread only.
+    class PlacingPass {
+    public:
+        PlacingPass();
+        ~PlacingPass();
+        PlacingPass(const PlacingPass&) = delete;
+        PlacingPass& operator=(const PlacingPass&) = delete;
+    };
+
+    RectTransform();
+
     /// The node's rectangle. A node that has none gets one that fills its parent's.
     static Ref<RectTransform> Of(Node& node);
 
@@ -66,6 +81,9 @@ private:
     void FoldInset() const;
     void PlaceChildren() const;
 
+    /// Within an open pass, makes every rectangle place its parents again.
+    static void ForgetPlacements();
+
     Anchors _anchors;
     mutable std::optional<Vector2> _pivot;
     mutable Vector2 _anchoredPosition;
@@ -77,6 +95,14 @@ private:
     mutable Rect _rect;
     mutable ObjectId _parentNode;
     mutable Ref<RectTransform> _parentRect;
+
+    /// The pass in which the chain of parents was last placed; 0 for none.
+    mutable std::uint64_t _placedInPass = 0;
+
+    /// The open pass, or 0, and how many are open.
+    static inline std::uint64_t currentPass = 0;
+    static inline std::uint64_t lastPass = 0;
+    static inline int openPasses = 0;
 };
 
 } // namespace engine

@@ -11,6 +11,9 @@
 #include "game/resources/ResourceView.h"
 #include "game/resources/UIResourcesCanvas.h"
 
+#include <array>
+#include <charconv>
+
 namespace game {
 namespace {
 
@@ -56,6 +59,7 @@ std::optional<Vector3Int> FirstCell(const std::optional<Array3D<ResourcePtr>>& g
 
 } // namespace
 
+/// What `Load` reads. `Save` writes it as text of its own, so a field added here goes there too.
 struct ResourcesCargo::ResourcesCargoSaveData {
     struct ResourceSlot {
         static void Describe(Type<ResourceSlot>& type) {
@@ -363,12 +367,29 @@ void ResourcesCargo::OnPlayerExit() {
     AdvertisingAdapter::ShowInterstitialAd();
 }
 
+// Written straight as text, as `ToJson` would write the record, which `Load` reads: a save
+// gathers every pile in the stage, and the record's own writer makes a tree of values for each
+// item first.
 std::string ResourcesCargo::Save() const {
-    ResourcesCargoSaveData record{.resourcesGenerated = _onStartGenerated};
+    std::string json = R"({"slots":[)";
+    bool isFirst = true;
+    // A format string would be read again for every item, which cost more than the rest.
+    const auto appendNumber = [&](std::string_view key, int number) {
+        json += key;
+        std::array<char, 12> digits{};
+        json.append(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr);
+    };
     ForEachItem([&](const IResource& item, Vector3Int cell) {
-        record.slots.push_back({item.GetName(), cell});
+        json += std::exchange(isFirst, false) ? R"({"resource":)" : R"(,{"resource":)";
+        AppendJsonText(json, item.GetName());
+        appendNumber(R"(,"pos":{"x":)", cell.x);
+        appendNumber(R"(,"y":)", cell.y);
+        appendNumber(R"(,"z":)", cell.z);
+        json += "}}";
     });
-    return ToJson(record);
+    json += R"(],"resourcesGenerated":)";
+    json += _onStartGenerated ? "true}" : "false}";
+    return json;
 }
 
 void ResourcesCargo::Load(const std::string& data) {

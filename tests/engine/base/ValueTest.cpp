@@ -31,6 +31,19 @@ TEST(Json, WritesAnythingAsValidJson) {
     EXPECT_EQ(WriteJson(awkward), "[0.1,null,\"a\uFFFD\"]");
 }
 
+// Plain runs are copied whole: what stands between and at their ends must still be escaped.
+TEST(Json, EscapesWhatLiesBetweenPlainRuns) {
+    const std::string text = "{\"pos\":\"a\\b\"}\t\x01\x7f\xC3\xA9\xFF!";
+    const std::string written = R"("{\"pos\":\"a\\b\"}\t\u0001)"
+                                "\x7f\xC3\xA9\xEF\xBF\xBD!\"";
+    EXPECT_EQ(WriteJson(Value(text)), written);
+    EXPECT_EQ(ParseJson(written), Value("{\"pos\":\"a\\b\"}\t\x01\x7f\xC3\xA9\uFFFD!"));
+
+    std::string appended = "[";
+    AppendJsonText(appended, text);
+    EXPECT_EQ(appended, "[" + written);
+}
+
 TEST(Value, NumbersSaturateAndComeFromTextsOnlyOnRequest) {
     EXPECT_EQ(ParseJson("18446744073709551615").AsInt(), std::numeric_limits<int>::max());
     EXPECT_EQ(ParseJson("-1e300").AsFloat(), std::numeric_limits<float>::lowest());

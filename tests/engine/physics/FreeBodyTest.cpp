@@ -75,5 +75,36 @@ TEST_F(FreeBodyTest, ForcesFollowTheirModes) {
     }
 }
 
+// The world keeps a few hundred touching pairs ready; a crowd that meets more of them takes the
+// rest from the heap, lands and rests all the same, and lets them go when it is gone.
+TEST_F(FreeBodyTest, ACrowdWithMoreTouchingPairsThanArePooledLandsAndRests) {
+    constexpr int side = 18;
+    std::string crates;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            crates += fmt::format("- {{name: Crate, at: [{}, 0.6, {}], components: {{Rigidbody: , "
+                                  "BoxCollider: {{size: 1}}}}}}\n",
+                                  static_cast<float>(column - side / 2) * 1.02f,
+                                  static_cast<float>(row - side / 2) * 1.02f);
+        }
+    }
+    StartScene(crates);
+    AddIsland({}, 30);
+    RunFor(1.5f);
+
+    int resting = 0;
+    for (const Ref<Rigidbody>& crate : Scenes::FindAll<Rigidbody>()) {
+        resting +=
+            std::abs(crate->Position().y - 0.5f) < 0.05f && glm::length(crate->Velocity()) < 0.01f;
+    }
+    EXPECT_EQ(resting, side * side);
+
+    for (const Ref<Rigidbody>& crate : Scenes::FindAll<Rigidbody>()) {
+        Destroy(crate->GetNode());
+    }
+    RunFor(0.5f);
+    EXPECT_TRUE(Scenes::FindAll<Rigidbody>().empty());
+}
+
 } // namespace
 } // namespace engine

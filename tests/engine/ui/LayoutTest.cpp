@@ -59,5 +59,60 @@ TEST_F(LayoutTest, FittedGroupsGrowWithTheWrappedTextInsideThem) {
     EXPECT_FLOAT_EQ(At<RectTransform>("Canvas/Column")->Size().y, 3 * 24 + 90);
 }
 
+// A layout places each rectangle once with its parents and then alone: what a group above sets
+// must still reach the rectangles below it, laid out or anchored, in the same pass and the next.
+TEST_F(LayoutTest, NestedGroupsPlaceEveryLevelBelowThem) {
+    StartCanvas(R"(
+    - name: Column
+      components:
+        RectTransform: {anchor: topLeft, pivot: [0, 1], size: [300, 0]}
+        LayoutGroup: {direction: Column, padding: 10, spacing: 5, controlWidth: true, expandWidth: true}
+        SizeFitter: {height: true}
+      children:
+        - name: Row
+          components:
+            RectTransform: [0, 60]
+            LayoutGroup: {padding: 4, spacing: 8, controlWidth: true, controlHeight: true, expandHeight: true}
+          children:
+            - name: Cell
+              components: {RectTransform: 10, LayoutElement: {preferred: 0, flexible: 1}}
+              children:
+                - name: Inner
+                  components: {RectTransform: {anchor: fill, inset: [2, 3, 4, 5]}}
+                  children: [{name: Dot, components: {RectTransform: {anchor: topRight, size: 6}}}]
+            - {name: Fixed, components: {RectTransform: 10, LayoutElement: [40, -1]}}
+        - {name: Foot, components: {RectTransform: [0, 20]}})");
+    const auto dotInCell = [&] {
+        const Vector3 corner = At<RectTransform>("Canvas/Column/Row/Cell")->WorldCorners()[1];
+        const Vector3 dot = At<RectTransform>("Canvas/Column/Row/Cell/Inner/Dot")->WorldCenter();
+        return Vector2(dot - corner) / At<Canvas>("Canvas")->ScaleFactor();
+    };
+    EXPECT_EQ(PlaceOf("Canvas/Column/Row"), (Rect{{10, 10}, {280, 60}}));
+    EXPECT_EQ(PlaceOf("Canvas/Column/Row/Cell"), (Rect{{4, 4}, {224, 52}}));
+    EXPECT_EQ(At<RectTransform>("Canvas/Column/Row/Cell/Inner")->Size(), Vector2(218, 44));
+    EXPECT_EQ(dotInCell(), Vector2(217, -6));
+    EXPECT_EQ(PlaceOf("Canvas/Column/Row/Fixed"), (Rect{{236, 4}, {40, 52}}));
+    EXPECT_EQ(PlaceOf("Canvas/Column/Foot"), (Rect{{10, 75}, {280, 20}}));
+    EXPECT_FLOAT_EQ(At<RectTransform>("Canvas/Column")->Size().y, 105);
+
+    At<RectTransform>("Canvas/Column")->SetSize({500, 0});
+    At<RectTransform>("Canvas/Column/Row")->SetSizeDelta({0, 80});
+    Step();
+    EXPECT_EQ(PlaceOf("Canvas/Column/Row/Cell"), (Rect{{4, 4}, {424, 72}}));
+    EXPECT_EQ(dotInCell(), Vector2(417, -6));
+    EXPECT_EQ(PlaceOf("Canvas/Column/Row/Fixed"), (Rect{{436, 4}, {40, 72}}));
+    EXPECT_EQ(PlaceOf("Canvas/Column/Foot"), (Rect{{10, 95}, {480, 20}}));
+    EXPECT_FLOAT_EQ(At<RectTransform>("Canvas/Column")->Size().y, 125);
+
+    // Parents change in the middle of it, and the layout of the same frame follows them.
+    NodeAt("Canvas/Column/Row/Fixed")->SetParent(NodeAt("Canvas/Column"));
+    At<RectTransform>("Canvas/Column")->SetSize({400, 0});
+    Step();
+    EXPECT_EQ(PlaceOf("Canvas/Column/Row/Cell"), (Rect{{4, 4}, {372, 72}}));
+    EXPECT_EQ(dotInCell(), Vector2(365, -6));
+    EXPECT_EQ(PlaceOf("Canvas/Column/Fixed"), (Rect{{10, 120}, {380, 72}}));
+    EXPECT_FLOAT_EQ(At<RectTransform>("Canvas/Column")->Size().y, 202);
+}
+
 } // namespace
 } // namespace engine

@@ -82,5 +82,40 @@ TEST_F(RectTransformTest, TweensOfOneAxisLeaveTheOtherAlone) {
     EXPECT_EQ(At<UiImage>("Canvas/Box")->color, Color::white.WithAlpha(0.25f));
 }
 
+// Within a pass a rectangle placed once is placed alone after that; a change of parents, and a
+// move of the node itself, must still come out as they do with no pass.
+TEST_F(RectTransformTest, APlacingPassComesToTheSamePlacesAsNone) {
+    StartCanvas(R"(
+    - name: Small
+      components: {RectTransform: {anchor: topLeft, at: [50, -50], size: 100}}
+      children:
+        - name: Frame
+          components: {RectTransform: {anchor: fill, inset: 10}}
+          children: [{name: Dot, components: {RectTransform: {anchor: topRight, at: [-5, -5], size: 4}}}]
+    - {name: Large, components: {RectTransform: {anchor: bottomRight, size: [300, 200]}}})");
+    Instantiate(NodeAt("Canvas/Small"), NodeAt("Canvas"))->SetName("Twin");
+    Instantiate(NodeAt("Canvas/Large"), NodeAt("Canvas"))->SetName("Twin Large");
+    Step();
+
+    // What the dot's rectangle says of itself as its frame moves to a larger parent, as the dot is
+    // moved directly and as that parent grows.
+    const auto places = [&](std::string_view small, std::string_view large) {
+        const Ref<RectTransform> dot = At<RectTransform>(fmt::format("Canvas/{}/Frame/Dot", small));
+        const Ref<RectTransform> parent = At<RectTransform>(fmt::format("Canvas/{}", large));
+        std::vector<Vector3> seen{{dot->AnchoredPosition(), 0}, dot->GetNode()->Position()};
+        dot->GetNode()->Parent()->SetParent(parent->GetNode(), Keep::LocalPose);
+        seen.emplace_back(dot->AnchoredPosition(), 0);
+        seen.push_back(dot->WorldCenter());
+        dot->GetNode()->SetLocalPosition({7, 9, 0});
+        seen.emplace_back(dot->AnchoredPosition(), 0);
+        parent->SetSize({120, 80});
+        seen.push_back(dot->WorldCenter());
+        return seen;
+    };
+    const std::vector<Vector3> withoutPass = places("Small", "Large");
+    const RectTransform::PlacingPass pass;
+    EXPECT_EQ(places("Twin", "Twin Large"), withoutPass);
+}
+
 } // namespace
 } // namespace engine

@@ -107,6 +107,49 @@ TEST_F(DeliveryTest, GoodsSoldBeforeTheyAreDeliveredAreMadeAgain) {
     EXPECT_TRUE(running->GetEvents().empty());
 }
 
+// Goods that a character carries are on their way to the order; a character that is gone takes
+// them out of the count, and brings them back into it on his return.
+TEST_F(DeliveryTest, GoodsCountAsCarriedOnlyWhileTheirCarrierIsAbout) {
+    const Ref<ResourcesCargo> goods = At<ResourceGenerator>("$Cafe")->GetResourceCargo();
+    const int ordered = Remaining();
+    PutPlayerAt(goods->Position());
+    ASSERT_TRUE(RunUntil([&] { return CountCarried("Coffee") == ordered; }, 10));
+    PutPlayerAt({-15, 0, -5});
+    RunFor(1.5);
+    ASSERT_EQ(goods->GetOccupiedSlotsCount(), 0);
+
+    const Ref<Node> player = Carried()->GetNode();
+    player->SetActive(false);
+    RunFor(1.5);
+    EXPECT_EQ(goods->GetOccupiedSlotsCount(), ordered);
+
+    player->SetActive(true);
+    goods->RemoveAllResources();
+    RunFor(1.5);
+    EXPECT_EQ(goods->GetOccupiedSlotsCount(), 0);
+    EXPECT_EQ(CountCarried("Coffee"), ordered);
+    EXPECT_EQ(Remaining(), ordered);
+}
+
+// A game that crashes runs no teardown: the carriers it had are gone without leaving, and must not
+// be followed by the next game's count.
+TEST_F(DeliveryTest, TheNextGameAfterACrashCountsOnlyItsOwnCarriers) {
+    CrashAndRestart();
+    RunFor(1.5);
+    deliveries = DiNodeExternal::Get<DeliverEventController>();
+    PutPlayerAt({5, 0, 7});
+    Build("$Cafe");
+    RunFor(1);
+    const Ref<ResourcesCargo> goods = At<ResourceGenerator>("$Cafe")->GetResourceCargo();
+    const int ordered = Remaining();
+    PutPlayerAt(goods->Position());
+    ASSERT_TRUE(RunUntil([&] { return CountCarried("Coffee") == ordered; }, 10));
+
+    RunFor(1.5);
+    EXPECT_EQ(goods->GetOccupiedSlotsCount(), 0);
+    EXPECT_EQ(TakeFaults(), 0);
+}
+
 // A player at a keyboard is no tester.
 TEST_F(DeliveryTest, TheKeysForAnOrderAndALevelWorkOnlyWhenDebugging) {
     Run("autoplay seconds 25");

@@ -118,5 +118,21 @@ TEST_F(Cargo, ABadSlotFailsTheLoadAndKeepsWhatCameBefore) {
     }
 }
 
+// The stage save holds this text: it must stay what the record's own writer made, which is what
+// stored saves hold and what the load reads.
+TEST_F(Cargo, IsSavedInTheFormItLoads) {
+    StartWith("maxResources: [2, 2, 1]");
+    const std::string saved = R"({"slots":[{"resource":"Log","pos":{"x":0,"y":0,"z":0}},)"
+                              R"({"resource":"Plank","pos":{"x":0,"y":1,"z":0}},)"
+                              R"({"resource":"Log","pos":{"x":1,"y":0,"z":0}}],)"
+                              R"("resourcesGenerated":true})";
+    cargo->Load(saved);
+    EXPECT_EQ(cargo->Save(), saved);
+    EXPECT_EQ(WriteJson(ParseJson(cargo->Save())), saved);
+
+    cargo->RemoveAllResources();
+    EXPECT_EQ(cargo->Save(), R"({"slots":[],"resourcesGenerated":true})");
+}
+
 } // namespace
 } // namespace testing_support

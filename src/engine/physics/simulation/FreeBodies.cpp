@@ -14,10 +14,22 @@ constexpr int subSteps = 4;
 /// How far around a body, beyond its travel, colliders get a stand-in.
 constexpr float standInReach = 0.5f;
 
+/// Contacts and collision algorithms kept ready in pools, where the library's default of 4,096 of
+/// each made 4.4 MB, written through when the world is made, in the frame of the first fall. A
+/// few ragdolls and tumbling props meet far fewer pairs; past the pools they come from the heap.
+constexpr int pooledPairs = 256;
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = pooledPairs;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = pooledPairs;
+    return info;
+}
+
 } // namespace
 
 struct FreeBodies::Dynamics {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

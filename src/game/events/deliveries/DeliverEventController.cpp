@@ -107,8 +107,9 @@ void DeliverEventController::RestockLostGoods() const {
         return;
     }
     for (const DeliverInfo& order : _deliverInfo) {
-        int missing = order.totalRemainingCount - GoodsAbout(order.data);
-        for (const Ref<ResourceGenerator>& maker : MakersOf(order.data)) {
+        const std::vector<Ref<ResourceGenerator>> makers = MakersOf(order.data);
+        int missing = order.totalRemainingCount - GoodsAbout(order.data, makers);
+        for (const Ref<ResourceGenerator>& maker : makers) {
             const int made = std::min(missing, maker->GetFreeSpaceCount());
             if (made > 0) {
                 maker->Generate(made);
@@ -119,12 +120,13 @@ void DeliverEventController::RestockLostGoods() const {
 }
 
 /// Those waiting at the places that make them, and those being carried.
-int DeliverEventController::GoodsAbout(Ref<ResourceData> kind) {
+int DeliverEventController::GoodsAbout(Ref<ResourceData> kind,
+                                       std::span<const Ref<ResourceGenerator>> makers) {
     int count = 0;
-    for (const Ref<ResourceGenerator>& maker : MakersOf(kind)) {
+    for (const Ref<ResourceGenerator>& maker : makers) {
         count += std::max(maker->GetResourceCargo()->GetOccupiedSlotsCount(), 0);
     }
-    for (const Ref<CharacterResourceHolder>& holder : Scenes::FindAll<CharacterResourceHolder>()) {
+    for (const Ref<CharacterResourceHolder>& holder : Roster<CharacterResourceHolder>::Members()) {
         count += holder->CountOf(kind);
     }
     return count;

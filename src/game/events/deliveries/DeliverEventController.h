@@ -63,7 +63,7 @@ private:
 
     void StartAnyMission();
     void RestockLostGoods() const;
-    static int GoodsAbout(Ref<ResourceData> kind);
+    static int GoodsAbout(Ref<ResourceData> kind, std::span<const Ref<ResourceGenerator>> makers);
     static std::vector<Ref<ResourceGenerator>> MakersOf(Ref<ResourceData> kind);
     Points AvailablePoints(bool withMission) const;
     DeliverInfo& InfoFor(Ref<ResourceData> kind);

@@ -83,7 +83,9 @@ public:
 
 private:
     void OnCreate() override { _currencyCollector.LoadMoneyData(); }
+    void OnEnable() override { Roster<CharacterResourceHolder>::Join(*this); }
     void OnFrame() override;
+    void OnDisable() override { Roster<CharacterResourceHolder>::Leave(*this); }
 
     bool GoesToWallet(const ResourceData& kind) const;
     bool HasRoomFor(const ResourceData& kind) const;
