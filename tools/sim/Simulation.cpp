@@ -1,11 +1,15 @@
 #include "sim/Simulation.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "sim/Allocations.h"
 #include "sim/autoplay/StageLog.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <thread>
 
 namespace sim {
 
@@ -18,6 +22,24 @@ Simulation::Simulation(const SimulationSettings& settings)
     if (settings.stage) {
         Preferences::SetInt("Stage", *settings.stage);
     }
+
+    if (!settings.soundLog.empty()) {
+        _soundLog.open(settings.soundLog);
+        if (!_soundLog) {
+            throw std::runtime_error("Cannot write " + settings.soundLog.string());
+        }
+        Audio::OpenDevice();
+        _soundOpened = std::chrono::steady_clock::now();
+        _due = _soundOpened;
+        Audio::OnPlayed().Add(this, &Simulation::LogSound);
+    }
+}
+
+void Simulation::LogSound(Ref<AudioClip> clip, float gain) {
+    // The device began to play when it opened, and plays on real time.
+    const std::chrono::duration<double> second = std::chrono::steady_clock::now() - _soundOpened;
+    _soundLog << fmt::format("{:.3f} {:.2f} {}\n", second.count(), gain, clip->Path());
+    _soundLog.flush();
 }
 
 void Simulation::Step() {
@@ -33,6 +55,14 @@ void Simulation::Step() {
     GetApp().RunFrame(_frameSeconds + static_cast<float>(std::exchange(_secondsInBackground, 0)));
 
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (_soundLog.is_open()) {
+        // The device plays on real time: a frame that came early waits for it, and one that came
+        // late is not made up for.
+        _due = std::max(_due + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<double>(_frameSeconds)),
+                        std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(_due);
+    }
     const std::uint64_t allocations = AllocationCount() - allocationsBefore;
 
     // A scene's first frame is part of loading it, and is left out of the frame measures.

@@ -49,7 +49,7 @@ void Mixer::Play(Voice voice) {
         return;
     }
     Sound(_voices.emplace_back(voice));
-    onPlayed(voice.clip);
+    onPlayed(voice.clip, ToneOf(voice).gain);
 }
 
 void Mixer::SetPaused(const AudioSource& source, bool paused) {

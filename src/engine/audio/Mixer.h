@@ -53,7 +53,7 @@ public:
     void EndFrame() override;
 
     std::vector<Ref<AudioListener>> listeners;
-    Event<Ref<AudioClip>> onPlayed;
+    Event<Ref<AudioClip>, float> onPlayed;
 
 private:
     /// One-shots of one clip that follow closely on each other.
