@@ -112,10 +112,11 @@ awk -v mix_i="$mix_i" -v mix_tp="$mix_tp" -v mix_peak="$mix_peak" -v music_i="$m
         shift = music_start - mix_start
         for (e = 1; e <= events; e++) {
             # The 400 ms windows that end from 0.1 s to 0.5 s after the sound starts; the loudest.
+            # A sound too near the end of either recording to be heard out is left out.
             best = ""
             for (f = int(at[e] * 10) + 1; f <= int(at[e] * 10) + 5; f++) {
                 g = int(f + shift * 10 + 0.5)
-                if (!(f in mix) || !(g in music)) continue
+                if (!(f in mix) || !(g in music)) { best = ""; break }
                 if (best == "" || mix[f] > best) { best = mix[f]; under = music[g] }
             }
             if (best == "") continue
