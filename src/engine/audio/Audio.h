@@ -24,8 +24,8 @@ public:
     static void SetVolume(float volume);
     static float Volume();
 
-    /// Raised whenever a clip starts, heard or not, with the gain it starts at (0 when it is out of
-    /// earshot).
+    /// Raised whenever a clip starts, heard or not, with its gain for its volume and its distance
+    /// (0 out of earshot), before any making of headroom.
     static Event<Ref<AudioClip>, float>& OnPlayed();
 
     /// For the host, once the `App` exists. With no sound device it logs a line and gives false.
