@@ -6,7 +6,7 @@
 # - the integrated loudness of the play is -16 LUFS within 1 LU, the true peak at most -1 dBFS, and
 #   no sample reaches full scale;
 # - each sound of an item that the player takes or hands over (within earshot) stands at least 4 LU
-#   over the music's momentary loudness at that moment;
+#   over the music's momentary loudness at that moment (the other sounds are shown beside them);
 # - the music's channels differ (a correlation below 0.95) but sum to mono with at most 1.5 LU lost.
 # MIX_KEEP=FOLDER keeps the recordings, the logs of the sounds and the loudness series there;
 # MIX_FROM=FOLDER measures recordings kept so, and records none.
@@ -98,7 +98,7 @@ awk -v mix_i="$mix_i" -v mix_tp="$mix_tp" -v mix_peak="$mix_peak" -v music_i="$m
     FILENAME ~ /music\.m$/ { music[int($1 * 10 + 0.5)] = $2; next }
     FILENAME ~ /music\.log$/ && $3 ~ /^sounds\/music\// && music_start == "" { music_start = $1; next }
     FILENAME ~ /mix\.log$/ && $3 ~ /^sounds\/music\// && mix_start == "" { mix_start = $1; next }
-    FILENAME ~ /mix\.log$/ && $3 ~ /^sounds\/items\// && $2 >= 0.5 { at[++events] = $1; kind[events] = $3 }
+    FILENAME ~ /mix\.log$/ && $3 !~ /^sounds\/(music|steps)\// && $2 >= 0.5 { at[++events] = $1; kind[events] = $3 }
     END {
         failed = 0
         printf "mix: integrated %.1f LUFS, true peak %.1f dBFS, sample peak %.1f dBFS\n", mix_i, mix_tp, mix_peak
@@ -126,10 +126,12 @@ awk -v mix_i="$mix_i" -v mix_tp="$mix_tp" -v mix_peak="$mix_peak" -v music_i="$m
             if (!(k in least) || lift < least[k]) { least[k] = lift; least_at[k] = at[e] }
             if (!(k in most) || lift > most[k]) most[k] = lift
         }
+        # Item sounds must be heard; the others are shown beside them.
         measured = 0
         for (k in count) {
+            printf "%-32s %3d heard; over the music by %5.1f LU at least (at %.1f s), %5.1f LU at most\n", k, count[k], standout(least[k]), least_at[k], standout(most[k])
+            if (k !~ /^sounds\/items\//) continue
             measured += count[k]
-            printf "%-20s %3d heard; over the music by %5.1f LU at least (at %.1f s), %5.1f LU at most\n", k, count[k], standout(least[k]), least_at[k], standout(most[k])
             if (standout(least[k]) < 4) { printf "mix-check: %s is not 4 LU over the music\n", k; failed = 1 }
         }
         if (measured == 0) { print "mix-check: the player took and handed over nothing"; failed = 1 }

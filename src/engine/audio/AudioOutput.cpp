@@ -17,8 +17,8 @@ constexpr int channelCount = 48;
 /// A clip with more seconds of notes than this would hold a frame up, and goes to another thread.
 constexpr float mostWorkInFrame = 2;
 
-/// The speakers share a mono sound in the middle with equal power, which leaves each 3 dB down;
-/// its gain wins that back, so that a clip written at a level is heard at it.
+/// The speakers share a mono sound in the middle, and each gives out only about 0.6 of it; this
+/// wins most of that back, so that a clip is heard near the level it was written at.
 const float middleMakeUp = std::sqrt(2.0f);
 
 /// Clips keep their peaks low, so that a pile of them has room; the mix as a whole is raised to be
