@@ -24,7 +24,7 @@ const float middleMakeUp = std::sqrt(2.0f);
 /// Clips keep their peaks low, so that a pile of them has room; the mix as a whole is raised to be
 /// as loud as a phone's other games. The mixer keeps the sounds of a pile-up under the ceiling, and
 /// the limiter catches what little gets past.
-constexpr float mixGain = 1.5f;
+constexpr float mixGain = 1.6f;
 
 /// Seconds of a clip over which its loudest sample is kept, for the mixer to look ahead by.
 constexpr float peakBlock = 0.05f;
