@@ -3,11 +3,13 @@
 # Records SECONDS (60 by default) of the autoplayer's play as it is heard, through OpenAL Soft's
 # wave writer, and again with the sounds switched off so that only the music is left. Then measures
 # with ffmpeg's ebur128 filter, and fails when the mix is off:
-# - the integrated loudness of the play is -16 LUFS within 1 LU, the true peak at most -1 dBFS, and
-#   no sample reaches full scale;
+# - the integrated loudness of the play is -16 LUFS within 1 LU (1.5 LU for less than a minute,
+#   which holds fewer sounds), the true peak at most -1 dBFS, and no sample reaches full scale;
 # - each sound of an item that the player takes or hands over (within earshot) stands at least 4 LU
-#   over the music's momentary loudness at that moment (the other sounds are shown beside them);
-# - the music's channels differ (a correlation below 0.95) but sum to mono with at most 1.5 LU lost.
+#   over the music's momentary loudness at that moment, and wood and money taken, paid and
+#   delivered are each heard so at least once (the other sounds are shown beside them);
+# - the music's channels differ (a correlation below 0.95) but sum to mono with at most 1.5 LU lost;
+# - the two recordings line up: where only the music plays, they are equally loud.
 # MIX_KEEP=FOLDER keeps the recordings, the logs of the sounds and the loudness series there;
 # MIX_FROM=FOLDER measures recordings kept so, and records none.
 set -euo pipefail
@@ -33,7 +35,8 @@ record() {
     sqlite3 "$work/$name/preferences.sqlite" \
         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES('sounds', $sounds);"
     printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$work/$name.wav" >"$work/$name.conf"
-    printf 'autoplay seconds %s\nstatus\n' "$seconds" |
+    # A second more after the play, so that its last sound rings out within the recording.
+    printf 'autoplay seconds %s\nwait 1\nstatus\n' "$seconds" |
         ALSOFT_CONF=$work/$name.conf "$sim" --seed 1 --data-dir "$work/$name" \
             --sound "$work/$name.log" --script - >"$work/$name.out" 2>&1 || {
         cat "$work/$name.out" >&2
@@ -89,52 +92,102 @@ if [[ -n ${MIX_KEEP:-} ]]; then
     cp "$work"/{mix,music}.{wav,log,m} "$MIX_KEEP"/
 fi
 
+# A minute holds enough sounds to judge its loudness closely; a shorter recording swings more.
+tolerance=$(( seconds >= 60 ? 10 : 15 ))
+
 # Both recordings hear the music from its start, so the music alone at a second of the mix is
-# found that far after the music's start in the other.
+# found about that far after the music's start in the other; where only the music plays in both,
+# the two are matched to the tenth of a second. Each item sound is judged by the 400 ms
+# windows that end from 0.1 s to 0.5 s after it starts, the loudest of them, against the music in
+# the same window; one that another kind of sound rings into or over is not judged, for that one
+# would be heard in it. The other sounds are shown as they are.
 awk -v mix_i="$mix_i" -v mix_tp="$mix_tp" -v mix_peak="$mix_peak" -v music_i="$music_i" \
-    -v music_tp="$music_tp" -v mono_i="$mono_i" -v correlation="$music_correlation" '
+    -v music_tp="$music_tp" -v mono_i="$mono_i" -v correlation="$music_correlation" \
+    -v tolerance="$tolerance" '
     function standout(lift) { return lift < 0.01 ? -20 : 10 * log(10 ^ (lift / 10) - 1) / log(10) }
+    function abs(x) { return x < 0 ? -x : x }
+    # True when no sound of another kind than the e-th starts from a second before it to the end
+    # of its last window.
+    function alone(e,    o) {
+        for (o = 1; o <= events; o++) {
+            if (kind[o] != kind[e] && at[o] > at[e] - 1 && at[o] < at[e] + 0.5) return 0
+        }
+        return 1
+    }
+    # True when a sound other than the music rings in the 400 ms window that ends at `second`: a
+    # step for 0.6 s after it starts, another sound for 2 s.
+    function sounded_near(second,    o) {
+        for (o = 1; o <= starts; o++) {
+            if (started[o] <= second && started[o] > second - (is_step[o] ? 0.6 : 2)) return 1
+        }
+        return 0
+    }
+    # The lift of the mix over the music for the e-th sound, or "" when it cannot be judged.
+    function lift_of(e,    f, g, best, under) {
+        best = ""
+        for (f = int(at[e] * 10) + 1; f <= int(at[e] * 10) + 5; f++) {
+            g = int(f + shift * 10 + 0.5)
+            if (!(f in mix) || !(g in music)) return ""
+            if (best == "" || mix[f] > best) { best = mix[f]; under = music[g] }
+        }
+        return best - under
+    }
     FILENAME ~ /mix\.m$/ { mix[int($1 * 10 + 0.5)] = $2; next }
     FILENAME ~ /music\.m$/ { music[int($1 * 10 + 0.5)] = $2; next }
     FILENAME ~ /music\.log$/ && $3 ~ /^sounds\/music\// && music_start == "" { music_start = $1; next }
     FILENAME ~ /mix\.log$/ && $3 ~ /^sounds\/music\// && mix_start == "" { mix_start = $1; next }
+    FILENAME ~ /mix\.log$/ && $3 !~ /^sounds\/music\// { started[++starts] = $1; is_step[starts] = $3 ~ /^sounds\/steps\// }
     FILENAME ~ /mix\.log$/ && $3 !~ /^sounds\/(music|steps)\// && $2 >= 0.5 { at[++events] = $1; kind[events] = $3 }
     END {
         failed = 0
         printf "mix: integrated %.1f LUFS, true peak %.1f dBFS, sample peak %.1f dBFS\n", mix_i, mix_tp, mix_peak
         printf "music alone: integrated %.1f LUFS, true peak %.1f dBFS; channel correlation %.3f, summed to mono %.1f LU quieter\n", music_i, music_tp, correlation, music_i - mono_i
-        if (mix_i < -17 || mix_i > -15) { print "mix-check: the play is not at -16 LUFS within 1 LU"; failed = 1 }
+        if (abs(mix_i + 16) > tolerance / 10) { printf "mix-check: the play is not at -16 LUFS within %.1f LU\n", tolerance / 10; failed = 1 }
         if (mix_tp > -1) { print "mix-check: the true peak is over -1 dBFS"; failed = 1 }
         if (mix_peak >= 0) { print "mix-check: samples reach full scale"; failed = 1 }
         if (correlation >= 0.95) { print "mix-check: the music is as good as mono"; failed = 1 }
         if (music_i - mono_i > 1.5) { print "mix-check: the music loses more than 1.5 LU in mono"; failed = 1 }
         if (music_start == "" || mix_start == "") { print "mix-check: the music did not start"; exit 1 }
         shift = music_start - mix_start
-        for (e = 1; e <= events; e++) {
-            # The 400 ms windows that end from 0.1 s to 0.5 s after the sound starts; the loudest.
-            # A sound too near the end of either recording to be heard out is left out.
-            best = ""
-            for (f = int(at[e] * 10) + 1; f <= int(at[e] * 10) + 5; f++) {
-                g = int(f + shift * 10 + 0.5)
-                if (!(f in mix) || !(g in music)) { best = ""; break }
-                if (best == "" || mix[f] > best) { best = mix[f]; under = music[g] }
+
+        # Where only the music plays in both, the two must agree. The logs put them within a few
+        # frames of each other; the music itself says where exactly. A window counts once the
+        # music has been heard for the whole of it in both.
+        for (f in mix) if (mix[f] > -70 && ((f - 4) in mix) && mix[f - 4] > -70 && !sounded_near(f / 10)) clean[f] = 1
+        for (nudge = -5; nudge <= 5; nudge++) {
+            apart = 0; compared = 0
+            for (f in clean) {
+                g = int(f + shift * 10 + 0.5) + nudge
+                if ((g in music) && music[g] > -70 && ((g - 4) in music) && music[g - 4] > -70) { apart += abs(mix[f] - music[g]); compared++ }
             }
-            if (best == "") continue
-            lift = best - under
+            if (compared >= 10 && (best_apart == "" || apart / compared < best_apart)) {
+                best_apart = apart / compared; best_nudge = nudge; best_compared = compared
+            }
+        }
+        if (best_apart == "" || best_apart > 1) { print "mix-check: the two recordings do not line up"; exit 1 }
+        shift += best_nudge / 10
+        printf "the recordings line up, %+.1f s from their logs, over %.1f s of music alone, %.1f LU apart on average\n", best_nudge / 10, best_compared / 10, best_apart
+
+        for (e = 1; e <= events; e++) {
             k = kind[e]
+            if (k ~ /^sounds\/items\// && !alone(e)) { crowded[k]++; continue }
+            lift = lift_of(e)
+            if (lift == "") continue
             count[k]++
             if (!(k in least) || lift < least[k]) { least[k] = lift; least_at[k] = at[e] }
             if (!(k in most) || lift > most[k]) most[k] = lift
         }
         # Item sounds must be heard; the others are shown beside them.
-        measured = 0
         for (k in count) {
             printf "%-32s %3d heard; over the music by %5.1f LU at least (at %.1f s), %5.1f LU at most\n", k, count[k], standout(least[k]), least_at[k], standout(most[k])
-            if (k !~ /^sounds\/items\//) continue
-            measured += count[k]
-            if (standout(least[k]) < 4) { printf "mix-check: %s is not 4 LU over the music\n", k; failed = 1 }
+            if (k ~ /^sounds\/items\// && standout(least[k]) < 4) { printf "mix-check: %s is not 4 LU over the music\n", k; failed = 1 }
         }
-        if (measured == 0) { print "mix-check: the player took and handed over nothing"; failed = 1 }
+        for (k in crowded) printf "%-32s %3d more not judged, for another kind of sound rang with them\n", k, crowded[k]
+        split("wood_take money_take money_give wood_give", needed, " ")
+        for (n in needed) {
+            k = "sounds/items/" needed[n]
+            if (!(k in count)) { printf "mix-check: no %s was heard on its own over the music\n", k; failed = 1 }
+        }
         exit failed
     }' "$work/mix.m" "$work/music.m" "$work/music.log" "$work/mix.log" || {
     echo "mix-check: failed"

@@ -42,6 +42,19 @@ void Simulation::LogSound(Ref<AudioClip> clip, float gain) {
     _soundLog.flush();
 }
 
+void Simulation::KeepToRealTime() {
+    // The device plays on real time, and a sound that joins late (as long music does) joins where
+    // the game's clock says it is. So a frame that comes early waits, and frames that come late
+    // follow each other with no wait until the game has caught up; only after a long stall, as in
+    // loading a scene, is the time lost let go.
+    constexpr std::chrono::milliseconds mostBehind{250};
+    const auto now = std::chrono::steady_clock::now();
+    _due = std::max(_due + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(_frameSeconds)),
+                    now - mostBehind);
+    std::this_thread::sleep_until(_due);
+}
+
 void Simulation::Step() {
     if (GetApp().IsInBackground()) {
         _secondsInBackground += _frameSeconds;
@@ -56,12 +69,7 @@ void Simulation::Step() {
 
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     if (_soundLog.is_open()) {
-        // The device plays on real time: a frame that came early waits for it, and one that came
-        // late is not made up for.
-        _due = std::max(_due + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                   std::chrono::duration<double>(_frameSeconds)),
-                        std::chrono::steady_clock::now());
-        std::this_thread::sleep_until(_due);
+        KeepToRealTime();
     }
     const std::uint64_t allocations = AllocationCount() - allocationsBefore;
 

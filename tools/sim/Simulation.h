@@ -52,6 +52,8 @@ public:
 
 private:
     void LogSound(engine::Ref<engine::AudioClip> clip, float gain);
+    /// Paces the frames to the sound device's clock.
+    void KeepToRealTime();
 
     desktop::Session _session;
     float _frameSeconds;
