@@ -38,6 +38,8 @@ public:
     std::optional<Channel> Start(Ref<AudioClip> clip, float offset, const Tone& tone);
     void Adjust(Channel channel, const Tone& tone);
 
+    std::size_t FreeChannelCount() const { return _freeChannels.size(); }
+
     /// Gives the channel back. It falls silent at once, or plays what little is left of its clip.
     void Cut(Channel channel);
     void Release(Channel channel);

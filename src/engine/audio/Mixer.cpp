@@ -55,7 +55,9 @@ void Mixer::Play(Voice voice) {
     if (!voice.clip || (voice.isOneShot && !JoinBurst(voice))) {
         return;
     }
-    Sound(_voices.emplace_back(voice));
+    // It is made room for before its first sample is heard.
+    _voices.push_back(voice);
+    SoundAll();
     onPlayed(voice.clip, ToneOf(voice, 1).gain);
 }
 
@@ -135,7 +137,10 @@ void Mixer::EndFrame() {
         voice.clip = nullptr;
     }
     std::erase_if(_voices, [](const Voice& voice) { return !voice.clip; });
+    SoundAll();
+}
 
+void Mixer::SoundAll() {
     KeepHeadroom();
     for (Voice& voice : _voices) {
         Sound(voice);
@@ -148,14 +153,22 @@ void Mixer::KeepHeadroom() {
     }
 
     // The peaks of what each sound is about to play, added up as if they met: music and loops as
-    // they are, and the one-shots over them turned down as far as they must be to fit.
+    // they are, and the one-shots over them turned down as far as they must be to fit. One that
+    // has yet to start counts too, for it starts with these gains, while a channel is free for it.
     float held = 0;
     float oneShots = 0;
+    std::size_t freeChannels = _output->FreeChannelCount();
     for (const Voice& voice : _voices) {
-        if (_isPaused || voice.isPaused || !voice.channel) {
+        const float gain = ToneOf(voice, 1).gain;
+        if (_isPaused || voice.isPaused || gain <= 0) {
             continue;
         }
-        const float gain = ToneOf(voice, 1).gain;
+        if (!voice.channel) {
+            if (freeChannels == 0) {
+                continue;
+            }
+            --freeChannels;
+        }
         const float peak =
             gain * _output->PeakAhead(*voice.clip, voice.time, headroomLookahead * PitchOf(voice));
         (voice.isOneShot ? oneShots : held) += peak;

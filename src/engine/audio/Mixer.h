@@ -67,6 +67,8 @@ private:
 
     /// Makes room under the ceiling for what is about to sound, by turning one-shots down.
     void KeepHeadroom();
+    /// Makes room, then gives every voice its tone, starting those that can now be heard.
+    void SoundAll();
 
     /// Gives false once the voice has played to its end.
     bool Progress(Voice& voice) const;

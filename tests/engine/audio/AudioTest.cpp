@@ -204,6 +204,24 @@ TEST_F(AudioTest, APileOfSoundsDoesNotClip) {
     EXPECT_LT(loudest, 1.0001f);
 }
 
+TEST_F(AudioTest, ASoundThatJoinsOthersIsMadeRoomForFromItsFirstSample) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    tone->minInterval = 0;
+    source->PlayOneShot(tone);
+    Listen(3);
+
+    // The second climbs an octave over the first; together they would pass the ceiling at once,
+    // before the frame in which the second started has ended.
+    source->PlayOneShot(tone);
+    std::vector<float> samples(2 * Audio::sampleRate / 60);
+    Audio::RenderLoopback(samples);
+    const float loudest =
+        std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+    constexpr float minusOneDecibel = 0.891f;
+    EXPECT_LT(std::abs(loudest), minusOneDecibel);
+    EXPECT_GT(Listen(1).right, minusOneDecibel / 2) << "the second was not heard";
+}
+
 TEST_F(AudioTest, MusicIsSynthesisedInTheBackgroundAndThenHeard) {
     ASSERT_TRUE(Audio::OpenLoopback());
     source->clip = Assets::Load<AudioClip>("music/island");
