@@ -81,10 +81,18 @@ fi
 
 momentary "$work/mix.wav" >"$work/mix.m"
 momentary "$work/music.wav" >"$work/music.m"
-read -r mix_i mix_tp < <(summary "$work/mix.wav")
+# The second from which a recording is judged: once its music is heard, which takes longer on a
+# busy machine, and in the mix once the play has made its first sound, so that how long the music
+# took to be ready does not move the figures.
+heard_from() {
+    awk '$2 > -70 {print ($1 > 0.4 ? $1 - 0.4 : 0); exit}' "$work/$1.m"
+}
+mix_from=$(awk -v heard="$(heard_from mix)" '$3 !~ /^sounds\/music\// {print ($1 > heard ? $1 : heard); exit}' "$work/mix.log")
+music_from=$(heard_from music)
+read -r mix_i mix_tp < <(summary "$work/mix.wav" "atrim=start=${mix_from:-0}")
 mix_peak=$(sample_peak "$work/mix.wav")
-read -r music_i music_tp < <(summary "$work/music.wav")
-read -r mono_i _ < <(summary "$work/music.wav" "pan=stereo|c0=0.5*c0+0.5*c1|c1=0.5*c0+0.5*c1")
+read -r music_i music_tp < <(summary "$work/music.wav" "atrim=start=${music_from:-0}")
+read -r mono_i _ < <(summary "$work/music.wav" "atrim=start=${music_from:-0},pan=stereo|c0=0.5*c0+0.5*c1|c1=0.5*c0+0.5*c1")
 music_correlation=$(correlation "$work/music.wav")
 
 if [[ -n ${MIX_KEEP:-} ]]; then
@@ -103,7 +111,7 @@ tolerance=$(( seconds >= 60 ? 10 : 15 ))
 # would be heard in it. The other sounds are shown as they are.
 awk -v mix_i="$mix_i" -v mix_tp="$mix_tp" -v mix_peak="$mix_peak" -v music_i="$music_i" \
     -v music_tp="$music_tp" -v mono_i="$mono_i" -v correlation="$music_correlation" \
-    -v tolerance="$tolerance" '
+    -v tolerance="$tolerance" -v mix_from="$mix_from" '
     function standout(lift) { return lift < 0.01 ? -20 : 10 * log(10 ^ (lift / 10) - 1) / log(10) }
     function abs(x) { return x < 0 ? -x : x }
     # True when no sound of another kind than the e-th starts from a second before it to the end
@@ -140,7 +148,7 @@ awk -v mix_i="$mix_i" -v mix_tp="$mix_tp" -v mix_peak="$mix_peak" -v music_i="$m
     FILENAME ~ /mix\.log$/ && $3 !~ /^sounds\/(music|steps)\// && $2 >= 0.5 { at[++events] = $1; kind[events] = $3 }
     END {
         failed = 0
-        printf "mix: integrated %.1f LUFS, true peak %.1f dBFS, sample peak %.1f dBFS\n", mix_i, mix_tp, mix_peak
+        printf "mix from %.1f s: integrated %.1f LUFS, true peak %.1f dBFS, sample peak %.1f dBFS\n", mix_from, mix_i, mix_tp, mix_peak
         printf "music alone: integrated %.1f LUFS, true peak %.1f dBFS; channel correlation %.3f, summed to mono %.1f LU quieter\n", music_i, music_tp, correlation, music_i - mono_i
         if (abs(mix_i + 16) > tolerance / 10) { printf "mix-check: the play is not at -16 LUFS within %.1f LU\n", tolerance / 10; failed = 1 }
         if (mix_tp > -1) { print "mix-check: the true peak is over -1 dBFS"; failed = 1 }
