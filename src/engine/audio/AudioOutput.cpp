@@ -24,10 +24,23 @@ const float middleMakeUp = std::sqrt(2.0f);
 /// Clips keep their peaks low, so that a pile of them has room; the mix as a whole is raised to be
 /// as loud as a phone's other games. The mixer keeps the sounds of a pile-up under the ceiling, and
 /// the limiter catches what little gets past.
-constexpr float mixGain = 1.6f;
+constexpr float mixGain = 1.5f;
 
 /// Seconds of a clip over which its loudest sample is kept, for the mixer to look ahead by.
 constexpr float peakBlock = 0.05f;
+
+/// The loudest sample of each `peakBlock` of interleaved samples.
+std::vector<float> BlockPeaksOf(std::span<const float> samples, std::size_t channels) {
+    const std::size_t block = channels * static_cast<std::size_t>(peakBlock * Audio::sampleRate);
+    std::vector<float> peaks;
+    for (std::size_t first = 0; first < samples.size(); first += block) {
+        const std::span<const float> part =
+            samples.subspan(first, std::min(block, samples.size() - first));
+        const auto magnitude = [](float sample) { return std::abs(sample); };
+        peaks.push_back(magnitude(std::ranges::max(part, {}, magnitude)));
+    }
+    return peaks;
+}
 
 float WorkIn(const Score& score) {
     float seconds = 0;
@@ -185,18 +198,9 @@ std::optional<unsigned> AudioOutput::BufferOf(Ref<AudioClip> clip) {
             return std::nullopt;
         }
         const std::vector<float> samples = recording->samples.get();
-        const std::size_t frame = recording->clip->GetScore().isStereo ? 2 : 1;
-        const auto block = frame * static_cast<std::size_t>(peakBlock * Audio::sampleRate);
-        for (std::size_t first = 0; first < samples.size(); first += block) {
-            const auto last = std::min(first + block, samples.size());
-            float loudest = 0;
-            for (std::size_t index = first; index < last; ++index) {
-                loudest = std::max(loudest, std::abs(samples[index]));
-            }
-            recording->blockPeaks.push_back(loudest);
-        }
-        alGenBuffers(1, &recording->buffer);
         const bool isStereo = recording->clip->GetScore().isStereo;
+        recording->blockPeaks = BlockPeaksOf(samples, isStereo ? 2 : 1);
+        alGenBuffers(1, &recording->buffer);
         alBufferData(recording->buffer,
                      isStereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, samples.data(),
                      static_cast<ALsizei>(std::span(samples).size_bytes()), Audio::sampleRate);
