@@ -159,10 +159,11 @@ awk -v mix_i="$mix_i" -v mix_tp="$mix_tp" -v mix_peak="$mix_peak" -v music_i="$m
         shift = music_start - mix_start
 
         # Where only the music plays in both, the two must agree. The logs put them within a few
-        # frames of each other; the music itself says where exactly. A window counts once the
-        # music has been heard for the whole of it in both.
+        # frames of each other, or within a second after a long stall in loading; the music itself
+        # says where exactly. A window counts once the music has been heard for the whole of it in
+        # both.
         for (f in mix) if (mix[f] > -70 && ((f - 4) in mix) && mix[f - 4] > -70 && !sounded_near(f / 10)) clean[f] = 1
-        for (nudge = -5; nudge <= 5; nudge++) {
+        for (nudge = -10; nudge <= 10; nudge++) {
             apart = 0; compared = 0
             for (f in clean) {
                 g = int(f + shift * 10 + 0.5) + nudge
