@@ -1,13 +1,16 @@
 #include "sim/Simulation.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "sim/Allocations.h"
 #include "sim/autoplay/StageLog.h"
 
+#include <fmt/format.h>
 #include <time.h>
 
 #include <chrono>
+#include <thread>
 
 namespace sim {
 
@@ -31,6 +34,37 @@ Simulation::Simulation(const SimulationSettings& settings)
     if (settings.stage) {
         Preferences::SetInt("Stage", *settings.stage);
     }
+
+    if (!settings.soundLog.empty()) {
+        _soundLog.open(settings.soundLog);
+        if (!_soundLog) {
+            throw std::runtime_error("Cannot write " + settings.soundLog.string());
+        }
+        Audio::OpenDevice();
+        _soundOpened = std::chrono::steady_clock::now();
+        _due = _soundOpened;
+        Audio::OnPlayed().Add(this, &Simulation::LogSound);
+    }
+}
+
+void Simulation::LogSound(Ref<AudioClip> clip, float gain) {
+    // The device began to play when it opened, and plays on real time.
+    const std::chrono::duration<double> second = std::chrono::steady_clock::now() - _soundOpened;
+    _soundLog << fmt::format("{:.3f} {:.2f} {}\n", second.count(), gain, clip->Path());
+    _soundLog.flush();
+}
+
+void Simulation::KeepToRealTime() {
+    // The device plays on real time, and a sound that joins late (as long music does) joins where
+    // the game's clock says it is. So a frame that comes early waits, and frames that come late
+    // follow each other with no wait until the game has caught up; only after a long stall, as in
+    // loading a scene, is the time lost let go.
+    constexpr std::chrono::milliseconds mostBehind{250};
+    const auto now = std::chrono::steady_clock::now();
+    _due = std::max(_due + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(_frameSeconds)),
+                    now - mostBehind);
+    std::this_thread::sleep_until(_due);
 }
 
 void Simulation::Step() {
@@ -48,6 +82,9 @@ void Simulation::Step() {
 
     const double cpuTook = ThreadCpuSeconds() - cpuStart;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (_soundLog.is_open()) {
+        KeepToRealTime();
+    }
     const std::uint64_t allocations = AllocationCount() - allocationsBefore;
 
     // A scene's first frame is part of loading it, and is left out of the frame measures.

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "desktop/Session.h"
+#include "engine/audio/AudioClip.h"
 #include "sim/Report.h"
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace sim {
@@ -15,10 +19,15 @@ struct SimulationSettings {
     /// When set, this stage id is stored before the game starts.
     std::optional<int> stage;
 
+    /// When set, the sound goes to the sound device, the frames keep to real time so that it is
+    /// heard as played, and each sound that starts is written here with its second.
+    std::filesystem::path soundLog;
+
     engine::Time::Utc utc = std::chrono::sys_days(std::chrono::January / 1 / 2030);
 };
 
-/// The game with no window, on a virtual clock, as fast as the processor goes.
+/// The game with no window, on a virtual clock, as fast as the processor goes unless it plays
+/// sound.
 class Simulation : public engine::Object {
 public:
     /// Makes the app. Content can still be provided, and preferences set, before `Start`.
@@ -42,8 +51,15 @@ public:
     Report report;
 
 private:
+    void LogSound(engine::Ref<engine::AudioClip> clip, float gain);
+    /// Paces the frames to the sound device's clock.
+    void KeepToRealTime();
+
     desktop::Session _session;
     float _frameSeconds;
+    std::ofstream _soundLog;
+    std::chrono::steady_clock::time_point _soundOpened;
+    std::chrono::steady_clock::time_point _due;
     double _secondsInBackground = 0;
     bool _sceneIsFresh = true;
 };

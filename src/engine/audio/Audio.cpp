@@ -42,7 +42,7 @@ float Audio::Volume() {
     return Service<Mixer>().Volume();
 }
 
-Event<Ref<AudioClip>>& Audio::OnPlayed() {
+Event<Ref<AudioClip>, float>& Audio::OnPlayed() {
     return Service<Mixer>().onPlayed;
 }
 

@@ -24,8 +24,9 @@ public:
     static void SetVolume(float volume);
     static float Volume();
 
-    /// Raised whenever a clip starts, heard or not.
-    static Event<Ref<AudioClip>>& OnPlayed();
+    /// Raised whenever a clip starts, heard or not, with its gain for its volume and its distance
+    /// (0 out of earshot), before any making of headroom.
+    static Event<Ref<AudioClip>, float>& OnPlayed();
 
     /// For the host, once the `App` exists. With no sound device it logs a line and gives false.
     static bool OpenDevice();

@@ -20,6 +20,7 @@ void AudioClip::Part::Describe(Type<Part>& type) {
     type.Field("volume", &Part::volume);
     type.Field("transpose", &Part::transpose);
     type.Field("repeat", &Part::repeat);
+    type.Field("pan", &Part::pan);
 }
 
 void AudioClip::Describe(Type<AudioClip>& type) {
@@ -50,6 +51,7 @@ void AudioClip::AddPart(const Part& part) {
     }
 
     const int timbre = static_cast<int>(_score.timbres.size());
+    _score.isStereo = _score.isStereo || part.pan != 0;
     _score.timbres.push_back(*part.instrument);
 
     const auto secondsIn = [step](int steps) { return step * static_cast<float>(steps); };
@@ -62,6 +64,7 @@ void AudioClip::AddPart(const Part& part) {
                     .held = secondsIn(note.steps),
                     .frequency = concertPitch * SemitoneRatio(note.semitones + part.transpose),
                     .volume = part.volume,
+                    .pan = Clamp(part.pan, -1, 1),
                 });
             }
         }

@@ -35,6 +35,7 @@ private:
         float volume = 1;
         float transpose = 0;
         int repeat = 1;
+        float pan = 0; ///< Any part that is set off centre puts the clip in stereo.
     };
 
     void OnEnable() override;

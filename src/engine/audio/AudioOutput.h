@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -37,17 +38,24 @@ public:
     std::optional<Channel> Start(Ref<AudioClip> clip, float offset, const Tone& tone);
     void Adjust(Channel channel, const Tone& tone);
 
+    std::size_t FreeChannelCount() const { return _freeChannels.size(); }
+
     /// Gives the channel back. It falls silent at once, or plays what little is left of its clip.
     void Cut(Channel channel);
     void Release(Channel channel);
 
     void RenderLoopback(std::span<float> samples);
 
+    /// The loudest that a clip gets on either side over so many seconds from `time` on, as the
+    /// speakers give it out at a gain of 1. The clip's peak until it has been synthesised.
+    float PeakAhead(const AudioClip& clip, float time, float seconds) const;
+
 private:
     struct Recording {
         Ref<AudioClip> clip;
         std::future<std::vector<float>> samples; ///< Valid until they are in the buffer.
         unsigned buffer = 0;
+        std::vector<float> blockPeaks; ///< The loudest sample of each `peakBlock`.
     };
 
     /// Takes over the library's current context, and its device.
@@ -57,6 +65,7 @@ private:
 
     std::vector<Channel> _channels;
     std::vector<Channel> _freeChannels; ///< Longest unused first.
+    std::unordered_map<Channel, bool> _isStereo;
     std::vector<Recording> _recordings;
 };
 

@@ -17,6 +17,7 @@ struct Score {
         float held = 0;
         float frequency = 0;
         float volume = 1;
+        float pan = 0; ///< From -1, left, to 1, right, in a score that is in stereo.
     };
 
     std::vector<Timbre> timbres;
@@ -25,6 +26,12 @@ struct Score {
     float peak = 1;     ///< The level of the loudest sample.
     float room = 0;     ///< How much reverberation is mixed in.
     bool loops = false; ///< What rings past the end is heard at the beginning.
+
+    /// Two channels, for a score whose notes stand across the field. Its room differs on either
+    /// side, so that even a note in the middle sounds wide.
+    bool isStereo = false;
+
+    int ChannelCount() const { return isStereo ? 2 : 1; }
 };
 
 } // namespace engine

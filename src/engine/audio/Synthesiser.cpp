@@ -105,9 +105,13 @@ private:
     const Timbre& _timbre;
 };
 
+/// Lengths of the echoes of the room, as heard on the left and on the right.
+using Echoes = std::array<std::size_t, 5>;
+constexpr std::array<Echoes, 2> roomEchoes{
+    {{1901, 2389, 2927, 3433, 4127}, {2029, 2531, 3083, 3571, 4259}}};
+
 /// A few dull echoes of unrelated lengths, each feeding itself.
-void AddRoom(std::vector<float>& samples, float amount) {
-    constexpr std::array<std::size_t, 5> delays{1901, 2389, 2927, 3433, 4127};
+void AddRoom(std::vector<float>& samples, float amount, const Echoes& delays) {
     constexpr float feedback = 0.6f;
     constexpr float brightness = 0.4f;
 
@@ -124,6 +128,13 @@ void AddRoom(std::vector<float>& samples, float amount) {
     }
 }
 
+/// How much of a note each side gets. The middle keeps its level on both, so that the music sums
+/// to mono much as it was written, and a note leans over to one side with its power kept.
+Vector2 SidesOf(float pan) {
+    const float angle = (pan + 1) * pi / 4;
+    return std::sqrt(2.0f) * Vector2(std::cos(angle), std::sin(angle));
+}
+
 void FadeOut(std::vector<float>& samples, float seconds) {
     const std::size_t count = std::min(SamplesIn(seconds), samples.size());
     for (std::size_t back = 0; back < count; ++back) {
@@ -131,13 +142,17 @@ void FadeOut(std::vector<float>& samples, float seconds) {
     }
 }
 
-void ScaleToPeak(std::vector<float>& samples, float peak) {
+void ScaleToPeak(std::vector<std::vector<float>>& channels, float peak) {
     float loudest = 0;
-    for (const float sample : samples) {
-        loudest = std::max(loudest, std::abs(sample));
+    for (const std::vector<float>& samples : channels) {
+        for (const float sample : samples) {
+            loudest = std::max(loudest, std::abs(sample));
+        }
     }
-    for (float& sample : samples) {
-        sample *= loudest > 0 ? peak / loudest : 0;
+    for (std::vector<float>& samples : channels) {
+        for (float& sample : samples) {
+            sample *= loudest > 0 ? peak / loudest : 0;
+        }
     }
 }
 
@@ -148,29 +163,54 @@ std::vector<float> Synthesise(const Score& score) {
     constexpr float shortestFade = 0.003f;
 
     const std::size_t length = std::max<std::size_t>(SamplesIn(score.length), 1);
-    std::vector<float> samples(length + (score.loops ? SamplesIn(longestRinging) : 0));
+    std::vector<std::vector<float>> channels(
+        score.ChannelCount(),
+        std::vector<float>(length + (score.loops ? SamplesIn(longestRinging) : 0)));
 
     Random random(score.notes.size());
-    for (const Score::Note& note : score.notes) {
-        const Timbre& timbre = score.timbres[note.timbre];
-        const std::size_t first = std::min(SamplesIn(note.start), samples.size());
+    std::vector<float> note;
+    for (const Score::Note& written : score.notes) {
+        const Timbre& timbre = score.timbres[written.timbre];
+        const std::size_t first = std::min(SamplesIn(written.start), channels[0].size());
         const std::size_t count =
-            std::min(SamplesIn(note.held + timbre.release), samples.size() - first);
-        Sounding(note, timbre).AddTo(std::span(samples).subspan(first, count), random);
+            std::min(SamplesIn(written.held + timbre.release), channels[0].size() - first);
+        if (!score.isStereo) {
+            Sounding(written, timbre).AddTo(std::span(channels[0]).subspan(first, count), random);
+            continue;
+        }
+
+        note.assign(count, 0.0f);
+        Sounding(written, timbre).AddTo(note, random);
+        const Vector2 sides = SidesOf(written.pan);
+        for (std::size_t index = 0; index < count; ++index) {
+            channels[0][first + index] += note[index] * sides.x;
+            channels[1][first + index] += note[index] * sides.y;
+        }
     }
 
-    if (score.room > 0) {
-        AddRoom(samples, score.room);
-    }
-    FadeOut(samples, score.room > 0 ? Score::roomTail : shortestFade);
+    for (std::size_t side = 0; side < channels.size(); ++side) {
+        std::vector<float>& samples = channels[side];
+        if (score.room > 0) {
+            AddRoom(samples, score.room, roomEchoes[side]);
+        }
+        FadeOut(samples, score.room > 0 ? Score::roomTail : shortestFade);
 
-    for (std::size_t index = length; index < samples.size(); ++index) {
-        samples[index % length] += samples[index];
+        for (std::size_t index = length; index < samples.size(); ++index) {
+            samples[index % length] += samples[index];
+        }
+        samples.resize(length);
     }
-    samples.resize(length);
+    ScaleToPeak(channels, score.peak);
 
-    ScaleToPeak(samples, score.peak);
-    return samples;
+    if (!score.isStereo) {
+        return std::move(channels[0]);
+    }
+    std::vector<float> interleaved(2 * length);
+    for (std::size_t index = 0; index < length; ++index) {
+        interleaved[2 * index] = channels[0][index];
+        interleaved[2 * index + 1] = channels[1][index];
+    }
+    return interleaved;
 }
 
 } // namespace engine

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// The score as mono samples at `Audio::sampleRate`, the same every time. Safe on any thread.
+/// The score as samples at `Audio::sampleRate`, the same every time: mono, or left and right in
+/// turn when the score is in stereo. Safe on any thread.
 std::vector<float> Synthesise(const Score& score);
 
 } // namespace engine

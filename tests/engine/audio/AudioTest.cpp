@@ -7,6 +7,8 @@
 #include "engine/scene/Content.h"
 #include "support/AppTest.h"
 
+#include <array>
+#include <numeric>
 #include <thread>
 
 namespace engine {
@@ -65,6 +67,56 @@ parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A4}]
 };
 
 constexpr float silence = 0.002f;
+
+/// One section of a filter, in direct form.
+struct Biquad {
+    std::array<double, 3> b;
+    std::array<double, 2> a;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+    double operator()(double x) {
+        const double y = b[0] * x + b[1] * x1 + b[2] * x2 - a[0] * y1 - a[1] * y2;
+        x2 = std::exchange(x1, x);
+        y2 = std::exchange(y1, y);
+        return y;
+    }
+};
+
+/// The loudest 400 ms of a mono clip in LUFS, weighted as a loudness meter weights it: a shelf
+/// that lifts the top by 4 dB, and a cut below 38 Hz.
+double LoudestMomentOf(const std::vector<float>& samples) {
+    const double rate = Audio::sampleRate;
+    const double shelfK = std::tan(pi * 1681.974450955533 / rate);
+    const double shelfQ = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20);
+    const double vb = std::pow(vh, 0.4996667741545416);
+    const double shelfA0 = 1 + shelfK / shelfQ + shelfK * shelfK;
+    Biquad shelf{
+        {(vh + vb * shelfK / shelfQ + shelfK * shelfK) / shelfA0,
+         2 * (shelfK * shelfK - vh) / shelfA0,
+         (vh - vb * shelfK / shelfQ + shelfK * shelfK) / shelfA0},
+        {2 * (shelfK * shelfK - 1) / shelfA0, (1 - shelfK / shelfQ + shelfK * shelfK) / shelfA0}};
+    const double cutK = std::tan(pi * 38.13547087602444 / rate);
+    const double cutQ = 0.5003270373238773;
+    const double cutA0 = 1 + cutK / cutQ + cutK * cutK;
+    Biquad cut{{1, -2, 1},
+               {2 * (cutK * cutK - 1) / cutA0, (1 - cutK / cutQ + cutK * cutK) / cutA0}};
+
+    const auto window = static_cast<std::size_t>(0.4 * rate);
+    std::vector<double> squares;
+    for (const float sample : samples) {
+        const double weighted = cut(shelf(sample));
+        squares.push_back(weighted * weighted);
+    }
+    squares.resize(std::max(squares.size(), window), 0.0);
+    double sum = std::accumulate(squares.begin(), squares.begin() + window, 0.0);
+    double loudest = sum;
+    for (std::size_t end = window; end < squares.size(); ++end) {
+        sum += squares[end] - squares[end - window];
+        loudest = std::max(loudest, sum);
+    }
+    return -0.691 + 10 * std::log10(std::max(loudest / window, 1e-12));
+}
 
 TEST_F(AudioTest, SoundsKeepTheirTimeWithNoDeviceAndAtTimeScaleZero) {
     Time::SetScale(0);
@@ -152,6 +204,24 @@ TEST_F(AudioTest, APileOfSoundsDoesNotClip) {
     EXPECT_LT(loudest, 1.0001f);
 }
 
+TEST_F(AudioTest, ASoundThatJoinsOthersIsMadeRoomForFromItsFirstSample) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    tone->minInterval = 0;
+    source->PlayOneShot(tone);
+    Listen(3);
+
+    // The second climbs an octave over the first; together they would pass the ceiling at once,
+    // before the frame in which the second started has ended.
+    source->PlayOneShot(tone);
+    std::vector<float> samples(2 * Audio::sampleRate / 60);
+    Audio::RenderLoopback(samples);
+    const float loudest =
+        std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+    constexpr float minusOneDecibel = 0.891f;
+    EXPECT_LT(std::abs(loudest), minusOneDecibel);
+    EXPECT_GT(Listen(1).right, minusOneDecibel / 2) << "the second was not heard";
+}
+
 TEST_F(AudioTest, MusicIsSynthesisedInTheBackgroundAndThenHeard) {
     ASSERT_TRUE(Audio::OpenLoopback());
     source->clip = Assets::Load<AudioClip>("music/island");
@@ -179,8 +249,29 @@ TEST_F(AudioTest, EveryAuthoredSoundIsSoftAndHasNoClickAtItsEnds) {
             const auto isSoft = [](float sample) { return std::abs(sample) <= 0.51f; };
             EXPECT_TRUE(std::ranges::all_of(samples, isSoft)) << path;
             EXPECT_GT(std::ranges::max(samples), 0.03f) << path;
-            EXPECT_NEAR(samples.back(), samples.front(), 0.02f) << path;
+            // Each channel's last sample meets its first, as a loop goes round.
+            const auto channels = static_cast<std::size_t>(clip->GetScore().ChannelCount());
+            for (std::size_t channel = 0; channel < channels; ++channel) {
+                EXPECT_NEAR(samples[samples.size() - channels + channel], samples[channel], 0.02f)
+                    << path;
+            }
         }
+    }
+}
+
+TEST_F(AudioTest, NoInterfaceSoundIsLouderThanABuildingsFanfare) {
+    double quietestFanfare = 0;
+    for (const std::string_view material : {"wood", "brick", "metal"}) {
+        const Ref<AudioClip> fanfare =
+            Assets::Load<AudioClip>(std::string("world/finish_build_") + std::string(material));
+        const double loudness = LoudestMomentOf(Synthesise(fanfare->GetScore()));
+        quietestFanfare = quietestFanfare == 0 ? loudness : std::min(quietestFanfare, loudness);
+    }
+
+    constexpr std::string_view folder = "sounds/";
+    for (const std::string& path : AssetStore::PathsIn("sounds/ui.yaml")) {
+        const Ref<AudioClip> clip = Assets::Load<AudioClip>(path.substr(folder.size()));
+        EXPECT_LE(LoudestMomentOf(Synthesise(clip->GetScore())), quietestFanfare) << path;
     }
 }
 

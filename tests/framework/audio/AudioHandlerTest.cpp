@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Nerith::Core {
 namespace {
 
@@ -84,6 +86,59 @@ TEST_F(AudioHandlerTest, MakesItselfAndPlaysWhatItKnows) {
     RunFor(2);
     EXPECT_EQ(played, 6);
     EXPECT_FALSE(Scenes::FindNode("one shot audio"));
+}
+
+/// The loudest sample of so many frames, and one between each two, interpolated: a true peak meter
+/// in little.
+float LoudestOf(int frames, std::vector<float>& heard) {
+    std::vector<float> samples(2 * Audio::sampleRate / 60);
+    float loudest = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        Audio::RenderLoopback(samples);
+        heard.insert(heard.end(), samples.begin(), samples.end());
+    }
+    for (std::size_t index = 2; index + 4 < heard.size(); ++index) {
+        // Cubic interpolation halfway to the next sample of the same channel.
+        const float between =
+            (-heard[index - 2] + 9 * heard[index] + 9 * heard[index + 2] - heard[index + 4]) / 16;
+        loudest = std::max({loudest, std::abs(heard[index]), std::abs(between)});
+    }
+    return loudest;
+}
+
+TEST_F(AudioHandlerTest, AFanfareOverTenCoinsOverTheMusicStaysUnderMinusOneDecibel) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    StartScene(stage);
+    std::vector<float> heard;
+    for (int attempt = 0; attempt < 3000 && LoudestOf(1, heard) < 0.02f; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Step();
+    }
+    ASSERT_GT(LoudestOf(1, heard), 0.02f) << "the music did not start";
+
+    // Ten coins as the player takes them from a cargo, and the last payment raising a building.
+    const Ref<AudioClip> coin = Assets::Load<AudioClip>("items/money_take");
+    float loudest = 0;
+    for (int shot = 0; shot < 10; ++shot) {
+        if (shot == 5) {
+            AudioHandler::PlayClip("finish_build_wood", 1, Vector3(0));
+        }
+        AudioHandler::PlayClip(coin, 1, Vector3(0), {0, 10});
+        for (int frame = 0; frame < 4; ++frame) {
+            Step();
+            heard.clear();
+            loudest = std::max(loudest, LoudestOf(1, heard));
+        }
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        heard.clear();
+        loudest = std::max(loudest, LoudestOf(1, heard));
+    }
+
+    constexpr float minusOneDecibel = 0.891f;
+    EXPECT_LT(loudest, minusOneDecibel);
+    EXPECT_GT(loudest, minusOneDecibel / 4) << "too quiet to tell";
 }
 
 } // namespace

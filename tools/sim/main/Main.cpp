@@ -47,6 +47,10 @@ struct Request {
                         "Kill the game while it writes this flush of the store, from 1")
             ->check(CLI::PositiveNumber);
         parser.add_option("--stage", settings.stage, "Store this stage id, then start as usual");
+        parser
+            .add_option("--sound", settings.soundLog,
+                        "Play on the sound device in real time; list each sound that starts here")
+            ->type_name("FILE");
         parser.add_flag("--check-content", checkContent, "Load every content file, and exit");
         parser.add_flag("--list-components", listComponents, "List the component types, and exit");
         parser
