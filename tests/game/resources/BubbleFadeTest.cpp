@@ -6,15 +6,21 @@ namespace testing_support {
 namespace {
 
 using namespace game;
-using Bubbles = StageTest;
-
-TEST_F(Bubbles, APriceFadesWhileThePlayerIsUnderOrBehindItOnTheScreen) {
-    StartStage(R"(
+class Bubbles : public StageTest {
+protected:
+    /// A pad that asks for ten planks, at the middle of a bare island.
+    void StartPlankPad() {
+        StartStage(R"(
 - name: Pad
   template: economy/intake
   components:
     ResourcesCollector:
       requirments: [{resourcesDataType: resources/Plank, reqiredCount: 10}])");
+    }
+};
+
+TEST_F(Bubbles, APriceFadesWhileThePlayerIsUnderOrBehindItOnTheScreen) {
+    StartPlankPad();
     const Ref<FadeGroup> price = At<FadeGroup>("$Pad/Price");
 
     // The bubble stands 0.65 behind the middle of the pad, and the camera looks from the front.
@@ -34,12 +40,7 @@ TEST_F(Bubbles, APriceFadesWhileThePlayerIsUnderOrBehindItOnTheScreen) {
 // While a bubble covers the builder, its panel and its tail give way to him, so that he is seen
 // whole under what it says; elsewhere they are plain, since a backdrop costs a draw call.
 TEST_F(Bubbles, APanelGivesWayToThePlayerOnlyWhileItCoversHim) {
-    StartStage(R"(
-- name: Pad
-  template: economy/intake
-  components:
-    ResourcesCollector:
-      requirments: [{resourcesDataType: resources/Plank, reqiredCount: 10}])");
+    StartPlankPad();
     const std::array panels{At<UiImage>("$Pad/Price/Bubble"),
                             At<UiImage>("$Pad/Price/Bubble/Tail")};
 
