@@ -5,6 +5,7 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "framework/camera/CameraHandler.h"
 #include "game/characters/player/CharacterView.h"
 #include "game/characters/player/PlayerBehaviour.h"
@@ -41,6 +42,7 @@ void BubbleFade::Describe(Type<BubbleFade>& type) {
     type.Field("bubble", &BubbleFade::bubble).Required();
     type.Field("panels", &BubbleFade::panels);
     type.Field("fadedAlpha", &BubbleFade::fadedAlpha);
+    type.Field("everyImage", &BubbleFade::everyImage);
 }
 
 void BubbleFade::OnAfterFrame() {
@@ -48,12 +50,14 @@ void BubbleFade::OnAfterFrame() {
     const Vector3 feet = player ? player->GetNode()->Position() : Vector3();
     const bool isNear = player && player->GetNode()->IsActive() &&
                         glm::length(Horizontal(feet - Position())) < reach;
-    if (!isNear && !_isCovering && (!group || group->alpha == 1)) {
+    if (!isNear && !_isCovering && _givenWay.empty() && (!group || group->alpha == 1)) {
         return;
     }
 
     const Ref<Camera> camera = CameraHandler::MainCamera();
-    _isCovering = isNear && camera && (CoversPlayer(*camera, feet) || CoversBody(*camera, *player));
+    const std::vector<Rect> onScreen =
+        isNear && camera ? PlayerRects(*camera, feet, *player) : std::vector<Rect>();
+    _isCovering = !onScreen.empty() && Covers(*camera, onScreen);
 
     // Only while it covers him: a backdrop costs the canvases a draw call of their own.
     for (const Ref<Graphic>& panel : panels) {
@@ -61,23 +65,57 @@ void BubbleFade::OnAfterFrame() {
             panel->isBackdrop = _isCovering;
         }
     }
+    if (everyImage && camera) {
+        GiveWay(*camera, onScreen);
+    }
     if (group) {
         const float target = _isCovering ? fadedAlpha : 1;
         group->alpha = MoveTowards(group->alpha, target, Time::Delta() / fadeSeconds);
     }
 }
 
-bool BubbleFade::CoversPlayer(const Camera& camera, Vector3 feet) const {
-    const Vector3 side = camera.GetNode()->Rotation() * axis::right * playerHalfWidth;
-    const Vector3 head = feet + Vector3(0, playerHeight, 0);
-    const std::array<Vector3, 4> player{feet - side, feet + side, head - side, head + side};
-    return Covers(camera, OnScreen(camera, player));
+void BubbleFade::GiveWay(const Camera& camera, std::span<const Rect> player) {
+    for (const Ref<Graphic>& image : _givenWay) {
+        if (image) {
+            image->isBackdrop = false;
+        }
+    }
+    _givenWay.clear();
+    if (player.empty()) {
+        return;
+    }
+
+    // A bubble below it keeps its own way: its panels give way, and what it holds stays over him.
+    const auto isInBubble = [&](const Ref<UiImage>& image) {
+        for (Ref<Node> node = image->GetNode(); node && node != GetNode(); node = node->Parent()) {
+            const Ref<BubbleFade> inner = node->Find<BubbleFade>();
+            if (inner && !inner->panels.empty()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const Ref<UiImage>& image : GetNode()->FindAllInChildren<UiImage>()) {
+        const Rect rect = OnScreen(camera, image->GetRect()->WorldCorners());
+        if (!isInBubble(image) && std::ranges::any_of(player, [&](const Rect& figure) {
+                return rect.Overlaps(figure);
+            })) {
+            image->isBackdrop = true;
+            _givenWay.push_back(image);
+        }
+    }
 }
 
-bool BubbleFade::CoversBody(const Camera& camera, const PlayerBehaviour& player) const {
+std::vector<Rect> BubbleFade::PlayerRects(const Camera& camera, Vector3 feet,
+                                          const PlayerBehaviour& player) {
+    const Vector3 side = camera.GetNode()->Rotation() * axis::right * playerHalfWidth;
+    const Vector3 head = feet + Vector3(0, playerHeight, 0);
+    const std::array<Vector3, 4> standing{feet - side, feet + side, head - side, head + side};
+    std::vector<Rect> rects{OnScreen(camera, standing)};
+
     const Ref<CharacterView> view = player.host ? player.host->view() : nullptr;
     if (!view) {
-        return false;
+        return rects;
     }
     std::vector<Vector3> corners;
     for (const Ref<Renderer>& renderer : view->GetNode()->FindAllInChildren<Renderer>()) {
@@ -87,16 +125,23 @@ bool BubbleFade::CoversBody(const Camera& camera, const PlayerBehaviour& player)
             corners.push_back(bounds.center + sign * bounds.Extents());
         }
     }
-    return !corners.empty() && Covers(camera, OnScreen(camera, corners));
+    if (!corners.empty()) {
+        rects.push_back(OnScreen(camera, corners));
+    }
+    return rects;
 }
 
-bool BubbleFade::Covers(const Camera& camera, const Rect& onScreen) const {
+bool BubbleFade::Covers(const Camera& camera, std::span<const Rect> player) const {
+    const auto coversHim = [&](const Rect& rect) {
+        return std::ranges::any_of(player,
+                                   [&](const Rect& figure) { return rect.Overlaps(figure); });
+    };
     // The panels too, since a tail hangs out of the bubble.
-    if (OnScreen(camera, bubble->WorldCorners()).Overlaps(onScreen)) {
+    if (coversHim(OnScreen(camera, bubble->WorldCorners()))) {
         return true;
     }
     return std::ranges::any_of(panels, [&](const Ref<Graphic>& panel) {
-        return panel && OnScreen(camera, panel->GetRect()->WorldCorners()).Overlaps(onScreen);
+        return panel && coversHim(OnScreen(camera, panel->GetRect()->WorldCorners()));
     });
 }
 

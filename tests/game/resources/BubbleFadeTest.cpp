@@ -1,4 +1,5 @@
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "fixtures/StageTest.h"
 
@@ -53,6 +54,33 @@ TEST_F(Bubbles, APanelGivesWayToThePlayerOnlyWhileItCoversHim) {
             EXPECT_EQ(panel->isBackdrop, isCovered)
                 << panel->GetNode()->Path() << " with the player at " << place.x << ", " << place.z;
         }
+    }
+}
+
+// A button in the world, such as an offer's on the ground, gives way to the builder the same way:
+// its face and icons while they cover him, its words never.
+TEST_F(Bubbles, AButtonInTheWorldGivesWayToThePlayerOnlyWhileItCoversHim) {
+    StartStage(R"(
+- {name: Plaque, template: ui/world_canvas, at: [0, 1, 0]}
+- name: Button
+  under: Plaque
+  template: ui/reward_button
+  components:
+    RectTransform: {size: [100, 72]})");
+    const std::array images{At<UiImage>("$Plaque/Button"),
+                            At<UiImage>("$Plaque/Button/Offer/Icon")};
+    const Ref<TextLabel> amount = At<TextLabel>("$Plaque/Button/Offer/Amount");
+
+    for (const auto& [place, isCovered] :
+         {std::pair(Vector3(5, 0, 5), false), std::pair(Vector3(0, 0, 0), true),
+          std::pair(Vector3(-5, 0, 5), false)}) {
+        PutPlayerAt(place);
+        RunFor(0.5f);
+        for (const Ref<UiImage>& image : images) {
+            EXPECT_EQ(image->isBackdrop, isCovered)
+                << image->GetNode()->Path() << " with the player at " << place.x << ", " << place.z;
+        }
+        EXPECT_FALSE(amount->isBackdrop) << "with the player at " << place.x << ", " << place.z;
     }
 }
 
