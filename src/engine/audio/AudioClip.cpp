@@ -29,13 +29,14 @@ void AudioClip::Describe(Type<AudioClip>& type) {
     type.Field("step", &AudioClip::_step);
     type.Field("peak", &AudioClip::_peak);
     type.Field("room", &AudioClip::_room);
+    type.Field("ring", &AudioClip::_ring);
     type.Field("loop", &AudioClip::_loop);
     type.Field("minInterval", &AudioClip::minInterval);
     type.Field("ladder", &AudioClip::ladder);
 }
 
 void AudioClip::OnEnable() {
-    _score = {.peak = Clamp01(_peak), .room = _room, .loops = _loop};
+    _score = {.peak = Clamp01(_peak), .room = _room, .fade = _loop ? 0 : _ring, .loops = _loop};
 
     for (const Part& part : _parts) {
         AddPart(part);
@@ -71,7 +72,8 @@ void AudioClip::AddPart(const Part& part) {
     }
 
     const float end = std::ranges::max(part.at) + secondsIn(part.repeat * phrase.steps);
-    const float ringing = part.instrument->release + (_room > 0 ? Score::roomTail : 0);
+    const float ringing = _ring > 0 ? _ring
+                                    : part.instrument->release + (_room > 0 ? Score::roomTail : 0);
     _score.length = std::max(_score.length, _loop ? end : end + ringing);
 }
 

@@ -46,6 +46,9 @@ private:
     float _step = 0.1f;
     float _peak = 0.4f;
     float _room = 0;
+    /// Seconds that a clip which does not loop rings past its last step, fading out, its notes'
+    /// release and its room's tail together; when 0, as long as they take.
+    float _ring = 0;
     bool _loop = false;
 
     Score _score;

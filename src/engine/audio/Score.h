@@ -25,6 +25,9 @@ struct Score {
     float length = 0;
     float peak = 1;     ///< The level of the loudest sample.
     float room = 0;     ///< How much reverberation is mixed in.
+    /// Seconds over which the end fades to silence; when 0, the room's tail, or a few samples for a
+    /// clip with no room.
+    float fade = 0;
     bool loops = false; ///< What rings past the end is heard at the beginning.
 
     /// Two channels, for a score whose notes stand across the field. Its room differs on either

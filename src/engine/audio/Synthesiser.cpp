@@ -193,7 +193,8 @@ std::vector<float> Synthesise(const Score& score) {
         if (score.room > 0) {
             AddRoom(samples, score.room, roomEchoes[side]);
         }
-        FadeOut(samples, score.room > 0 ? Score::roomTail : shortestFade);
+        const float fade = score.room > 0 ? Score::roomTail : shortestFade;
+        FadeOut(samples, score.fade > 0 ? score.fade : fade);
 
         for (std::size_t index = length; index < samples.size(); ++index) {
             samples[index % length] += samples[index];

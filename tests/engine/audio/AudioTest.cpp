@@ -275,6 +275,16 @@ TEST_F(AudioTest, NoInterfaceSoundIsLouderThanABuildingsFanfare) {
     }
 }
 
+TEST_F(AudioTest, EveryItemSoundRingsOutWithinAThirdOfASecond) {
+    // An item sounds only once a third of its clip has passed since the last, and a run of them
+    // comes a few frames apart: a longer clip would thin a payment to a ding or two.
+    constexpr std::string_view folder = "sounds/";
+    for (const std::string& path : AssetStore::PathsIn("sounds/items.yaml")) {
+        const Ref<AudioClip> clip = Assets::Load<AudioClip>(path.substr(folder.size()));
+        EXPECT_LE(clip->Length(), 0.35f) << path;
+    }
+}
+
 TEST_F(AudioTest, HapticsObeyTheirSwitch) {
     std::vector<HapticStrength> felt;
     Haptics::OnImpulse().Add(this, [&](HapticStrength strength) { felt.push_back(strength); });

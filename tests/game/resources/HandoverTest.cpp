@@ -1,3 +1,5 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "fixtures/GameTest.h"
 #include "framework/user/User.h"
 #include "game/characters/player/PlayerBehaviour.h"
@@ -105,6 +107,21 @@ TEST_F(Handovers, APriceIsPaidExactlyAndCompletesOnce) {
     EXPECT_EQ(Wallet(), 980);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(ItemsInWorld(), 2U) << "what was paid has gone back to its pool";
+}
+
+TEST_F(Handovers, ARunOfItemsHandedOverIsHeardItemByItem) {
+    // An item sounds only once a third of its clip has passed since the last, and the player
+    // hands them over a few frames apart: at worst every other one of a run is to be heard.
+    int heard = 0;
+    Audio::OnPlayed().Add(this, [&](Ref<AudioClip> clip, float) {
+        heard += clip == ResourceData::Named("Log")->giveClips.front() ? 1 : 0;
+    });
+    stack->SetBaseMaxResourcesCapacity(10);
+    SetPrice({{"Log", 10}});
+    Carry("Log", 10);
+    StandAt("$Site", 2);
+    ASSERT_EQ(stack->GetResourceCount(), 0);
+    EXPECT_GE(heard, 5);
 }
 
 TEST_F(Handovers, NothingIsTakenWhileAFingerIsDown) {
