@@ -72,8 +72,8 @@ void AudioClip::AddPart(const Part& part) {
     }
 
     const float end = std::ranges::max(part.at) + secondsIn(part.repeat * phrase.steps);
-    const float ringing = _ring > 0 ? _ring
-                                    : part.instrument->release + (_room > 0 ? Score::roomTail : 0);
+    const float ringing =
+        _ring > 0 ? _ring : part.instrument->release + (_room > 0 ? Score::roomTail : 0);
     _score.length = std::max(_score.length, _loop ? end : end + ringing);
 }
 

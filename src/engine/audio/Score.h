@@ -23,8 +23,8 @@ struct Score {
     std::vector<Timbre> timbres;
     std::vector<Note> notes;
     float length = 0;
-    float peak = 1;     ///< The level of the loudest sample.
-    float room = 0;     ///< How much reverberation is mixed in.
+    float peak = 1; ///< The level of the loudest sample.
+    float room = 0; ///< How much reverberation is mixed in.
     /// Seconds over which the end fades to silence; when 0, the room's tail, or a few samples for a
     /// clip with no room.
     float fade = 0;
