@@ -3,12 +3,34 @@
 #include "engine/ui/UiImage.h"
 #include "fixtures/StageTest.h"
 
+#include <span>
+
 namespace testing_support {
 namespace {
 
 using namespace game;
 class Bubbles : public StageTest {
 protected:
+    /// Puts the player at each place, and expects these images to be backdrops exactly where he is
+    /// covered; and this label, if any, never.
+    void ExpectGivingWay(std::span<const Ref<UiImage>> images,
+                         std::initializer_list<std::pair<Vector3, bool>> places,
+                         const Ref<TextLabel>& words = nullptr) {
+        for (const auto& [place, isCovered] : places) {
+            PutPlayerAt(place);
+            RunFor(0.5f);
+            for (const Ref<UiImage>& image : images) {
+                EXPECT_EQ(image->isBackdrop, isCovered)
+                    << image->GetNode()->Path() << " with the player at " << place.x << ", "
+                    << place.z;
+            }
+            if (words) {
+                EXPECT_FALSE(words->isBackdrop)
+                    << "with the player at " << place.x << ", " << place.z;
+            }
+        }
+    }
+
     /// A pad that asks for ten planks, at the middle of a bare island.
     void StartPlankPad() {
         StartStage(R"(
@@ -45,16 +67,9 @@ TEST_F(Bubbles, APanelGivesWayToThePlayerOnlyWhileItCoversHim) {
     const std::array panels{At<UiImage>("$Pad/Price/Bubble"),
                             At<UiImage>("$Pad/Price/Bubble/Tail")};
 
-    for (const auto& [place, isCovered] :
-         {std::pair(Vector3(5, 0, 5), false), std::pair(Vector3(0.35f, 0, 0), true),
-          std::pair(Vector3(-5, 0, 5), false)}) {
-        PutPlayerAt(place);
-        RunFor(0.5f);
-        for (const Ref<UiImage>& panel : panels) {
-            EXPECT_EQ(panel->isBackdrop, isCovered)
-                << panel->GetNode()->Path() << " with the player at " << place.x << ", " << place.z;
-        }
-    }
+    ExpectGivingWay(
+        panels,
+        {{Vector3(5, 0, 5), false}, {Vector3(0.35f, 0, 0), true}, {Vector3(-5, 0, 5), false}});
 }
 
 // A button in the world, such as an offer's on the ground, gives way to the builder the same way:
@@ -71,17 +86,9 @@ TEST_F(Bubbles, AButtonInTheWorldGivesWayToThePlayerOnlyWhileItCoversHim) {
                             At<UiImage>("$Plaque/Button/Offer/Icon")};
     const Ref<TextLabel> amount = At<TextLabel>("$Plaque/Button/Offer/Amount");
 
-    for (const auto& [place, isCovered] :
-         {std::pair(Vector3(5, 0, 5), false), std::pair(Vector3(0, 0, 0), true),
-          std::pair(Vector3(-5, 0, 5), false)}) {
-        PutPlayerAt(place);
-        RunFor(0.5f);
-        for (const Ref<UiImage>& image : images) {
-            EXPECT_EQ(image->isBackdrop, isCovered)
-                << image->GetNode()->Path() << " with the player at " << place.x << ", " << place.z;
-        }
-        EXPECT_FALSE(amount->isBackdrop) << "with the player at " << place.x << ", " << place.z;
-    }
+    ExpectGivingWay(
+        images, {{Vector3(5, 0, 5), false}, {Vector3(0, 0, 0), true}, {Vector3(-5, 0, 5), false}},
+        amount);
 }
 
 } // namespace
