@@ -8,7 +8,6 @@
 #include "framework/user/User.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/characters/player/Player_Guide.h"
-#include "game/offers/popups/OfferPopup.h"
 #include "game/progression/levels/UpgradesLevelService.h"
 #include "game/stage/OpenBuildingsSequenceController.h"
 
@@ -63,13 +62,6 @@ void ReturnAfter(float delay) {
 bool CameraGuideHelper::isCameraLocked() {
     return OpenBuildingsSequenceController::IsGuideCameraRunning() ||
            *UpgradesLevelService::levelupSequenceRunning;
-}
-
-bool CameraGuideHelper::IsFree() {
-    const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get();
-    const auto isOpen = [](const Ref<OfferPopup>& popup) { return popup->IsShown(); };
-    return !isCameraLocked() && !*isRunning && !(levels && levels->IsLevelUpPending()) &&
-           std::ranges::none_of(Scenes::FindAll<OfferPopup>(), isOpen);
 }
 
 void CameraGuideHelper::PointArrowAt(Ref<Building> building) {

@@ -17,10 +17,6 @@ public:
     /// Whether a move, a level-up or the unlock sequence holds the camera or is about to.
     static bool isCameraLocked();
 
-    /// Whether nothing holds the camera or is about to take it, a level-up and its cards included,
-    /// and no offer covers the screen.
-    static bool IsFree();
-
     /// Comes back after `delay` seconds. Without `returnCamera` it counts as over at once.
     static void FocusOnTarget(Ref<Node> target, bool returnCamera, float delay);
 

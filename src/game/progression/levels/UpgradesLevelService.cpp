@@ -9,14 +9,13 @@
 #include "framework/user/UserData.h"
 #include "framework/user/UserSession.h"
 #include "game/characters/player/PlayerBehaviour.h"
-#include "game/guidance/CameraGuideHelper.h"
 #include "game/progression/upgrades/UpgradeCollection.h"
 #include "game/screens/GamePopupsWindows.h"
+#include "game/screens/ScreenTurns.h"
 #include "game/screens/UIGame.h"
 #include "game/screens/upgrades/UIUpgrades.h"
 #include "game/screens/upgrades/UIUpgradesCards.h"
 #include "game/screens/upgrades/UIUpgradesLevelBar.h"
-#include "game/stage/OpenBuildingsSequenceController.h"
 #include "game/stage/World.h"
 #include "sdk/core/ZorvanKit.h"
 
@@ -39,11 +38,12 @@ constexpr float fanfareDelay = 0.75f;
 constexpr float cardlessLevelUpSeconds = 2;
 
 /// The upgrades list is no obstacle: the cards borrow the screen from it, and give it back.
-bool IsScreenFreeForLevelUp() {
-    const Ref<UIUpgrades> list = UIManager::GetModule<UIUpgrades>();
-    return !*CameraGuideHelper::isRunning &&
-           !*OpenBuildingsSequenceController::anySequenceIsRunning &&
-           !*UpgradesLevelService::levelupSequenceRunning && !UIManager::IsPopupShown(list.Get());
+bool IsLevelUpsTurn() {
+    return ScreenTurns::MayShow(Turn::LevelUp, UIManager::GetModule<UIUpgrades>().Get());
+}
+
+bool IsLevelUpOver() {
+    return !*UpgradesLevelService::levelupSequenceRunning;
 }
 
 /// The game runs and the player stands in the stage.
@@ -81,14 +81,14 @@ void UpgradesLevelService::OnFirstFrame() {
     if (World::actualWorld->saveResolver->IsNewSave()) {
         _exp = 0;
         SetLevel(0);
-        _levelUpsOwed = 0;
+        _pending.clear();
         Save();
     } else {
         Load();
     }
     _isLoaded = true;
-    if (_levelUpsOwed > 0 && !Settings::GetSettings()->disableLvlup) {
-        Start(OfferOwedCards(_level - _levelUpsOwed + 1, _level));
+    if (!Settings::GetSettings()->disableLvlup) {
+        ShowPendingInTurn(true);
     }
 
     User::GetData()->onDataSaved.Add(this, &UpgradesLevelService::Save);
@@ -148,7 +148,7 @@ float UpgradesLevelService::GetCurrentMaxXP() const {
 }
 
 bool UpgradesLevelService::IsLevelUpPending() const {
-    return *levelupSequenceRunning || _levelUpsWaiting > 0 ||
+    return *levelupSequenceRunning || _showingPending.IsRunning() ||
            (NeedToLevelUp() && _upgradeLevelBar && _upgradeLevelBar->IsFilling());
 }
 
@@ -157,7 +157,7 @@ void UpgradesLevelService::LevelUp() {
     SetLevel(_level + 1);
     const bool offersCards = !Settings::GetSettings()->disableLvlup;
     if (offersCards) {
-        ++_levelUpsOwed;
+        _pending.push_back({.level = _level});
     }
     Save();
 
@@ -165,20 +165,50 @@ void UpgradesLevelService::LevelUp() {
     ZorvanKit::trackEvent("level_up", _level);
 
     if (offersCards) {
-        Start(PlayLevelUp(_level));
+        ShowPendingInTurn(false);
     }
 }
 
-Routine UpgradesLevelService::PlayLevelUp(int newLevel) {
-    ++_levelUpsWaiting;
-    co_await Until(IsScreenFreeForLevelUp);
-    --_levelUpsWaiting;
+/// The level-ups owed when the game last ended, the first with the cards that it had dealt.
+void UpgradesLevelService::QueueLevelUps(int owed, UpgradeList offer) {
+    _pending.clear();
+    for (int level = _level - owed + 1; level <= _level; ++level) {
+        _pending.push_back({.level = level});
+    }
+    if (!_pending.empty()) {
+        _pending.front().cards = std::move(offer);
+    }
+}
+
+void UpgradesLevelService::ShowPendingInTurn(bool owedAtStart) {
+    if (!_pending.empty() && !_showingPending.IsRunning()) {
+        _showingPending = Start(ShowPending(owedAtStart));
+    }
+}
+
+/// One after the other, in level order: however many there are, only one waits for the screen at
+/// a time. Those owed at the start come as they would have come, once everything on the stage has
+/// started.
+Routine UpgradesLevelService::ShowPending(bool owedAtStart) {
+    if (owedAtStart) {
+        co_await NextFrame();
+        co_await Until(IsStageUp);
+    }
+    while (!_pending.empty()) {
+        co_await Until(IsLevelUpsTurn);
+        co_await PlayLevelUp();
+    }
+}
+
+/// The first pending level-up, until its cards close, or with none to offer until its bar is done.
+Routine UpgradesLevelService::PlayLevelUp() {
+    const int newLevel = _pending.front().level;
     levelupSequenceRunning = true;
     _upgradeLevelBar->PlayLevelUp();
 
     _seqeunce.RemoveCompleteFromBag();
-    std::erase_if(_offer, IsClosed);
-    const bool hasCards = !_offer.empty() || _seqeunce.HasCards(newLevel - 1);
+    std::erase_if(_pending.front().cards, IsClosed);
+    const bool hasCards = !_pending.front().cards.empty() || _seqeunce.HasCards(newLevel - 1);
     const double cardlessEnd = Time::PreciseRealNow() + cardlessLevelUpSeconds;
     if (hasCards) {
         ClearScreenForCards();
@@ -193,49 +223,43 @@ Routine UpgradesLevelService::PlayLevelUp(int newLevel) {
                              UIUpgradesLevelBar::fillSeconds);
 
     if (hasCards) {
-        _isChoosing = true;
-        _upgradesCards->Show(DealCards(newLevel));
+        _upgradesCards->Show(DealCards());
+        _pending.front().isShown = true;
         // The offer is in the bag now, and stored with the level: it comes back until a pick.
         Save();
+        co_await Until(IsLevelUpOver);
     } else {
         co_await RealSeconds(static_cast<float>(cardlessEnd - Time::PreciseRealNow()));
         EndLevelUp();
     }
 }
 
-/// The cards that were dealt for this level-up before the game last ended, if it did so with them
-/// on the screen; otherwise a new offer.
-const UpgradeList& UpgradesLevelService::DealCards(int newLevel) {
-    if (_offer.empty()) {
-        _offer = _seqeunce.GetCardUpgrades(newLevel - 1, cardsOnOffer);
+/// The cards that were dealt for the first level-up before the game last ended, if it did so with
+/// them on the screen; otherwise a new offer from its level's pool.
+const UpgradeList& UpgradesLevelService::DealCards() {
+    PendingLevelUp& first = _pending.front();
+    if (first.cards.empty()) {
+        first.cards = _seqeunce.GetCardUpgrades(first.level - 1, cardsOnOffer);
     }
-    return _offer;
+    return first.cards;
 }
 
-/// As the level-ups would have come, once everything on the stage has started: one after the other,
-/// so that however many are owed, only one waits for the screen at a time.
-Routine UpgradesLevelService::OfferOwedCards(int firstLevel, int lastLevel) {
-    ++_levelUpsWaiting;
-    co_await NextFrame();
-    co_await Until(IsStageUp);
-
-    Log::Info("offering the cards of levels {} to {} again", firstLevel, lastLevel);
-    for (int level = firstLevel; level <= lastLevel; ++level) {
-        co_await PlayLevelUp(level);
-    }
-    --_levelUpsWaiting;
+/// The screen shows the cards of the first pending level-up.
+bool UpgradesLevelService::IsChoosing() const {
+    return !_pending.empty() && _pending.front().isShown;
 }
 
 void UpgradesLevelService::UnlockUpgradeCard(Ref<Upgrade> upgrade) {
     _seqeunce.RemoveFromBag(upgrade);
-    if (std::exchange(_isChoosing, false)) {
+    if (IsChoosing()) {
         SettleLevelUp();
     }
 }
 
 void UpgradesLevelService::SettleLevelUp() {
-    _levelUpsOwed = std::max(_levelUpsOwed - 1, 0);
-    _offer.clear();
+    if (!_pending.empty()) {
+        _pending.pop_front();
+    }
 }
 
 void UpgradesLevelService::ClearScreenForCards() {
@@ -252,7 +276,7 @@ void UpgradesLevelService::ClearScreenForCards() {
 
 void UpgradesLevelService::OnCardsClosed() {
     // Closed with no pick, as an empty offer is.
-    if (std::exchange(_isChoosing, false)) {
+    if (IsChoosing()) {
         SettleLevelUp();
         Save();
     }
@@ -291,8 +315,9 @@ void UpgradesLevelService::Save() const {
     Preferences::SetInt(storedLevelKey, _level);
     Preferences::SetFloat(storedExpKey, _exp);
     Preferences::SetString(storedBagKey, _seqeunce.GetBag().GetUpgrades());
-    Preferences::SetInt(storedOwedKey, _levelUpsOwed);
-    Preferences::SetString(storedOfferKey, UpgradeNames(_offer));
+    Preferences::SetInt(storedOwedKey, static_cast<int>(_pending.size()));
+    Preferences::SetString(storedOfferKey,
+                           _pending.empty() ? "" : UpgradeNames(_pending.front().cards));
     Preferences::FlushInBackground();
 }
 
@@ -308,10 +333,12 @@ void UpgradesLevelService::Load() {
     }
 
     // An offer belongs to the first level-up owed; with none owed, it is left over from a fault.
-    _levelUpsOwed = Clamp(Preferences::GetInt(storedOwedKey), 0, _level);
-    if (_levelUpsOwed > 0) {
-        _offer = UpgradesNamed(Preferences::GetString(storedOfferKey), upgrades);
+    const int owed = Clamp(Preferences::GetInt(storedOwedKey), 0, _level);
+    UpgradeList offer;
+    if (owed > 0) {
+        offer = UpgradesNamed(Preferences::GetString(storedOfferKey), upgrades);
     }
+    QueueLevelUps(owed, std::move(offer));
 }
 
 } // namespace game
