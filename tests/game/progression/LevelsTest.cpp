@@ -265,16 +265,26 @@ TEST_F(Levels, AnOfferStoredWithNoLevelUpOwedIsNotShown) {
     EXPECT_EQ(Named("Speed")->GetLevel(), 0);
 }
 
-// Two level-ups owed at the start, and one more reached while the first of them plays its fanfare:
-// they show in level order, each with the cards of its own level's pool.
-TEST_F(Levels, PendingLevelUpsShowInLevelOrderEachWithItsOwnPool) {
+/// Two level-ups owed at the start, and one more reached as the stage starts, or while the first of
+/// them plays its fanfare.
+class PendingLevelUps : public Levels, public testing::WithParamInterface<bool> {};
+
+// They show in level order, each with the cards of its own level's pool.
+TEST_P(PendingLevelUps, ShowInLevelOrderEachWithItsOwnPool) {
     User::GetData()->SaveData();
     Preferences::SetInt("upgrades_total_level", 2);
     Preferences::SetInt("upgrades_owed_level_ups", 2);
     Preferences::SetString("upgrades_offer", "");
     Preferences::Flush();
     CrashAndRestart();
-    ASSERT_TRUE(RunUntil([] { return *UpgradesLevelService::levelupSequenceRunning; }, 10));
+    const bool inTheFanfare = GetParam();
+    ASSERT_TRUE(RunUntil(
+        [inTheFanfare] {
+            const Ref<UpgradesLevelService> levels = Service();
+            return inTheFanfare ? *UpgradesLevelService::levelupSequenceRunning
+                                : levels && levels->level() == 2;
+        },
+        10));
     ASSERT_FALSE(AreCardsShown());
     SetPools(R"({"1": ["Experience"], "2": ["Speed"], "3": ["Capacity"]})");
     Service()->LevelUp();
@@ -288,6 +298,10 @@ TEST_F(Levels, PendingLevelUpsShowInLevelOrderEachWithItsOwnPool) {
     ExpectControl();
     EXPECT_EQ(Preferences::GetInt("upgrades_owed_level_ups"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, PendingLevelUps, testing::Bool(), [](const auto& info) {
+    return info.param ? "ReachedInTheFanfare" : "ReachedAsTheStageStarts";
+});
 
 /// How many icons fly, and whether the count of a gain shows, over the next seconds.
 struct GainSeen {
