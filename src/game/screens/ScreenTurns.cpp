@@ -10,52 +10,56 @@
 namespace game {
 namespace {
 
-using enum Holder;
+/// Each kind that waits, what it waits for, and why.
+std::vector<ScreenTurns::Rule> MakeRules() {
+    using enum Holder;
+    return {
+        {Turn::LevelUp,
+         {GuideCamera, UnlockStep, LevelUpSequence, Popup, RewardOffer},
+         {},
+         "The camera's move and the unlock step come first, and one level-up at a time. Any "
+         "popup is closed first, or the cards would lie under it, but for the upgrades list: "
+         "they borrow the screen from it and give it back. A lesson's darkening lets it "
+         "through, since the cards are drawn above the darkening."},
+        {Turn::TimedPopup,
+         {Popup, LevelUpDue, RewardOffer, Darkening},
+         {},
+         "One popup at a time, and the cards of a level-up on its way come first. Under a "
+         "lesson's darkening it could not be closed, so it waits for the lesson."},
+        {Turn::BuildingCard,
+         {GuideCamera, UnlockStep, Popup, LevelUpDue, RewardOffer, Darkening},
+         {},
+         "It follows the camera back from what the unlock step opened; then it takes its turn "
+         "as a timed popup does, each building's card after the other."},
+        {Turn::StandStillOffer,
+         {Popup, LevelUpDue, RewardOffer, Darkening},
+         {},
+         "As a timed popup; another popup, or this one for another pickup, is closed first."},
+        {Turn::UpgradesLesson,
+         {Popup, LevelUpDue, RewardOffer},
+         {},
+         "The shop's own experience may bring a level-up, whose cards come first, and an open "
+         "popup is closed first: all of it before the lesson darkens the screen, which takes "
+         "the touch they need. The upgrades list itself is no obstacle."},
+        {Turn::LessonList,
+         {LevelUpDue},
+         Darkening,
+         "Under its darkening it waits for a level-up alone, which ends by itself or with a "
+         "card touched above the darkening."},
+        {Turn::CameraLesson,
+         {GuideCamera, UnlockStep, LevelUpDue, Popup, RewardOffer, Darkening},
+         {},
+         "It moves the camera and stops the player: not while another move holds it or is "
+         "about to, and not under a screen the player reads, Settings included."},
+        {Turn::ExperienceGain,
+         {Popup, RewardOffer},
+         {},
+         "Its icons and its count fly over play, not over a screen that covers it."},
+        {Turn::FailScreen, {}, {}, "It answers the loss, over whatever is open."},
+    };
+}
 
-const std::vector<ScreenTurns::Rule> rules = {
-    {Turn::LevelUp,
-     {GuideCamera, UnlockStep, LevelUpSequence, Popup, RewardOffer},
-     {},
-     "The camera's move and the unlock step come first, and one level-up at a time. Any popup "
-     "is closed first, or its cards would lie under it, but for the upgrades list: they borrow "
-     "the screen from it and give it back. A lesson's darkening lets it through, since its cards "
-     "are drawn above the darkening."},
-    {Turn::TimedPopup,
-     {Popup, LevelUpDue, RewardOffer, Darkening},
-     {},
-     "One popup at a time, and the cards of a level-up on its way come first. Under a lesson's "
-     "darkening it could not be closed, so it waits for the lesson."},
-    {Turn::BuildingCard,
-     {GuideCamera, UnlockStep, Popup, LevelUpDue, RewardOffer, Darkening},
-     {},
-     "It follows the camera back from what the unlock step opened; then it takes its turn as a "
-     "timed popup does, each building's card after the other."},
-    {Turn::StandStillOffer,
-     {Popup, LevelUpDue, RewardOffer, Darkening},
-     {},
-     "As a timed popup; another popup, or this one for another pickup, is closed first."},
-    {Turn::UpgradesLesson,
-     {Popup, LevelUpDue, RewardOffer},
-     {},
-     "The shop's own experience may bring a level-up, whose cards come first, and an open popup "
-     "is closed first: all of it before the lesson darkens the screen, which takes the touch "
-     "they need. The upgrades list itself is no obstacle."},
-    {Turn::LessonList,
-     {LevelUpDue},
-     Darkening,
-     "Under its darkening it waits for a level-up alone, which ends by itself or with a card "
-     "touched above the darkening."},
-    {Turn::CameraLesson,
-     {GuideCamera, UnlockStep, LevelUpDue, Popup, RewardOffer, Darkening},
-     {},
-     "It moves the camera and stops the player: not while another move holds it or is about to, "
-     "and not under a screen the player reads, Settings included."},
-    {Turn::ExperienceGain,
-     {Popup, RewardOffer},
-     {},
-     "Its icons and its count fly over play, not over a screen that covers it."},
-    {Turn::FailScreen, {}, {}, "It answers the loss, over whatever is open."},
-};
+const std::vector<ScreenTurns::Rule> rules = MakeRules();
 
 bool IsLevelUpDue() {
     const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get();
@@ -78,6 +82,7 @@ const ScreenTurns::Rule& ScreenTurns::RuleOf(Turn turn) {
 }
 
 bool ScreenTurns::IsUp(Holder holder, const UIScreen* asking) {
+    using enum Holder;
     switch (holder) {
     case Popup:
         return UIManager::IsPopupShown(asking);
@@ -105,7 +110,7 @@ bool ScreenTurns::MayShow(Turn turn, const UIScreen* asking) {
 bool ScreenTurns::NeedsATouchUnderTheDarkening(Holder holder) {
     // The reward offer's full view and the level-up's cards are drawn above it; the camera and the
     // unlock step end by themselves.
-    return holder == Popup;
+    return holder == Holder::Popup;
 }
 
 Routine ScreenTurns::ShowInTurn(Ref<UIScreen> popup, float realSeconds, Turn turn) {
