@@ -1,4 +1,5 @@
 #include "desktop/phone/PlaceholderAdvert.h"
+#include "engine/base/Json.h"
 #include "engine/platform/Preferences.h"
 #include "fixtures/Journal.h"
 #include "fixtures/StageTest.h"
@@ -9,6 +10,7 @@
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/offers/popups/BonusResourcePopup.h"
 #include "game/progression/levels/UpgradesLevelService.h"
+#include "game/progression/levels/UpgradesRemoteLoader.h"
 #include "game/screens/BuildingTutorialPopup.h"
 #include "game/screens/upgrades/UIUpgradesCards.h"
 #include "game/tutorials/screens/FocusFadeTutor.h"
@@ -16,6 +18,7 @@
 #include "sdk/promo/CrossPromo.h"
 #include "sdk/rewards/ZorvanKitRiiPopup.h"
 #include "sim/Hand.h"
+#include "sim/autoplay/Autoplayer.h"
 
 #include <algorithm>
 
@@ -310,17 +313,23 @@ INSTANTIATE_TEST_SUITE_P(, EveryKind,
                                                 std::get<0>(info.param).name);
                          });
 
-using PromotionBox = Screens;
+/// The promotion box on, after a second of leaving the screen alone.
+class PromotionBox : public Screens {
+protected:
+    void StartWithTheBox() {
+        settings.options.device = WriteFile("device.json", R"({"inPlay":{"available":true}})");
+        WriteRemoteConfig(500, R"(,"zorvanPromoEnabled":1,"zorvanPromoIdleTimeSecond":1)",
+                          R"(,"runtime":{"inplay_type":1},"ads_settings":{"inplay_id":"a"})");
+        Prepare();
+        Preferences::SetInt("RateUs_FirstShown", 1);
+        StartGame();
+    }
+};
 
 // It is a corner square that shows while the screen is left alone. A level-up's cards come 0.75 s
 // into their sequence, with no touch, and hide it.
 TEST_F(PromotionBox, NeitherHoldsBackTheCardsNorShowsOverThem) {
-    settings.options.device = WriteFile("device.json", R"({"inPlay":{"available":true}})");
-    WriteRemoteConfig(500, R"(,"zorvanPromoEnabled":1,"zorvanPromoIdleTimeSecond":1)",
-                      R"(,"runtime":{"inplay_type":1},"ads_settings":{"inplay_id":"a"})");
-    Prepare();
-    Preferences::SetInt("RateUs_FirstShown", 1);
-    StartGame();
+    StartWithTheBox();
     ASSERT_TRUE(RunUntil(sdk::CrossPromo::IsAnyShowing, 10));
 
     LevelUp();
@@ -333,6 +342,31 @@ TEST_F(PromotionBox, NeitherHoldsBackTheCardsNorShowsOverThem) {
     Run(pickCard);
     ASSERT_TRUE(RunUntil([] { return !AreCardsShown(); }, 2));
     EXPECT_TRUE(RunUntil(sdk::CrossPromo::IsAnyShowing, 3)) << "it never came back";
+}
+
+// The player walks onto the backpack and stands still there while a level-up with no cards to
+// offer plays its bar; the box comes meanwhile. The offer opens within 1 s of the bar's end, with
+// no touch, and the box gives way to it.
+TEST_F(PromotionBox, NeitherHoldsBackAStandStillOfferNorStaysOverIt) {
+    settings.stage = 1;
+    StartWithTheBox();
+    UpgradesLevelService::Get()->Find<UpgradesRemoteLoader>()->LoadCardsSequence(ParseJson("{}"));
+    const Vector3 backpack = NodeAt("$Backpack")->Position();
+    sim::Autoplayer walker(Sim());
+    walker.WalkTo(backpack + Vector3(0, 0, 3));
+    const auto isOfferShown = [] { return NodeAt("World/Screens/BuffPopup")->IsActive(); };
+    ASSERT_FALSE(isOfferShown());
+
+    LevelUp();
+    ASSERT_TRUE(RunUntil([] { return *UpgradesLevelService::levelupSequenceRunning; }, 1));
+    walker.WalkTo(backpack);
+    ASSERT_TRUE(RunUntil(sdk::CrossPromo::IsAnyShowing, 1.5));
+    ASSERT_TRUE(*UpgradesLevelService::levelupSequenceRunning) << "too late to hold the offer back";
+    ASSERT_FALSE(isOfferShown());
+
+    ASSERT_TRUE(RunUntil([] { return !*UpgradesLevelService::levelupSequenceRunning; }, 3));
+    EXPECT_TRUE(RunUntil(isOfferShown, 1)) << "it waited for the box";
+    EXPECT_TRUE(RunUntil([] { return !sdk::CrossPromo::IsAnyShowing(); }, 0.1));
 }
 
 using BuildingCards = Screens;
