@@ -1,6 +1,8 @@
 #include "game/screens/ScreenTurns.h"
 
 #include "framework/screens/UIManager.h"
+#include "framework/user/User.h"
+#include "framework/user/UserSession.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/progression/levels/UpgradesLevelService.h"
 #include "game/stage/OpenBuildingsSequenceController.h"
@@ -15,12 +17,14 @@ std::vector<ScreenTurns::Rule> MakeRules() {
     using enum Holder;
     return {
         {Turn::LevelUp,
-         {GuideCamera, UnlockStep, LevelUpSequence, Popup, RewardOffer},
+         {GuideCamera, UnlockStep, LevelUpSequence, Popup, RewardOffer, StageAway},
          {},
          "The camera's move and the unlock step come first, and one level-up at a time. Any "
          "popup is closed first, or the cards would lie under it, but for the upgrades list: "
          "they borrow the screen from it and give it back. A lesson's darkening lets it "
-         "through, since the cards are drawn above the darkening."},
+         "through, since the cards are drawn above the darkening. They are offered in play "
+         "only: not before the game runs, nor after a loss or on the way to the next stage, "
+         "where they would be taken away unpicked."},
         {Turn::TimedPopup,
          {Popup, LevelUpDue, RewardOffer, Darkening},
          {},
@@ -66,6 +70,11 @@ bool IsLevelUpDue() {
     return levels && levels->IsLevelUpPending();
 }
 
+bool IsGameRunning() {
+    const Ref<UserSession> session = User::GetSession();
+    return session && session->IsRunning();
+}
+
 bool IsDarkened() {
     const Ref<FocusFadeTutor> darkness = UIManager::GetModule<FocusFadeTutor>();
     return darkness && darkness->IsShown();
@@ -98,6 +107,8 @@ bool ScreenTurns::IsUp(Holder holder, const UIScreen* asking) {
         return IsDarkened();
     case RewardOffer:
         return sdk::ZorvanKitRiiPopup::IsFullViewShown();
+    case StageAway:
+        return !IsGameRunning();
     }
     return false;
 }

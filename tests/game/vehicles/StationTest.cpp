@@ -1,10 +1,13 @@
 #include "fixtures/GameTest.h"
 #include "framework/registry/DiNodeExternal.h"
+#include "framework/screens/UIManager.h"
 #include "framework/stages/ILevelLoader.h"
 #include "framework/user/User.h"
 #include "framework/user/UserSession.h"
 #include "game/buildings/stations/Terminus.h"
 #include "game/characters/player/PlayerBehaviour.h"
+#include "game/progression/levels/UpgradesLevelService.h"
+#include "game/screens/upgrades/UIUpgradesCards.h"
 
 namespace testing_support {
 namespace {
@@ -139,6 +142,32 @@ TEST_P(Stations, ShowInTheReportWhichStageEachMeasuredFrameWasOf) {
     EXPECT_EQ(stages[1]["stageId"].AsInt(), 2);
     EXPECT_EQ(stages[0]["frames"].AsInt() + stages[1]["frames"].AsInt(),
               measured["frames"].AsInt());
+}
+
+// Cards offered once the stage is finished would be taken away unpicked with it. The train
+// finishes it as the player boards.
+TEST_P(Stations, OfferNoCardsOfALevelUpReachedOnceTheStageIsFinished) {
+    if (GetParam().kind != "railway") {
+        GTEST_SKIP() << "boarded while the game still runs: cards reached then still come";
+    }
+    StartWith("departure");
+    const Ref<Terminus> station = At<Terminus>("World/Station");
+    station->Upgrade();
+    RunFor(1);
+    PlayerBehaviour::Get()->GetNode()->SetPosition(station->OpenDepartureZone()->Position());
+    ASSERT_TRUE(RunUntil([] { return !User::GetSession()->IsRunning(); }, 1));
+
+    UpgradesLevelService::Get()->LevelUp();
+    const auto areCardsShown = [] {
+        const Ref<UIUpgradesCards> cards = UIManager::GetModule<UIUpgradesCards>();
+        return cards && cards->IsShown();
+    };
+    const auto isNextStageUp = [] {
+        return DiNodeExternal::Get<ILevelInfo>()->currentStageID() == 2 &&
+               User::GetSession()->IsRunning();
+    };
+    ASSERT_TRUE(RunUntil([&] { return areCardsShown() || isNextStageUp(); }, 15));
+    EXPECT_FALSE(areCardsShown()) << "the cards came over the departure";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, Stations,

@@ -7,7 +7,6 @@
 #include "framework/screens/UIManager.h"
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
-#include "framework/user/UserSession.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/progression/upgrades/UpgradeCollection.h"
 #include "game/screens/GamePopupsWindows.h"
@@ -46,12 +45,6 @@ bool IsLevelUpOver() {
     return !*UpgradesLevelService::levelupSequenceRunning;
 }
 
-/// The game runs and the player stands in the stage.
-bool IsStageUp() {
-    const Ref<PlayerBehaviour> player = PlayerBehaviour::Get();
-    return User::GetSession()->IsRunning() && player && player->GetNode()->IsActive();
-}
-
 /// A card of an offer that can no longer be taken.
 bool IsClosed(const Ref<Upgrade>& upgrade) {
     return upgrade->IsMaxLevelReached() || !upgrade->IsAvailable();
@@ -88,7 +81,7 @@ void UpgradesLevelService::OnFirstFrame() {
     }
     _isLoaded = true;
     if (!Settings::GetSettings()->disableLvlup) {
-        ShowPendingInTurn(true);
+        ShowPendingInTurn();
     }
 
     User::GetData()->onDataSaved.Add(this, &UpgradesLevelService::Save);
@@ -165,7 +158,7 @@ void UpgradesLevelService::LevelUp() {
     ZorvanKit::trackEvent("level_up", _level);
 
     if (offersCards) {
-        ShowPendingInTurn(false);
+        ShowPendingInTurn();
     }
 }
 
@@ -180,20 +173,17 @@ void UpgradesLevelService::QueueLevelUps(int owed, UpgradeList offer) {
     }
 }
 
-void UpgradesLevelService::ShowPendingInTurn(bool owedAtStart) {
+void UpgradesLevelService::ShowPendingInTurn() {
     if (!_pending.empty() && !_showingPending.IsRunning()) {
-        _showingPending = Start(ShowPending(owedAtStart));
+        _showingPending = Start(ShowPending());
     }
 }
 
 /// One after the other, in level order: however many there are, only one waits for the screen at
 /// a time. Those owed at the start come as they would have come, once everything on the stage has
 /// started.
-Routine UpgradesLevelService::ShowPending(bool owedAtStart) {
-    if (owedAtStart) {
-        co_await NextFrame();
-        co_await Until(IsStageUp);
-    }
+Routine UpgradesLevelService::ShowPending() {
+    co_await NextFrame();
     while (!_pending.empty()) {
         co_await Until(IsLevelUpsTurn);
         co_await PlayLevelUp();

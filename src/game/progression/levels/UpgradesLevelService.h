@@ -72,8 +72,8 @@ private:
     void CheckLevel();
 
     void QueueLevelUps(int owed, UpgradeList offer);
-    void ShowPendingInTurn(bool owedAtStart);
-    Routine ShowPending(bool owedAtStart);
+    void ShowPendingInTurn();
+    Routine ShowPending();
     Routine PlayLevelUp();
     const UpgradeList& DealCards();
     bool IsChoosing() const;
