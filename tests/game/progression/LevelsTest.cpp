@@ -7,6 +7,7 @@
 #include "framework/toasts/UIPopups.h"
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
+#include "framework/user/UserSession.h"
 #include "game/events/buildings/BuildingEventHolder.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/progression/levels/UpgradesLevelService.h"
@@ -334,6 +335,16 @@ TEST_F(Levels, AGainFliesItsIconsAndCountOverPlayButNotOverAnOpenPopup) {
     EXPECT_EQ(overList.icons, 0U) << "icons flew over the list";
     EXPECT_FALSE(overList.count) << "the count showed over the list";
     EXPECT_GT(Service()->exp(), exp);
+}
+
+// After a loss the fail screen answers it, over whatever is open: a level-up reached meanwhile
+// keeps its cards, stored, and does not put them up under it.
+TEST_F(Levels, ALevelUpReachedAfterALossShowsNoCards) {
+    User::GetSession()->Fail();
+    Service()->LevelUp();
+    EXPECT_FALSE(RunUntil(AreCardsShown, 3)) << "the cards came over the loss";
+    EXPECT_TRUE(NodeAt("$UIFailed")->IsActive());
+    EXPECT_EQ(Preferences::GetInt("upgrades_owed_level_ups"), 1);
 }
 
 TEST_F(Levels, AnAdvertBuysASecondCard) {
