@@ -8,8 +8,7 @@
 #include "framework/user/User.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/characters/player/Player_Guide.h"
-#include "game/progression/levels/UpgradesLevelService.h"
-#include "game/stage/OpenBuildingsSequenceController.h"
+#include "game/screens/ScreenTurns.h"
 
 namespace game {
 namespace {
@@ -60,8 +59,7 @@ void ReturnAfter(float delay) {
 } // namespace
 
 bool CameraGuideHelper::isCameraLocked() {
-    return OpenBuildingsSequenceController::IsGuideCameraRunning() ||
-           *UpgradesLevelService::levelupSequenceRunning;
+    return !ScreenTurns::MayShow(Turn::Delivery);
 }
 
 void CameraGuideHelper::PointArrowAt(Ref<Building> building) {

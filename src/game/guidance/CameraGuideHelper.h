@@ -14,7 +14,8 @@ class CameraGuideHelper {
 public:
     static constexpr float secondsAtEachStop = 1.2f;
 
-    /// Whether a move, a level-up or the unlock sequence holds the camera or is about to.
+    /// Whether a move, a level-up or the unlock sequence holds the camera, as the table of turns
+    /// says for the deliveries.
     static bool isCameraLocked();
 
     /// Comes back after `delay` seconds. Without `returnCamera` it counts as over at once.

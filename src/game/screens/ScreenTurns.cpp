@@ -59,6 +59,16 @@ std::vector<ScreenTurns::Rule> MakeRules() {
          {Popup, RewardOffer},
          {},
          "Its icons and its count fly over play, not over a screen that covers it."},
+        {Turn::Delivery,
+         {GuideCamera, UnlockStep, LevelUpSequence},
+         {},
+         "It is the guide camera's lock: not while another move holds the camera, the unlock "
+         "step runs or a level-up has the screen."},
+        {Turn::FishingCast,
+         {LevelUpDue},
+         {},
+         "A level-up on its way comes first: its cards take the screen, and the catch would "
+         "go on under them."},
         {Turn::FailScreen, {}, {}, "It answers the loss, over whatever is open."},
     };
 }

@@ -32,6 +32,8 @@ enum class Turn {
     LessonList,      ///< The list it opens under its darkening.
     CameraLesson,    ///< A lesson or marker that takes the camera to a place.
     ExperienceGain,  ///< The flying icons and the count of an experience gain.
+    Delivery,        ///< The first delivery and its lesson, which take the camera along the way.
+    FishingCast,     ///< A cast of the line, and the fishing screen with it.
     FailScreen,      ///< The screen that answers a loss.
 };
 
