@@ -13,6 +13,7 @@
 #include "game/progression/levels/UpgradesRemoteLoader.h"
 #include "game/screens/BuildingTutorialPopup.h"
 #include "game/screens/upgrades/UIUpgradesCards.h"
+#include "game/stage/OpenBuildingsSequenceController.h"
 #include "game/tutorials/screens/FocusFadeTutor.h"
 #include "sdk/core/ZorvanKit.h"
 #include "sdk/promo/CrossPromo.h"
@@ -161,6 +162,30 @@ bool IsCameraAway() {
     return *CameraGuideHelper::isRunning;
 }
 
+void StartUnlockStep() {
+    OpenBuildingsSequenceController::anySequenceIsRunning = true;
+}
+
+void EndUnlockStep() {
+    OpenBuildingsSequenceController::anySequenceIsRunning = false;
+}
+
+bool IsUnlockStepRunning() {
+    return *OpenBuildingsSequenceController::anySequenceIsRunning;
+}
+
+void ShowFailScreen() {
+    UIManager::GetModule<UIFailed>()->Show();
+}
+
+void HideFailScreen() {
+    UIManager::GetModule<UIFailed>()->Hide();
+}
+
+bool IsFailScreenShown() {
+    return UIManager::GetModule<UIFailed>()->IsShown();
+}
+
 bool AreCardsShown() {
     return UIManager::GetModule<UIUpgradesCards>()->IsShown();
 }
@@ -218,6 +243,24 @@ const Cover covers[] = {
      "",
      GiveCameraBack,
      {cards, buildingCard}},
+    {"UnlockStep",
+     "",
+     "{}",
+     "",
+     StartUnlockStep,
+     IsUnlockStepRunning,
+     "",
+     EndUnlockStep,
+     {cards, buildingCard}},
+    {"FailScreen",
+     "",
+     "{}",
+     "",
+     ShowFailScreen,
+     IsFailScreenShown,
+     "",
+     HideFailScreen,
+     {cards, rating, taxes, buildingCard}},
     // It shows itself once the player has been asked for a rating, and has let the screen be. It
     // is no screen: nothing waits for it.
     {"PromotionBox",
