@@ -150,28 +150,20 @@ bool IsDark() {
     return UIManager::GetModule<FocusFadeTutor>()->IsShown();
 }
 
-void TakeCamera() {
-    CameraGuideHelper::isRunning = true;
+/// A flag by which the guide camera or the unlock step holds the screen.
+template <Resettable<bool>& flag>
+void Raise() {
+    flag = true;
 }
 
-void GiveCameraBack() {
-    CameraGuideHelper::isRunning = false;
+template <Resettable<bool>& flag>
+void Lower() {
+    flag = false;
 }
 
-bool IsCameraAway() {
-    return *CameraGuideHelper::isRunning;
-}
-
-void StartUnlockStep() {
-    OpenBuildingsSequenceController::anySequenceIsRunning = true;
-}
-
-void EndUnlockStep() {
-    OpenBuildingsSequenceController::anySequenceIsRunning = false;
-}
-
-bool IsUnlockStepRunning() {
-    return *OpenBuildingsSequenceController::anySequenceIsRunning;
+template <Resettable<bool>& flag>
+bool IsRaised() {
+    return *flag;
 }
 
 void ShowFailScreen() {
@@ -238,19 +230,19 @@ const Cover covers[] = {
      "",
      "{}",
      "",
-     TakeCamera,
-     IsCameraAway,
+     Raise<CameraGuideHelper::isRunning>,
+     IsRaised<CameraGuideHelper::isRunning>,
      "",
-     GiveCameraBack,
+     Lower<CameraGuideHelper::isRunning>,
      {cards, buildingCard}},
     {"UnlockStep",
      "",
      "{}",
      "",
-     StartUnlockStep,
-     IsUnlockStepRunning,
+     Raise<OpenBuildingsSequenceController::anySequenceIsRunning>,
+     IsRaised<OpenBuildingsSequenceController::anySequenceIsRunning>,
      "",
-     EndUnlockStep,
+     Lower<OpenBuildingsSequenceController::anySequenceIsRunning>,
      {cards, buildingCard}},
     {"FailScreen",
      "",
