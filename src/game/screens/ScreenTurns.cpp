@@ -3,6 +3,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/user/User.h"
 #include "framework/user/UserSession.h"
+#include "game/buildings/stations/Terminus.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/progression/levels/UpgradesLevelService.h"
 #include "game/stage/OpenBuildingsSequenceController.h"
@@ -23,8 +24,8 @@ std::vector<ScreenTurns::Rule> MakeRules() {
          "popup is closed first, or the cards would lie under it, but for the upgrades list: "
          "they borrow the screen from it and give it back. A lesson's darkening lets it "
          "through, since the cards are drawn above the darkening. They are offered in play "
-         "only: not before the game runs, nor after a loss or on the way to the next stage, "
-         "where they would be taken away unpicked."},
+         "only: not before the game runs, nor after a loss or once the player has boarded for "
+         "the next stage, where they would be taken away unpicked."},
         {Turn::TimedPopup,
          {Popup, LevelUpDue, RewardOffer, Darkening},
          {},
@@ -80,9 +81,10 @@ bool IsLevelUpDue() {
     return levels && levels->IsLevelUpPending();
 }
 
-bool IsGameRunning() {
+/// The game does not run, or the player has boarded to leave the stage.
+bool IsStageAway() {
     const Ref<UserSession> session = User::GetSession();
-    return session && session->IsRunning();
+    return !session || !session->IsRunning() || Terminus::IsLeaving();
 }
 
 bool IsDarkened() {
@@ -118,7 +120,7 @@ bool ScreenTurns::IsUp(Holder holder, const UIScreen* asking) {
     case RewardOffer:
         return sdk::ZorvanKitRiiPopup::IsFullViewShown();
     case StageAway:
-        return !IsGameRunning();
+        return IsStageAway();
     }
     return false;
 }

@@ -18,8 +18,8 @@ enum class Holder {
     GuideCamera,     ///< The camera is away from the player.
     Darkening,       ///< A lesson darkens everything but what it lifts above.
     RewardOffer,     ///< The reward offer's full view.
-    StageAway,       ///< The game does not run: before the start, after a loss, or on the way
-                     ///< to the next stage.
+    StageAway,       ///< The game does not run, as before the start or after a loss, or the
+                     ///< player has boarded for the next stage.
 };
 
 /// What waits for the screen before it shows.

@@ -144,18 +144,14 @@ TEST_P(Stations, ShowInTheReportWhichStageEachMeasuredFrameWasOf) {
               measured["frames"].AsInt());
 }
 
-// Cards offered once the stage is finished would be taken away unpicked with it. The train
-// finishes it as the player boards.
-TEST_P(Stations, OfferNoCardsOfALevelUpReachedOnceTheStageIsFinished) {
-    if (GetParam().kind != "railway") {
-        GTEST_SKIP() << "boarded while the game still runs: cards reached then still come";
-    }
+// Cards offered once the player has boarded would be taken away unpicked with the stage.
+TEST_P(Stations, OfferNoCardsOfALevelUpReachedOnBoard) {
     StartWith("departure");
     const Ref<Terminus> station = At<Terminus>("World/Station");
     station->Upgrade();
     RunFor(1);
     PlayerBehaviour::Get()->GetNode()->SetPosition(station->OpenDepartureZone()->Position());
-    ASSERT_TRUE(RunUntil([] { return !User::GetSession()->IsRunning(); }, 1));
+    ASSERT_TRUE(RunUntil([] { return !PlayerIsShown(); }, 1));
 
     UpgradesLevelService::Get()->LevelUp();
     const auto areCardsShown = [] {
