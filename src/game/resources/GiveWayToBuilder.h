@@ -1,27 +1,26 @@
 #pragma once
 
+#include "engine/ui/Graphic.h"
 #include "game/Prelude.h"
 
 namespace engine {
-class Camera;
 class FadeGroup;
-class Graphic;
 class RectTransform;
+class UiImage;
 } // namespace engine
 
 namespace game {
 
-class PlayerBehaviour;
-
-/// While the player stands under or behind a bubble in the world on the screen, fades it, so that
-/// it never hides the builder, and makes its panels backdrops, which give way to him, so that he is
-/// seen whole and what the bubble holds stays readable over him. Once he has gone, brings it back.
+/// While the builder stands under or behind a bubble in the world on the screen, fades it, so that
+/// it never hides him, and lets its panels give way to him, so that he is seen whole and what the
+/// bubble holds stays readable over him. Once he has gone, brings it back.
 ///
 /// With `everyImage`, on the root of a canvas in the world, each image on the canvas (a button's
-/// face, an icon) is a backdrop while it covers him, and its words stay over him.
-class BubbleFade final : public Component {
+/// face, an icon) gives way to him while it covers him, and its words stay over him. The images
+/// are known as they come and go, not searched for in each frame.
+class GiveWayToBuilder final : public Component, public GraphicKeeper {
 public:
-    static void Describe(Type<BubbleFade>& type);
+    static void Describe(Type<GiveWayToBuilder>& type);
 
     Ref<FadeGroup> group;      ///< Optional: what fades.
     Ref<RectTransform> bubble; ///< What covers the screen.
@@ -32,24 +31,25 @@ public:
     /// bubble below it, which go with that bubble.
     bool everyImage = false;
 
+    /// The images that give way to him one by one, for tests.
+    std::span<const Ref<UiImage>> Images() const { return _images; }
+
 private:
-    bool _isCovering = false;
-
-    /// The images that `everyImage` has made backdrops.
-    std::vector<Ref<Graphic>> _givenWay;
-
-    /// For `everyImage`: lets each image that covers one of these give way to him, and no other.
-    void GiveWay(const Camera& camera, std::span<const Rect> player);
+    /// A bubble keeps what it holds, and `everyImage` the images on its canvas.
+    bool Keep(Graphic& graphic) override;
+    void Drop(Graphic& graphic) override;
 
     void OnAfterFrame() override;
 
-    /// The rectangles on the screen that a player of the usual height stands in at `feet`, and
-    /// that his body is drawn in: on a pallet, say, he stands higher.
-    static std::vector<Rect> PlayerRects(const Camera& camera, Vector3 feet,
-                                         const PlayerBehaviour& player);
+    /// Whether the bubble or one of its panels, such as a tail that hangs out of it, covers him.
+    bool Covers() const;
 
-    /// Whether the bubble or one of its panels, such as a tail that hangs out of it, covers one.
-    bool Covers(const Camera& camera, std::span<const Rect> player) const;
+    /// Lets each image that covers him give way, and no other.
+    void GiveWay(bool isNear);
+
+    bool _isCovering = false;
+    bool _hasGivenWay = false; ///< Whether one of `_images` may be giving way.
+    std::vector<Ref<UiImage>> _images;
 };
 
 } // namespace game
