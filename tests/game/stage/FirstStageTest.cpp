@@ -209,16 +209,16 @@ TEST_F(FirstStage, ADamagedEntryFailsAlone) {
     EXPECT_FALSE(At<Building>("$Sawmill")->IsBuilt());
 }
 
-// A record that could not be read leaves its building a ruin, and the ruin is no longer counted:
-// not even as the player builds it again.
-TEST_F(FirstStage, TheStagesCountOfBuildingsFollowsWhatLoaded) {
+// The stage's count of built buildings is read as it was stored, and each completion adds one to
+// it. A building stored at a level that none has is left out: a ruin again, counted by nothing.
+TEST_F(FirstStage, TheStagesCountOfBuildingsIsReadAsStored) {
     const auto counted = [] {
         EXPECT_EQ(Preferences::GetInt("Local Buildings Complete Level"),
                   BuildingsProgressTracker::instance->currentLevelLocal);
         return BuildingsProgressTracker::instance->currentLevelLocal;
     };
     StartGame();
-    for (const int stored : {-2, -7, std::numeric_limits<int>::min(), 2000000000}) {
+    for (const int stored : {-1, -2, -5, -7, std::numeric_limits<int>::min(), 2000000000}) {
         Run("call $Lumberjacks Building.Upgrade\ncall $House_1 Building.Upgrade");
         ASSERT_EQ(counted(), 2) << stored;
         ChangeStoredEntries([stored](Value& entry) {
@@ -230,9 +230,12 @@ TEST_F(FirstStage, TheStagesCountOfBuildingsFollowsWhatLoaded) {
         CrashAndRestart();
         AwaitStage();
         ASSERT_FALSE(At<Building>("$Lumberjacks")->IsBuilt()) << stored;
-        EXPECT_EQ(counted(), 1) << stored;
-        Run("call $Lumberjacks Building.Upgrade");
+        EXPECT_TRUE(At<Building>("$House_1")->IsBuilt()) << stored;
         EXPECT_EQ(counted(), 2) << stored;
+        EXPECT_EQ(Logged(fmt::format("failed:no building has the level {}", stored)), stored != -1)
+            << stored;
+        Run("call $Lumberjacks Building.Upgrade");
+        EXPECT_EQ(counted(), 3) << stored;
 
         // The next round begins with a bare stage.
         Preferences::DeleteKey("Save Data_1");
