@@ -18,13 +18,13 @@ struct UpgradesLevelsXP {
 /// The player's level as the store keeps it. It is read back bounded by what play can make, each
 /// value on its own; what lies past its bound is logged and read as follows:
 ///
-/// | key | play makes | past it |
-/// |---|---|---|
-/// | "upgrades_total_level" | 0 up to far beyond any level reached | the nearest of 0 and 1,000,000
-/// | | "upgrades_total_exp" | a number from 0 to the bars of every level up to this one | 0 | |
-/// "upgrades_owed_level_ups" | up to 3 level-ups, and no more than the level | the nearest of those
-/// | | "upgrades_offer" | up to 3 cards, each once, for the first level-up owed | those first 3 |
-/// | "upgrades_bag" | names of upgrades, in any number | a name of none is left out |
+/// | key                       | play makes                               | past it         |
+/// |---------------------------|------------------------------------------|-----------------|
+/// | "upgrades_total_level"    | 0 to far beyond any level reached        | 0 or 1,000,000  |
+/// | "upgrades_total_exp"      | 0 to all the bars, one more a level past | 0               |
+/// | "upgrades_owed_level_ups" | 0 to 3, and no more than the level       | the nearest     |
+/// | "upgrades_offer"          | 3 cards, each once, while one is owed    | the first 3     |
+/// | "upgrades_bag"            | names of upgrades, any number of them    | unknown ones go |
 ///
 /// A bar that is full with nothing owed was stored between the XP reaching it and its level-up:
 /// that level-up is due at the start.
