@@ -309,6 +309,7 @@ TEST_F(Levels, ExperiencePlayCannotHaveReadsAsNoneWithAWarning) {
         Preference stored; ///< Not a number is stored as NULL.
         float exp;
     };
+    // The stage's bars add up to 2,580; at level 3 the bar is 130, which 129 falls just short of.
     const Case cases[] = {
         {nan, 0},    {inf, 0},  {-inf, 0},   {"-1e300", 0}, {-0.5f, 0},
         {"1e39", 0}, {1e6f, 0}, {10.0f, 10}, {129.0f, 129}, {"12", 12},
