@@ -32,8 +32,8 @@ int ReadLevel() {
     return level;
 }
 
-/// The XP of every bar up to this level's, a bar past the table's end being its last: a store
-/// holding more has missed level-ups that no gain could have skipped.
+/// The XP of all the bars of the table, and of its last bar again for each level past its end up to
+/// this one: a store holding more has missed level-ups that no gain could have skipped.
 float MostExpAt(std::span<const UpgradesLevelsXP> bars, int level) {
     const auto tableLevels = static_cast<int>(bars.size());
     double most = 0;
