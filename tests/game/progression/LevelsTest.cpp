@@ -276,10 +276,13 @@ TEST_F(Levels, OwedCardsStoredDamagedAreReadAsFarAsTheyHoldGood) {
     }
 }
 
-// However many a store claims, no more level-ups are owed than play can leave waiting.
-TEST_F(Levels, NoMoreLevelUpsAreOwedThanPlayCanLeaveWaiting) {
-    const std::pair<int, int> cases[] = {{1, 1}, {3, 3}, {4, 3}, {2147483647, 3}};
+// However many a store claims, no more level-ups are owed than levels were reached, and a claim
+// past them is told.
+TEST_F(Levels, NoMoreLevelUpsAreOwedThanLevelsWereReached) {
+    constexpr auto told = "\"upgrades_owed_level_ups\" holds";
+    const std::pair<int, int> cases[] = {{1, 1}, {4, 4}, {5, 5}, {6, 5}, {2147483647, 5}};
     for (const auto& [owed, screens] : cases) {
+        const int warnings = TimesLogged(told);
         User::GetData()->SaveData();
         Preferences::SetInt("upgrades_total_level", 5);
         Preferences::SetInt("upgrades_owed_level_ups", owed);
@@ -295,8 +298,32 @@ TEST_F(Levels, NoMoreLevelUpsAreOwedThanPlayCanLeaveWaiting) {
         }
         EXPECT_EQ(shown, screens) << owed;
         EXPECT_EQ(Service()->level(), 5) << owed;
-        EXPECT_EQ(Logged("\"upgrades_owed_level_ups\" holds"), owed > screens) << owed;
+        EXPECT_EQ(TimesLogged(told), warnings + (owed > screens ? 1 : 0)) << owed;
     }
+}
+
+// The cards of a level-up stay up for as long as the player leaves them, and the crews go on
+// putting out fires: each bar that their XP fills meanwhile is one more level-up owed, and all of
+// them come back after a kill.
+TEST_F(Levels, EveryBarACrewFillsWhileTheCardsWaitIsOwedAcrossAKill) {
+    constexpr int crewLevels = 4;
+    User::GetData()->SaveData();
+    LevelUpToCards();
+    while (Service()->level() < 1 + crewLevels) {
+        Service()->AddExp(InteractionType::FireFix, Vector3{}, 0);
+        RunFor(1.2);
+    }
+    ASSERT_TRUE(AreCardsShown());
+
+    EndAndRestart(Ending::Kill);
+    int shown = 0;
+    while (RunUntil(AreCardsShown, 4)) {
+        ++shown;
+        TakeFirstCard();
+    }
+    EXPECT_EQ(shown, 1 + crewLevels);
+    EXPECT_EQ(Service()->level(), 1 + crewLevels);
+    EXPECT_FALSE(Logged("\"upgrades_owed_level_ups\" holds"));
 }
 
 // XP that play cannot have (not a number, below 0, past the bars of every level) is damaged:

@@ -14,10 +14,6 @@ constexpr std::string_view offerKey = "upgrades_offer";
 /// Far above what can be reached in play, and far enough from overflowing.
 constexpr int highestPlayerLevel = 1'000'000;
 
-/// A level-up waits for the screen only while the guide camera or an unlock sequence has it, a few
-/// seconds in which no more than a couple of further bars can fill.
-constexpr int mostLevelUpsOwed = 3;
-
 void WarnPastBound(std::string_view key, std::string_view stored, std::string_view readAs) {
     Log::Warning("The preference \"{}\" holds {}, which play cannot make; reading it as {}", key,
                  stored, readAs);
@@ -53,9 +49,12 @@ float ReadExp(std::span<const UpgradesLevelsXP> bars, int level) {
     return stored;
 }
 
+/// Every level reached can still be owed: the cards of a level-up stay up for as long as the player
+/// leaves them, and meanwhile the crews of the fire station, the hospital and the police earn XP on
+/// their own, each bar they fill owing one more level-up. No smaller number holds for every game.
 int ReadOwed(int level) {
     const int stored = Preferences::GetInt(owedKey);
-    const int owed = Clamp(stored, 0, std::min(level, mostLevelUpsOwed));
+    const int owed = Clamp(stored, 0, level);
     if (owed != stored) {
         WarnPastBound(owedKey, std::to_string(stored), std::to_string(owed));
     }

@@ -22,7 +22,7 @@ struct UpgradesLevelsXP {
 /// |---------------------------|------------------------------------------|-----------------|
 /// | "upgrades_total_level"    | 0 to far beyond any level reached        | 0 or 1,000,000  |
 /// | "upgrades_total_exp"      | 0 to all the bars, one more a level past | 0               |
-/// | "upgrades_owed_level_ups" | 0 to 3, and no more than the level       | the nearest     |
+/// | "upgrades_owed_level_ups" | 0 to the level                           | the nearest     |
 /// | "upgrades_offer"          | 3 cards, each once, while one is owed    | the first 3     |
 /// | "upgrades_bag"            | names of upgrades, any number of them    | unknown ones go |
 ///
