@@ -8,6 +8,8 @@
 #include "framework/input/UserInput.h"
 #include "framework/localization/FindLocalizationText.h"
 #include "framework/screens/UIManager.h"
+#include "game/buffs/BuffBase.h"
+#include "game/buffs/BuffCollection.h"
 #include "game/characters/player/CarriedInPlay.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/screens/BuildingTutorialPopup.h"
@@ -311,6 +313,38 @@ TEST_F(FirstStage, AnUnknownCarriedKindCostsOnlyItsOwnItem) {
         EXPECT_LT(glm::distance(PlayerBehaviour::Get()->Position(), stood), 0.5f) << carried;
         EXPECT_FALSE(Logged("Load object with ID Player failed")) << carried;
     }
+}
+
+// With the larger backpack on, the bike adds half of that larger capacity, and an advert's reward
+// comes on top: all that he carried so comes back.
+TEST_F(FirstStage, WhatTheBoostsAndAnAdvertLetHimCarryComesBack) {
+    StartGame();
+    AwaitStoredPlayer();
+    const Ref<BuffCollection> buffs = PlayerBehaviour::Get()->buffCollection();
+    for (const std::string_view boost : {"buffs/Capacity", "buffs/Bike"}) {
+        buffs->AddBuff(Assets::Copy(Assets::Load<BuffBase>(boost), buffs));
+    }
+    const int boosted = Carried()->maxResourcesCapacity();
+    Give("Plank", boosted + 5);
+    ASSERT_EQ(CountCarried("Plank"), boosted);
+
+    const Ref<Building> house = At<Building>("$Lumberjacks");
+    house->Upgrade();
+    RunFor(8);
+    PlayerBehaviour::Get()->host->movementModule->SetPosition(house->Position() +
+                                                              Vector3(-1, 0, 5));
+    RunFor(1);
+    Run("tap $Lumberjacks/Offer/Button\nwait 5");
+    const int reward = 2 * At<ResourcesCargo>("$Lumberjacks/Logs")->capacity();
+    ASSERT_EQ(CountCarried("Log"), reward);
+    User::GetData()->SaveData();
+    Preferences::Flush();
+
+    CrashAndRestart();
+    AwaitStage();
+    EXPECT_EQ(CountCarried("Plank"), boosted);
+    EXPECT_EQ(CountCarried("Log"), reward);
+    EXPECT_FALSE(Logged("that play can carry"));
 }
 
 // What he carried comes back as far as play could have made it: his capacity at his grades, with
