@@ -552,14 +552,8 @@ TEST_F(Levels, ARewardsRestSurvivesACrash) {
 TEST_F(Levels, ABuildingOffersTwoPilesToAPlayerWhoIsNearUnlessItBurns) {
     const Ref<Building> house = At<Building>("$Lumberjacks");
     const Ref<Node> button = NodeAt("$Lumberjacks/Offer/Button");
-    house->Upgrade();
-    RunFor(8);
-    PlayerBehaviour::Get()->host->movementModule->SetPosition(house->Position() +
-                                                              Vector3(-1, 0, 5));
-    RunFor(1);
-
-    Run("tap $Lumberjacks/Offer/Button\nwait 5");
-    EXPECT_EQ(CountCarried("Log"), 2 * At<ResourcesCargo>("$Lumberjacks/Logs")->capacity());
+    const int reward = TakeTheLumberjacksAdvertReward();
+    EXPECT_EQ(CountCarried("Log"), reward);
 
     house->stateController()->SetBuildingState(BuildingEventEnum::Fire, true);
     Step();

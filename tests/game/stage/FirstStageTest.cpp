@@ -328,14 +328,7 @@ TEST_F(FirstStage, WhatTheBoostsAndAnAdvertLetHimCarryComesBack) {
     Give("Plank", boosted + 5);
     ASSERT_EQ(CountCarried("Plank"), boosted);
 
-    const Ref<Building> house = At<Building>("$Lumberjacks");
-    house->Upgrade();
-    RunFor(8);
-    PlayerBehaviour::Get()->host->movementModule->SetPosition(house->Position() +
-                                                              Vector3(-1, 0, 5));
-    RunFor(1);
-    Run("tap $Lumberjacks/Offer/Button\nwait 5");
-    const int reward = 2 * At<ResourcesCargo>("$Lumberjacks/Logs")->capacity();
+    const int reward = TakeTheLumberjacksAdvertReward();
     ASSERT_EQ(CountCarried("Log"), reward);
     User::GetData()->SaveData();
     Preferences::Flush();
