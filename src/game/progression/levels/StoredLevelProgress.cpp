@@ -50,8 +50,8 @@ float ReadExp(std::span<const UpgradesLevelsXP> bars, int level) {
 }
 
 /// Every level reached can still be owed: the cards of a level-up stay up for as long as the player
-/// leaves them, and meanwhile the crews of the fire station, the hospital and the police earn XP on
-/// their own, each bar they fill owing one more level-up. No smaller number holds for every game.
+/// leaves them, and meanwhile the crews of the fire station and the hospital earn XP on their own,
+/// each bar they fill owing one more level-up. No smaller number holds for every game.
 int ReadOwed(int level) {
     const int stored = Preferences::GetInt(owedKey);
     const int owed = Clamp(stored, 0, level);
