@@ -23,18 +23,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view storedLevelKey = "upgrades_total_level";
-constexpr std::string_view storedExpKey = "upgrades_total_exp";
-constexpr std::string_view storedBagKey = "upgrades_bag";
-constexpr std::string_view storedOwedKey = "upgrades_owed_level_ups";
-constexpr std::string_view storedOfferKey = "upgrades_offer";
-
-/// Far above what can be reached in play, and far enough from overflowing.
-constexpr int highestPlayerLevel = 1'000'000;
-
 constexpr int iconsForADeed = 3;
 constexpr int iconsForAPart = 1;
-constexpr int cardsOnOffer = 3;
 constexpr float fanfareDelay = 0.75f;
 constexpr float cardlessLevelUpSeconds = 2;
 
@@ -60,10 +50,6 @@ bool IsClosed(const Ref<Upgrade>& upgrade) {
 } // namespace
 
 SKERRY_REGISTER(UpgradesLevelService);
-
-void UpgradesLevelsXP::Describe(Type<UpgradesLevelsXP>& type) {
-    type.Field("maxXP", &UpgradesLevelsXP::maxXP);
-}
 
 void UpgradesLevelService::Describe(Type<UpgradesLevelService>& type) {
     type.Field("_seqeunce", &UpgradesLevelService::_seqeunce);
@@ -143,8 +129,7 @@ void UpgradesLevelService::CheckLevel() {
 }
 
 float UpgradesLevelService::GetCurrentMaxXP() const {
-    const int last = static_cast<int>(_levelsCollectionMaxXP.size()) - 1;
-    return _levelsCollectionMaxXP[Clamp(_level, 0, last)].maxXP;
+    return BarAt(_levelsCollectionMaxXP, _level);
 }
 
 bool UpgradesLevelService::IsLevelUpPending() const {
@@ -153,6 +138,13 @@ bool UpgradesLevelService::IsLevelUpPending() const {
 }
 
 void UpgradesLevelService::LevelUp() {
+    if (RaiseLevel()) {
+        Start(PlayLevelUp(_level));
+    }
+}
+
+/// Whether the new level offers cards, which it then owes until they are settled.
+bool UpgradesLevelService::RaiseLevel() {
     _exp -= GetCurrentMaxXP();
     SetLevel(_level + 1);
     const bool offersCards = !Settings::GetSettings()->disableLvlup;
@@ -163,10 +155,7 @@ void UpgradesLevelService::LevelUp() {
 
     Log::Info("level up event :{}", _level);
     ZorvanKit::trackEvent("level_up", _level);
-
-    if (offersCards) {
-        Start(PlayLevelUp(_level));
-    }
+    return offersCards;
 }
 
 Routine UpgradesLevelService::PlayLevelUp(int newLevel) {
@@ -288,29 +277,26 @@ void UpgradesLevelService::SetInteractionsXP(std::vector<UpgradesLevelInteractio
 }
 
 void UpgradesLevelService::Save() const {
-    Preferences::SetInt(storedLevelKey, _level);
-    Preferences::SetFloat(storedExpKey, _exp);
-    Preferences::SetString(storedBagKey, _seqeunce.GetBag().GetUpgrades());
-    Preferences::SetInt(storedOwedKey, _levelUpsOwed);
-    Preferences::SetString(storedOfferKey, UpgradeNames(_offer));
-    Preferences::FlushInBackground();
+    WriteLevelProgress({.level = _level,
+                        .exp = _exp,
+                        .levelUpsOwed = _levelUpsOwed,
+                        .bag = _seqeunce.GetBag().upgrades,
+                        .offer = _offer});
 }
 
+/// A level-up that the game ended between the XP filling the bar and its coming is owed at once.
 void UpgradesLevelService::Load() {
-    SetLevel(Clamp(Preferences::GetInt(storedLevelKey), 0, highestPlayerLevel));
-    _exp = Preferences::GetFloat(storedExpKey);
-
-    const UpgradeCollection& upgrades = *FindInParents<UpgradeCollection>();
-    if (const std::string names = Preferences::GetString(storedBagKey); !names.empty()) {
-        CardsSequence::Bag bag;
-        bag.LoadUpgrades(names, upgrades);
-        _seqeunce.SetBag(std::move(bag));
+    StoredLevelProgress stored =
+        ReadLevelProgress(_levelsCollectionMaxXP, *FindInParents<UpgradeCollection>());
+    SetLevel(stored.level);
+    _exp = stored.exp;
+    if (!stored.bag.empty()) {
+        _seqeunce.SetBag({std::move(stored.bag)});
     }
-
-    // An offer belongs to the first level-up owed; with none owed, it is left over from a fault.
-    _levelUpsOwed = Clamp(Preferences::GetInt(storedOwedKey), 0, _level);
-    if (_levelUpsOwed > 0) {
-        _offer = UpgradesNamed(Preferences::GetString(storedOfferKey), upgrades);
+    _levelUpsOwed = stored.levelUpsOwed;
+    _offer = std::move(stored.offer);
+    if (stored.isLevelUpDue) {
+        RaiseLevel();
     }
 }
 
