@@ -102,6 +102,41 @@ std::size_t PieceLength(std::string_view pattern) {
     return length;
 }
 
+/// The written exponent of a number's text, "e-12" in "3.5e-12"; far beyond a double's range it
+/// stops growing, so that adding to it cannot overflow.
+int WrittenExponent(std::string_view text) {
+    const std::size_t mark = text.find_first_of("eE");
+    if (mark == std::string_view::npos) {
+        return 0;
+    }
+    std::string_view digits = text.substr(mark + 1);
+    const bool isNegative = digits.starts_with('-');
+    if (digits.starts_with('-') || digits.starts_with('+')) {
+        digits.remove_prefix(1);
+    }
+
+    constexpr int farBeyondAnyRange = 1'000'000;
+    int exponent = 0;
+    for (const char digit : digits) {
+        exponent = std::min(exponent * 10 + (digit - '0'), farBeyondAnyRange);
+    }
+    return isNegative ? -exponent : exponent;
+}
+
+/// Whether a number that a double cannot hold is beyond its largest value rather than nearer to 0
+/// than its smallest: its first digit that is not 0 stands at or above the units.
+bool IsHuge(std::string_view text) {
+    const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    const int placeOfFirst =
+        first < point ? static_cast<int>(point - first - 1) : -static_cast<int>(first - point);
+    return placeOfFirst + WrittenExponent(text) >= 0;
+}
+
 /// Any finite number, however large or small: one beyond a double's range is infinite, or 0 when it
 /// is that near to 0.
 std::optional<double> ParseUnbounded(std::string_view text) {
@@ -113,9 +148,11 @@ std::optional<double> ParseUnbounded(std::string_view text) {
         return std::nullopt;
     }
     if (error == std::errc::result_out_of_range) {
-        const bool isTiny = Contains(text, "e-") || Contains(text, "E-");
+        if (!IsHuge(text)) {
+            return 0.0;
+        }
         const double huge = std::numeric_limits<double>::infinity();
-        return isTiny ? 0.0 : (text.starts_with('-') ? -huge : huge);
+        return text.starts_with('-') ? -huge : huge;
     }
     if (error != std::errc() || !std::isfinite(number)) {
         return std::nullopt;

@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 constexpr long mostRedirects = 10;
-constexpr std::string_view tooLongError = "The answer is longer than ";
 constexpr const char* webSchemes = "http,https";
 
 /// How soon a transfer notices that the app is ending.
@@ -43,7 +42,8 @@ public:
     /// Nothing when it was stopped.
     std::optional<HttpResponse> Run(const std::stop_token& stop) {
         if (!IsWebAddress(_request.url)) {
-            return HttpResponse{.error = "Only http and https addresses are requested"};
+            return HttpResponse{.outcome = HttpOutcome::failed,
+                                .error = "Only http and https addresses are requested"};
         }
         Configure();
         curl_multi_add_handle(_multi, _easy);
@@ -93,10 +93,11 @@ private:
         const CURLMsg* message = curl_multi_info_read(_multi, &waiting);
         const CURLcode result = message != nullptr ? message->data.result : CURLE_FAILED_INIT;
         if (result == CURLE_WRITE_ERROR) {
-            return {.error = fmt::format("{}{} bytes", tooLongError, _request.byteCap)};
+            return {.outcome = HttpOutcome::tooLong,
+                    .error = fmt::format("The answer is longer than {} bytes", _request.byteCap)};
         }
         if (result != CURLE_OK) {
-            return {.error = curl_easy_strerror(result)};
+            return {.outcome = HttpOutcome::failed, .error = curl_easy_strerror(result)};
         }
 
         long status = 0;
@@ -166,10 +167,6 @@ std::string Http::Escape(std::string_view text) {
         }
     }
     return escaped;
-}
-
-bool Http::IsTooLong(std::string_view error) {
-    return text::Contains(error, tooLongError);
 }
 
 } // namespace engine

@@ -18,9 +18,19 @@ struct HttpRequest {
     std::size_t byteCap = defaultByteCap;
 };
 
-struct HttpResponse {
-    bool IsSuccess() const { return error.empty() && status >= 200 && status < 300; }
+/// How a request ended.
+enum class HttpOutcome {
+    answered, ///< An answer of any status came whole.
+    tooLong,  ///< The answer did not fit in the request's byte cap.
+    failed,   ///< No whole answer came, for any other reason.
+};
 
+struct HttpResponse {
+    bool IsSuccess() const {
+        return outcome == HttpOutcome::answered && status >= 200 && status < 300;
+    }
+
+    HttpOutcome outcome = HttpOutcome::answered;
     int status = 0;
     std::string body;
     std::string error; ///< Why no whole answer came; empty for an answer of any status.
@@ -48,10 +58,6 @@ public:
 
     /// Percent-encodes everything but letters, digits and "-._~".
     static std::string Escape(std::string_view text);
-
-    /// Whether `error`, or a text that quotes it, says that the answer did not fit in the request's
-    /// byte cap. No other failure does.
-    static bool IsTooLong(std::string_view error);
 };
 
 } // namespace engine

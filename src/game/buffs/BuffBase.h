@@ -42,6 +42,10 @@ public:
     float cooldown() const { return _cooldown; }
     void SetCooldown(float seconds) { _cooldown = seconds; }
 
+    /// What one copy adds to a carry capacity of `capacity` while it runs: below 0 for one that
+    /// takes room away.
+    virtual int CapacityAdded(int /*capacity*/) const { return 0; }
+
     /// Throws `DataError` for a kind that cannot be tuned.
     virtual void SetRemoteValues(float value1, float value2, float value3);
 

@@ -49,10 +49,13 @@ void PlayerBikeBuff::Enter() {
     const PlayerBuilder& body = BodyOf(_buffCollection);
     ScaleSpeed(body, _multiplier);
 
-    const auto capacity = static_cast<float>(body.resourceHolder()->maxResourcesCapacity());
-    const float bonus = (_capacityMultiplier - 1) * capacity;
-    _addedCapacity = RoundToInt(Clamp(bonus, -largestBikeBonus, largestBikeBonus));
+    _addedCapacity = CapacityAdded(body.resourceHolder()->maxResourcesCapacity());
     AddCapacity(body, _addedCapacity);
+}
+
+int PlayerBikeBuff::CapacityAdded(int capacity) const {
+    const float bonus = (_capacityMultiplier - 1) * static_cast<float>(capacity);
+    return RoundToInt(Clamp(bonus, -largestBikeBonus, largestBikeBonus));
 }
 
 void PlayerBikeBuff::Exit() {
@@ -68,6 +71,10 @@ void PlayerBikeBuff::SetRemoteValues(float value1, float value2, float) {
     // The speed is divided by it again when the ride ends.
     _multiplier = std::isnormal(value1) && value1 > 0 ? value1 : 1;
     _capacityMultiplier = value2;
+}
+
+int PlayerCapacityMaxBuff::CapacityAdded(int) const {
+    return maxCapacityBonus;
 }
 
 void PlayerCapacityMaxBuff::Enter() {

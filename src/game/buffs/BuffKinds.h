@@ -12,6 +12,7 @@ public:
     void Enter() override;
     void Exit() override;
     std::vector<BuffValueData> GetValuesData() const override;
+    int CapacityAdded(int capacity) const override;
     void SetRemoteValues(float value1, float value2, float value3) override;
 
 private:
@@ -28,6 +29,7 @@ public:
     void Enter() override;
     void Exit() override;
     std::vector<BuffValueData> GetValuesData() const override { return {}; }
+    int CapacityAdded(int capacity) const override;
 };
 
 /// More experience for everything. The first of several to end takes it all back.

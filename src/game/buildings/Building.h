@@ -49,9 +49,6 @@ public:
     bool IsBuilt() const { return _buildingLevel > unbuilt; }
     bool collectorsDisabled() const { return _collectorsDisabled; }
 
-    /// Whether it stands as one of the player's works: a ruin that was paid for.
-    bool IsBuiltByPlayer() const { return IsBuilt() && repairRecipe && IsPlayersWork(false); }
-
     /// Whether it stands there as a ruin that the player can pay for.
     bool IsOpenForPayment() const;
 

@@ -33,6 +33,14 @@ Ref<ResourceData> ResourceData::Named(std::string_view name) {
     return Database::Resource<ResourceData>(name);
 }
 
+Ref<ResourceData> ResourceData::Find(std::string_view name) {
+    return Database::FindResource<ResourceData>(name);
+}
+
+std::string ResourceData::UnknownKind(std::string_view name) {
+    return fmt::format("the unknown kind '{}'", name);
+}
+
 std::vector<Ref<ResourceData>> ResourceData::All() {
     return Database::AllResources<ResourceData>();
 }

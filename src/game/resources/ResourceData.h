@@ -29,6 +29,12 @@ public:
     /// The kind of this name in the database. Throws when there is none.
     static Ref<ResourceData> Named(std::string_view name);
 
+    /// The same, but empty when there is none.
+    static Ref<ResourceData> Find(std::string_view name);
+
+    /// Why a stored entry of this name cannot be loaded, for `LoadEachEntry`.
+    static std::string UnknownKind(std::string_view name);
+
     /// Every kind in the database, in its order.
     static std::vector<Ref<ResourceData>> All();
 

@@ -59,7 +59,8 @@ std::optional<Vector3Int> FirstCell(const std::optional<Array3D<ResourcePtr>>& g
 
 } // namespace
 
-/// What `Load` reads. `Save` writes it as text of its own, so a field added here goes there too.
+/// What `Load` reads. `Save` writes it as text of its own, which a test holds to what
+/// `SaveThroughRecord` writes.
 struct ResourcesCargo::ResourcesCargoSaveData {
     struct ResourceSlot {
         static void Describe(Type<ResourceSlot>& type) {
@@ -367,7 +368,7 @@ void ResourcesCargo::OnPlayerExit() {
     AdvertisingAdapter::ShowInterstitialAd();
 }
 
-// Written straight as text, as `ToJson` would write the record, which `Load` reads: a save
+// Written straight as text, as `SaveThroughRecord` writes the record, which `Load` reads: a save
 // gathers every pile in the stage, and the record's own writer makes a tree of values for each
 // item first.
 std::string ResourcesCargo::Save() const {
@@ -392,16 +393,34 @@ std::string ResourcesCargo::Save() const {
     return json;
 }
 
+std::string ResourcesCargo::SaveThroughRecord() const {
+    ResourcesCargoSaveData record{.resourcesGenerated = _onStartGenerated};
+    ForEachItem([&record](const IResource& item, Vector3Int cell) {
+        record.slots.push_back({item.GetName(), cell});
+    });
+    return ToJson(record);
+}
+
 void ResourcesCargo::Load(const std::string& data) {
     const auto record = FromJson<ResourcesCargoSaveData>(data);
     _onStartGenerated = record.resourcesGenerated;
 
-    for (const auto& [resource, cell] : record.slots) {
-        if (!resourcesObjects || !resourcesObjects->Contains(cell) || (*resourcesObjects)[cell]) {
-            throw DataError(fmt::format("no free cell ({}, {}, {})", cell.x, cell.y, cell.z));
-        }
-        Place(ResourceData::Named(resource)->CreateModel(), cell, ResourceMoveType::linear, false);
+    LoadEachEntry("a pile", record.slots, [this](const ResourcesCargoSaveData::ResourceSlot& slot) {
+        return LoadSlot(slot.resource, slot.pos);
+    });
+}
+
+/// In a free cell of the grid.
+EntryFault ResourcesCargo::LoadSlot(const std::string& resource, Vector3Int cell) {
+    if (!resourcesObjects || !resourcesObjects->Contains(cell) || (*resourcesObjects)[cell]) {
+        return fmt::format("no free cell ({}, {}, {})", cell.x, cell.y, cell.z);
     }
+    const Ref<ResourceData> kind = ResourceData::Find(resource);
+    if (!kind) {
+        return ResourceData::UnknownKind(resource);
+    }
+    Place(kind->CreateModel(), cell, ResourceMoveType::linear, false);
+    return std::nullopt;
 }
 
 } // namespace game

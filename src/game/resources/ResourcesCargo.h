@@ -3,6 +3,7 @@
 #include "framework/functions/Arrays.h"
 #include "framework/functions/Axis.h"
 #include "framework/save/ISaveComponent.h"
+#include "framework/save/StoredEntries.h"
 #include "game/resources/IResourcesHolder.h"
 
 #include <optional>
@@ -36,6 +37,10 @@ public:
     bool IsSaveable() const override { return isSaveable; }
     std::string Save() const override;
     void Load(const std::string& data) override;
+
+    /// What `Save` writes, as the record's own writer would write it: slower, and only there to
+    /// check the fast writer against.
+    std::string SaveThroughRecord() const;
 
     int capacity() const { return _capacity; }
     int GetMaxCount() const { return _capacity; }
@@ -114,6 +119,7 @@ private:
     ResourcePtr TakeFromTop(Ref<ResourceData> kind);
     void Place(const ResourcePtr& resource, Vector3Int cell, ResourceMoveType moveType,
                bool startScale);
+    EntryFault LoadSlot(const std::string& resource, Vector3Int cell);
     void FlyToCell(ResourceView& view, Vector3Int cell, ResourceMoveType moveType) const;
     void ShowInCell(ResourceView& view, Vector3Int cell, bool startScale) const;
     void RemoveAt(Vector3Int cell, bool destroy);

@@ -1,7 +1,6 @@
 #include "game/stage/BuildingsProgressTracker.h"
 
 #include "engine/platform/Preferences.h"
-#include "game/buildings/Building.h"
 #include "game/stage/World.h"
 #include "sdk/core/ZorvanKit.h"
 
@@ -28,18 +27,6 @@ void BuildingsProgressTracker::OnCreate() {
     }
     currentLevel = Preferences::GetInt(eventLevelKey);
     currentLevelLocal = Preferences::GetInt(localLevelKey);
-}
-
-void BuildingsProgressTracker::CountLoadedBuildings(std::span<const Ref<Building>> buildings) {
-    const auto built = std::ranges::count_if(
-        buildings, [](const Ref<Building>& building) { return building->IsBuiltByPlayer(); });
-    const int count = static_cast<int>(built);
-    if (count != currentLevelLocal) {
-        Log::Warning("{} buildings were stored as built by the player, and {} loaded so",
-                     currentLevelLocal, count);
-    }
-    currentLevelLocal = count;
-    Preferences::SetInt(localLevelKey, count);
 }
 
 void BuildingsProgressTracker::TrackUnlockedBuilding(const std::string& name) {

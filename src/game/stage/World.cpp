@@ -14,7 +14,6 @@
 #include "game/resources/ResourcesCargo.h"
 #include "game/resources/producers/ResourceGenerator.h"
 #include "game/screens/ScreenTurns.h"
-#include "game/stage/BuildingsProgressTracker.h"
 #include "game/stage/LevelChunk.h"
 #include "game/stage/OpenBuildingsSequenceController.h"
 #include "game/tutorials/FireEventTutorial.h"
@@ -79,10 +78,6 @@ void World::OnFirstFrame() {
     }
 
     saveResolver->LoadDataToComponents();
-    if (BuildingsProgressTracker::instance) {
-        BuildingsProgressTracker::instance->CountLoadedBuildings(
-            FindAllInChildren<Building>(Search::IncludeInactive));
-    }
     UpdateNavmesh();
 }
 

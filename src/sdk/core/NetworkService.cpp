@@ -14,15 +14,17 @@ HttpTask SendAndReport(std::string_view method, HttpRequest request, int timeout
 
     auto report = [method, url = request.url, answer = std::move(callback)](HttpResponse response) {
         if (response.IsSuccess()) {
-            answer(std::move(response.body), "");
-        } else if (response.error.empty()) {
-            answer("", fmt::format("Request failed. Error status code: {}.", response.status));
+            answer({.data = std::move(response.body)});
+        } else if (response.outcome == HttpOutcome::answered) {
+            answer(
+                {.error = fmt::format("Request failed. Error status code: {}.", response.status)});
         } else {
             ZorvanKitDebug::LogError(
                 fmt::format("[NetworkService] {} message: + {}, url: {}", method,
                             WithTrace(std::runtime_error(response.error)), url));
-            answer("",
-                   fmt::format("NetworkService {} method exception: {}.", method, response.error));
+            answer({.error = fmt::format("NetworkService {} method exception: {}.", method,
+                                         response.error),
+                    .outcome = response.outcome});
         }
     };
     return Http::Send(std::move(request), std::move(report));
@@ -30,10 +32,8 @@ HttpTask SendAndReport(std::string_view method, HttpRequest request, int timeout
 
 } // namespace
 
-NetworkService::OnAnswer NetworkService::Answer::Into(std::shared_ptr<Answer> answer) {
-    return [place = std::move(answer)](std::string data, std::string error) {
-        *place = {std::move(data), std::move(error)};
-    };
+NetworkService::OnAnswer NetworkService::Into(std::shared_ptr<Answer> answer) {
+    return [place = std::move(answer)](Answer given) { *place = std::move(given); };
 }
 
 HttpTask NetworkService::GetAsString(const std::string& url, int timeout, OnAnswer callback) {

@@ -9,16 +9,17 @@ namespace sdk {
 /// completes, so it should only store what it is given.
 class NetworkService {
 public:
-    /// One of the two is empty.
-    using OnAnswer = std::function<void(std::string data, std::string error)>;
-
-    /// A place for a routine to have its answer put.
+    /// One of `data` and `error` is empty.
     struct Answer {
-        static OnAnswer Into(std::shared_ptr<Answer> answer);
-
         std::string data;
         std::string error;
+        HttpOutcome outcome = HttpOutcome::answered;
     };
+
+    using OnAnswer = std::function<void(Answer answer)>;
+
+    /// Puts the answer in a place for a routine to read.
+    static OnAnswer Into(std::shared_ptr<Answer> answer);
 
     static HttpTask GetAsString(const std::string& url, int timeout, OnAnswer callback);
     /// A longer answer is an error.

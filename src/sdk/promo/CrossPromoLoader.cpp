@@ -22,11 +22,13 @@ constexpr int cacheBusterLimit = 900'000'000;
 constexpr std::string_view cachePrefix = "crosspromo_";
 constexpr std::string_view videoExtension = ".mp4";
 
-std::string IdOfCachedFile(std::string_view name) {
-    name.remove_prefix(cachePrefix.size());
-    if (name.ends_with(videoExtension)) {
-        name.remove_suffix(videoExtension.size());
+/// Only a video counts as a cached creative in the request: a picture is fetched again.
+std::optional<std::string> IdOfCachedVideo(std::string_view name) {
+    if (!name.ends_with(videoExtension)) {
+        return std::nullopt;
     }
+    name.remove_prefix(cachePrefix.size());
+    name.remove_suffix(videoExtension.size());
     return std::string(name);
 }
 
@@ -109,7 +111,7 @@ Routine CrossPromoLoader::Load() {
 
     const auto answer = std::make_shared<NetworkService::Answer>();
     co_await UntilCompleted(NetworkService::Post(RequestAddress(facts), loadTimeout, ListCache(),
-                                                 NetworkService::Answer::Into(answer)));
+                                                 NetworkService::Into(answer)));
     if (answer->data.empty()) {
         co_return;
     }
@@ -126,9 +128,9 @@ std::string CrossPromoLoader::ListCache() {
     Value ids = Value::List();
     _cachedFiles = Files::List(CreativeCache::filePattern);
     for (const std::string& name : _cachedFiles) {
-        std::string id = IdOfCachedFile(name);
-        if (std::ranges::count(_cachedExternalIds, id) == 0) {
-            ids.Append(_cachedExternalIds.emplace_back(std::move(id)));
+        std::optional<std::string> id = IdOfCachedVideo(name);
+        if (id && std::ranges::count(_cachedExternalIds, *id) == 0) {
+            ids.Append(_cachedExternalIds.emplace_back(std::move(*id)));
         }
     }
     return ids.Size() > 0 ? WriteJson(ids) : "";
@@ -195,8 +197,8 @@ Routine CrossPromoLoader::DownloadCrossPromoCreatives() {
         }
 
         const auto answer = std::make_shared<NetworkService::Answer>();
-        co_await UntilCompleted(NetworkService::GetAsByteArray(
-            line.CreativeUrl, loadTimeout, NetworkService::Answer::Into(answer), room));
+        co_await UntilCompleted(NetworkService::GetAsByteArray(line.CreativeUrl, loadTimeout,
+                                                               NetworkService::Into(answer), room));
         if (answer->data.empty()) {
             ZorvanKitDebug::LogError(fmt::format(
                 "Download error: {0}. (external_id: {1}, creative_url: {2}).",
@@ -204,7 +206,8 @@ Routine CrossPromoLoader::DownloadCrossPromoCreatives() {
             // One that did not fit in the room left is cut short, and every later line would be
             // too: the cache counts as full until the next start. Any other failure is the line's
             // own.
-            isCacheFull = Http::IsTooLong(answer->error) && room < HttpRequest::defaultByteCap;
+            isCacheFull =
+                answer->outcome == HttpOutcome::tooLong && room < HttpRequest::defaultByteCap;
         } else if (SaveCreative(line, answer->data)) {
             cache.Add(answer->data.size());
             downloaded.Set(line.ExternalId, line.AppTitle);

@@ -149,7 +149,7 @@ std::string CrossPromoService::ReasonsNotToPlay() const {
 Routine CrossPromoService::TrackImpression(std::string url) {
     const auto answer = std::make_shared<NetworkService::Answer>();
     co_await UntilCompleted(
-        NetworkService::GetAsString(url, trackingTimeout, NetworkService::Answer::Into(answer)));
+        NetworkService::GetAsString(url, trackingTimeout, NetworkService::Into(answer)));
 
     if (answer->error.empty()) {
         _skadData = answer->data;

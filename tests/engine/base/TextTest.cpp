@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace engine::text {
 namespace {
 
@@ -31,6 +34,48 @@ TEST(Text, NumbersAreReadWholeOrNotAtAll) {
         EXPECT_FALSE(ParseInt(bad)) << bad;
     }
     EXPECT_FALSE(ParseInt("2147483648"));
+}
+
+// Beyond a double's range, whether a number is huge or tiny is told by where its first digit
+// stands, however it is spelled: its exponent's sign alone does not say it.
+TEST(Text, ANumberBeyondEveryRangeIsReadAsTheNearestByItsValue) {
+    const std::string zeros(400, '0');
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    constexpr float largest = std::numeric_limits<float>::max();
+    struct Case {
+        std::string text;
+        std::optional<int> asInteger; ///< Nothing for a number that is not whole.
+        float asFloat;
+    };
+    const Case cases[] = {
+        {"0." + zeros + "1", 0, 0},
+        {"-0." + zeros + "1", 0, 0},
+        {"1" + zeros + "e-5", most, largest},
+        {"-1" + zeros + "e-5", least, -largest},
+        {"+1" + zeros + "E-5", most, largest},
+        {"0." + zeros + "1e400", std::nullopt, 0.1f},
+        {"0." + zeros + "1e402", 10, 10},
+        {"0." + zeros + "1e1000", most, largest},
+        {"1" + zeros, most, largest},
+        {zeros + "1e400", most, largest},
+        {zeros + "1e-400", 0, 0},
+        {zeros + "." + zeros + "1e-5", 0, 0},
+        {"1e-400", 0, 0},
+        {"-1e-400", 0, 0},
+        {"1e400", most, largest},
+        {"-1e+400", least, -largest},
+        {"10e-401", 0, 0},
+        {"1e99999999999999999999", most, largest},
+        {"1e-99999999999999999999", 0, 0},
+        {"0e999999", 0, 0},
+    };
+    for (const Case& number : cases) {
+        const std::string shown = number.text.substr(0, 12) + "... (" +
+                                  std::to_string(number.text.size()) + " characters)";
+        EXPECT_EQ(ParseNearestInt(number.text), number.asInteger) << shown;
+        EXPECT_EQ(ParseNearestFloat(number.text), number.asFloat) << shown;
+    }
 }
 
 TEST(Text, PatternsFromOutsideAreChecked) {

@@ -71,6 +71,24 @@ protected:
         AwaitStage();
     }
 
+    static void SetStored(std::string_view key, int value) { Preferences::SetInt(key, value); }
+    static void SetStored(std::string_view key, float value) { Preferences::SetFloat(key, value); }
+    static void SetStored(std::string_view key, const std::string& value) {
+        Preferences::SetString(key, value);
+    }
+
+    /// Takes the first card of the screen that shows, or closes it when it has none.
+    void TakeFirstCard() {
+        Run("wait 1");
+        if (NodeAt("$Card_1/Face")->IsActive()) {
+            Run("tap $Card_1/Face\nwait 0.8");
+        }
+        if (AreCardsShown()) {
+            Run("tap $UIUpgradesCards/Panel/Close");
+        }
+        ASSERT_TRUE(RunUntil([] { return !AreCardsShown(); }, 3));
+    }
+
     void ExpectControl() {
         EXPECT_TRUE(RunUntil(sim::Walker::HasControl, 3));
         EXPECT_FALSE(Service()->IsLevelUpPending());
@@ -102,12 +120,17 @@ TEST_F(Levels, EachGainGivesOneLevelAndAllOfItSurvivesARestart) {
     Run("wait 0.6\ntap $UIUpgradesCards/Panel/Close");
     ExpectControl();
 
-    RestartGame();
-    EXPECT_EQ(Service()->level(), 1);
-    EXPECT_EQ(Service()->exp(), 150);
-    EXPECT_EQ(Named("Speed")->GetLevel(), 1);
     Service()->Save();
     EXPECT_EQ(Preferences::GetString("upgrades_bag"), "Capacity,Experience,");
+
+    // The stage's own second bar is 90: the 150 left fill it, and its level-up is owed at the
+    // start.
+    RestartGame();
+    EXPECT_EQ(Service()->level(), 2);
+    EXPECT_EQ(Service()->exp(), 60);
+    EXPECT_EQ(Named("Speed")->GetLevel(), 1);
+    Service()->Save();
+    EXPECT_THAT(Preferences::GetString("upgrades_bag"), testing::HasSubstr("Capacity,Experience,"));
 }
 
 // The level is stored as it rises; what the card and the building change must not lag behind it.
@@ -253,6 +276,130 @@ TEST_F(Levels, OwedCardsStoredDamagedAreReadAsFarAsTheyHoldGood) {
         RunFor(3);
         EXPECT_FALSE(AreCardsShown()) << stored.owed << " " << stored.offer;
         EXPECT_EQ(Service()->level(), 2);
+    }
+}
+
+// However many a store claims, no more level-ups are owed than levels were reached, and a claim
+// past them is told.
+TEST_F(Levels, NoMoreLevelUpsAreOwedThanLevelsWereReached) {
+    constexpr auto told = "\"upgrades_owed_level_ups\" holds";
+    const std::pair<int, int> cases[] = {{1, 1}, {4, 4}, {5, 5}, {6, 5}, {2147483647, 5}};
+    for (const auto& [owed, screens] : cases) {
+        const int warnings = TimesLogged(told);
+        User::GetData()->SaveData();
+        Preferences::SetInt("upgrades_total_level", 5);
+        Preferences::SetInt("upgrades_owed_level_ups", owed);
+        Preferences::SetString("upgrades_offer", "");
+        Preferences::Flush();
+        CrashAndRestart();
+        AwaitStage();
+
+        int shown = 0;
+        while (RunUntil(AreCardsShown, 4)) {
+            ++shown;
+            TakeFirstCard();
+        }
+        EXPECT_EQ(shown, screens) << owed;
+        EXPECT_EQ(Service()->level(), 5) << owed;
+        EXPECT_EQ(TimesLogged(told), warnings + (owed > screens ? 1 : 0)) << owed;
+    }
+}
+
+// The cards of a level-up stay up for as long as the player leaves them, and the crews go on
+// putting out fires: each bar that their XP fills meanwhile is one more level-up owed, and all of
+// them come back after a kill.
+TEST_F(Levels, EveryBarACrewFillsWhileTheCardsWaitIsOwedAcrossAKill) {
+    constexpr int crewLevels = 4;
+    User::GetData()->SaveData();
+    LevelUpToCards();
+    while (Service()->level() < 1 + crewLevels) {
+        Service()->AddExp(InteractionType::FireFix, Vector3{}, 0);
+        RunFor(1.2);
+    }
+    ASSERT_TRUE(AreCardsShown());
+
+    EndAndRestart(Ending::Kill);
+    int shown = 0;
+    while (RunUntil(AreCardsShown, 4)) {
+        ++shown;
+        TakeFirstCard();
+    }
+    EXPECT_EQ(shown, 1 + crewLevels);
+    EXPECT_EQ(Service()->level(), 1 + crewLevels);
+    EXPECT_FALSE(Logged("\"upgrades_owed_level_ups\" holds"));
+}
+
+// XP that play cannot have (not a number, below 0, past the bars of every level) is damaged:
+// it reads as none, and the levels go on rising from there.
+TEST_F(Levels, ExperiencePlayCannotHaveReadsAsNoneWithAWarning) {
+    constexpr auto damaged = "which play cannot make; reading it as 0";
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Preference stored; ///< Not a number is stored as NULL.
+        float exp;
+    };
+    // The stage's bars add up to 2,580; at level 3 the bar is 130, which 129 falls just short of.
+    const Case cases[] = {
+        {nan, 0},    {inf, 0},  {-inf, 0},   {"-1e300", 0}, {-0.5f, 0},
+        {"1e39", 0}, {1e6f, 0}, {10.0f, 10}, {129.0f, 129}, {"12", 12},
+    };
+    for (const Case& stored : cases) {
+        const std::string shown =
+            std::visit([](const auto& value) { return fmt::format("{}", value); }, stored.stored);
+        User::GetData()->SaveData();
+        Preferences::SetInt("upgrades_total_level", 3);
+        std::visit([](const auto& value) { SetStored("upgrades_total_exp", value); },
+                   stored.stored);
+        Preferences::SetInt("upgrades_owed_level_ups", 0);
+        Preferences::Flush();
+        const int warnings = TimesLogged(damaged);
+        CrashAndRestart();
+        AwaitStage();
+
+        EXPECT_EQ(Service()->exp(), stored.exp) << shown;
+        EXPECT_EQ(Service()->level(), 3) << shown;
+        const bool isDamaged = stored.exp == 0;
+        EXPECT_EQ(TimesLogged(damaged), warnings + (isDamaged ? 1 : 0)) << shown;
+
+        Service()->AddExp(Service()->GetCurrentMaxXP(), std::nullopt);
+        EXPECT_TRUE(RunUntil([] { return Service()->level() == 4; }, 3)) << shown;
+        if (RunUntil(AreCardsShown, 4)) {
+            TakeFirstCard();
+        }
+        EXPECT_FALSE(RunUntil(AreCardsShown, 2)) << shown;
+        EXPECT_EQ(Service()->level(), 4) << shown;
+    }
+}
+
+// A game that ended between the XP filling the bar and the level-up owes that level-up: it comes at
+// the start, with its cards, and no gain is needed for it.
+TEST_F(Levels, AFullBarStoredWithNothingOwedLevelsUpAtTheStart) {
+    const float bar = Service()->GetCurrentMaxXP();
+    const std::tuple<float, int, float> cases[] = {
+        {bar - 1, 0, bar - 1},
+        {bar, 1, 0},
+        {bar + 5, 1, 5},
+    };
+    for (const auto& [exp, level, expAfter] : cases) {
+        User::GetData()->SaveData();
+        Preferences::SetInt("upgrades_total_level", 0);
+        Preferences::SetFloat("upgrades_total_exp", exp);
+        Preferences::SetInt("upgrades_owed_level_ups", 0);
+        Preferences::Flush();
+        CrashAndRestart();
+        AwaitStage();
+
+        EXPECT_EQ(Service()->level(), level) << exp;
+        EXPECT_EQ(Service()->exp(), expAfter) << exp;
+        EXPECT_EQ(RunUntil(AreCardsShown, 4), level == 1) << exp;
+        if (AreCardsShown()) {
+            TakeFirstCard();
+        }
+        Restart();
+        AwaitStage();
+        EXPECT_EQ(Service()->level(), level) << exp;
+        EXPECT_FALSE(RunUntil(AreCardsShown, 3)) << exp;
     }
 }
 
@@ -489,14 +636,8 @@ TEST_F(Levels, ARewardsRestSurvivesACrash) {
 TEST_F(Levels, ABuildingOffersTwoPilesToAPlayerWhoIsNearUnlessItBurns) {
     const Ref<Building> house = At<Building>("$Lumberjacks");
     const Ref<Node> button = NodeAt("$Lumberjacks/Offer/Button");
-    house->Upgrade();
-    RunFor(8);
-    PlayerBehaviour::Get()->host->movementModule->SetPosition(house->Position() +
-                                                              Vector3(-1, 0, 5));
-    RunFor(1);
-
-    Run("tap $Lumberjacks/Offer/Button\nwait 5");
-    EXPECT_EQ(CountCarried("Log"), 2 * At<ResourcesCargo>("$Lumberjacks/Logs")->capacity());
+    const int reward = TakeTheLumberjacksAdvertReward();
+    EXPECT_EQ(CountCarried("Log"), reward);
 
     house->stateController()->SetBuildingState(BuildingEventEnum::Fire, true);
     Step();

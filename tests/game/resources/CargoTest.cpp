@@ -102,19 +102,28 @@ TEST_F(Cargo, ABonusPileSurvivesItsCreationAndGoesOnceEmptied) {
     EXPECT_FALSE(cargo);
 }
 
-TEST_F(Cargo, ABadSlotFailsTheLoadAndKeepsWhatCameBefore) {
-    StartWith("maxResources: [2, 1, 1]");
-    const std::string good = R"({"resource":"Goods","pos":{"x":1,"y":0,"z":0}})";
+// Out of the grid, in a cell taken, or of no kind: it is left out, and the slots around it load.
+TEST_F(Cargo, ABadSlotCostsOnlyItself) {
+    StartWith("maxResources: [3, 1, 1]");
+    const std::string first = R"({"resource":"Goods","pos":{"x":1,"y":0,"z":0}})";
+    const std::string last = R"({"resource":"Log","pos":{"x":2,"y":0,"z":0}})";
     const auto record = [](const std::string& slots) {
         return R"({"slots":[)" + slots + R"(],"resourcesGenerated":false})";
     };
 
-    for (const std::string bad :
-         {R"({"resource":"Goods","pos":{"x":2}})", R"({"resource":"Goods","pos":{"x":1}})",
-          R"({"resource":"Jam"})"}) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({"resource":"Goods","pos":{"x":3}})", "no free cell (3, 0, 0)"},
+        {R"({"resource":"Goods","pos":{"x":-1,"y":5}})", "no free cell (-1, 5, 0)"},
+        {R"({"resource":"Goods","pos":{"x":1}})", "no free cell (1, 0, 0)"},
+        {R"({"resource":"Jam"})", "the unknown kind 'Jam'"},
+    };
+    for (const auto& [bad, fault] : cases) {
         cargo->RemoveAllResources();
-        EXPECT_ANY_THROW(cargo->Load(record(good + "," + bad))) << bad;
-        EXPECT_EQ(cargo->Save(), record(good));
+        cargo->Load(record(first + "," + std::string(bad) + "," + last));
+        EXPECT_EQ(cargo->Save(), record(first + "," + last)) << bad;
+        EXPECT_TRUE(Logged(
+            fmt::format("1 of the 3 entries of a pile were left out, the first for {}", fault)))
+            << bad;
     }
 }
 
@@ -132,6 +141,24 @@ TEST_F(Cargo, IsSavedInTheFormItLoads) {
 
     cargo->RemoveAllResources();
     EXPECT_EQ(cargo->Save(), R"({"slots":[],"resourcesGenerated":true})");
+}
+
+// `Save` writes the record by hand, for speed: whatever the cargo holds, it writes what the
+// record's own writer does, so a field added to one and not the other shows here.
+TEST_F(Cargo, SavesWhatItsRecordWouldWrite) {
+    StartWith("maxResources: [3, 2, 2]");
+    const auto expectSameWriting = [this](std::string_view held) {
+        EXPECT_EQ(cargo->Save(), cargo->SaveThroughRecord()) << held;
+    };
+    expectSameWriting("nothing");
+    cargo->Load(R"({"slots":[],"resourcesGenerated":true})");
+    expectSameWriting("nothing, once filled at the start");
+    for (const std::string_view kind : {"Log", "Plank", "Goods", "Log", "Steel"}) {
+        cargo->AddResource(ResourceData::Named(kind)->CreateModel(), ResourceMoveType::linear);
+    }
+    expectSameWriting("five items of four kinds");
+    cargo->TakeAnyResource("test");
+    expectSameWriting("one taken from the top");
 }
 
 } // namespace

@@ -101,6 +101,20 @@ TEST_F(Carrying, TheExchangerPaysOneForEachItem) {
     EXPECT_EQ(Carried()->GetResourceCount(), 0);
 }
 
+// A kind that is no more costs only itself: the crystals around it are still in the safe.
+TEST_F(Carrying, ASafeStoredWithAnUnknownKindKeepsTheRest) {
+    StartStage("- {name: Safe, template: economy/crystal_safe, at: [4, 0, 0]}");
+    const Ref<ResourcesContainer> safe = At<ResourcesContainer>("$Safe");
+    safe->Load(R"({"resources":["Jam","Crystal","","Crystal"]})");
+    EXPECT_EQ(safe->Count(), 2);
+    EXPECT_TRUE(Logged("2 of the 4 entries of a safe were left out, the first for the unknown "
+                       "kind 'Jam'"));
+
+    Run("walk $Safe");
+    RunFor(3);
+    EXPECT_EQ(User::GetData()->GetMoneys(MoneyType::SecondaryCurrency), 2);
+}
+
 TEST_F(Carrying, ASafeStaysWhenACrystalArrivesWhileItIsOpen) {
     StartStage("- {name: Safe, template: economy/crystal_safe, at: [4, 0, 0]}");
     const Ref<ResourcesContainer> safe = At<ResourcesContainer>("$Safe");

@@ -8,6 +8,9 @@
 #include "framework/input/UserInput.h"
 #include "framework/localization/FindLocalizationText.h"
 #include "framework/screens/UIManager.h"
+#include "game/buffs/BuffBase.h"
+#include "game/buffs/BuffCollection.h"
+#include "game/characters/player/CarriedInPlay.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/screens/BuildingTutorialPopup.h"
 #include "game/stage/BuildingsProgressTracker.h"
@@ -68,6 +71,16 @@ protected:
         Restart();
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::actualWorld); }, 10));
         Sim().GetApp().SetInBackground(true);
+    }
+
+    /// He joins the stage's save on his first frame, which may come after his node is active.
+    void AwaitStoredPlayer() {
+        const auto isStored = [] {
+            User::GetData()->SaveData();
+            return std::ranges::any_of(StoredStage()["saveDatas"].Items(),
+                                       [](const Value& entry) { return entry["key"] == "Player"; });
+        };
+        ASSERT_TRUE(RunUntil(isStored, 10));
     }
 
     void PlayUntilIslandIsBought() {
@@ -189,7 +202,8 @@ TEST_F(FirstStage, ADamagedEntryFailsAlone) {
 
     CrashAndRestart();
     AwaitStage();
-    EXPECT_TRUE(Logged("Load object with ID Player failed: "));
+    EXPECT_TRUE(Logged("1 of the 2 entries of the carried goods were left out, the first for the "
+                       "unknown kind 'Jam'"));
     EXPECT_EQ(CountCarried("Log"), 1);
     EXPECT_FALSE(At<Building>("$Lumberjacks")->IsBuilt());
     EXPECT_TRUE(At<Building>("$House_1")->IsBuilt());
@@ -197,16 +211,16 @@ TEST_F(FirstStage, ADamagedEntryFailsAlone) {
     EXPECT_FALSE(At<Building>("$Sawmill")->IsBuilt());
 }
 
-// A record that could not be read leaves its building a ruin, and the ruin is no longer counted:
-// not even as the player builds it again.
-TEST_F(FirstStage, TheStagesCountOfBuildingsFollowsWhatLoaded) {
+// The stage's count of built buildings is read as it was stored, and each completion adds one to
+// it. A building stored at a level that none has is left out: a ruin again, counted by nothing.
+TEST_F(FirstStage, TheStagesCountOfBuildingsIsReadAsStored) {
     const auto counted = [] {
         EXPECT_EQ(Preferences::GetInt("Local Buildings Complete Level"),
                   BuildingsProgressTracker::instance->currentLevelLocal);
         return BuildingsProgressTracker::instance->currentLevelLocal;
     };
     StartGame();
-    for (const int stored : {-2, -7, std::numeric_limits<int>::min(), 2000000000}) {
+    for (const int stored : {-1, -2, -5, -7, std::numeric_limits<int>::min(), 2000000000}) {
         Run("call $Lumberjacks Building.Upgrade\ncall $House_1 Building.Upgrade");
         ASSERT_EQ(counted(), 2) << stored;
         ChangeStoredEntries([stored](Value& entry) {
@@ -218,9 +232,12 @@ TEST_F(FirstStage, TheStagesCountOfBuildingsFollowsWhatLoaded) {
         CrashAndRestart();
         AwaitStage();
         ASSERT_FALSE(At<Building>("$Lumberjacks")->IsBuilt()) << stored;
-        EXPECT_EQ(counted(), 1) << stored;
-        Run("call $Lumberjacks Building.Upgrade");
+        EXPECT_TRUE(At<Building>("$House_1")->IsBuilt()) << stored;
         EXPECT_EQ(counted(), 2) << stored;
+        EXPECT_EQ(Logged(fmt::format("failed:no building has the level {}", stored)), stored != -1)
+            << stored;
+        Run("call $Lumberjacks Building.Upgrade");
+        EXPECT_EQ(counted(), 3) << stored;
 
         // The next round begins with a bare stage.
         Preferences::DeleteKey("Save Data_1");
@@ -263,6 +280,106 @@ TEST_F(FirstStage, WhatHeCarriesPastHisCapacityComesBackWhole) {
             << "Nothing more until he is below his capacity";
         EXPECT_EQ(storedStack(), stored);
     }
+}
+
+// A kind that is no more costs only its own item: what he carried around it comes back, and he
+// stands where he stood.
+TEST_F(FirstStage, AnUnknownCarriedKindCostsOnlyItsOwnItem) {
+    StartGame();
+    AwaitStoredPlayer();
+    const Vector3 stood =
+        LevelChunk::GetFarestPoint(PlayerBehaviour::Get()->Position())->Position();
+    ASSERT_GT(glm::distance(PlayerBehaviour::Get()->Position(), stood), 2);
+
+    const std::pair<std::string_view, int> cases[] = {
+        {R"([{"resourceName":"Plank"},{"resourceName":"Unobtainium"},{"resourceName":"Plank"}])",
+         2},
+        {R"([{"resourceName":"Unobtainium"},{"resourceName":"Plank"}])", 1},
+        {R"([{"resourceName":"Plank"},{"resourceName":""},{}])", 1},
+        {R"([{"resourceName":"Unobtainium"}])", 0},
+    };
+    for (const auto& [carried, planks] : cases) {
+        ChangeStoredEntries([&](Value& entry) {
+            if (entry["key"] == "Player") {
+                entry.Set("data", fmt::format(R"({{"builderPosition":{{"x":{},"y":{},"z":{}}},)"
+                                              R"("resourceData":{}}})",
+                                              stood.x, stood.y, stood.z, carried));
+            }
+        });
+        CrashAndRestart();
+        AwaitStage();
+        EXPECT_EQ(CountCarried("Plank"), planks) << carried;
+        EXPECT_EQ(Carried()->GetResourceCount(), planks) << carried;
+        EXPECT_LT(glm::distance(PlayerBehaviour::Get()->Position(), stood), 0.5f) << carried;
+        EXPECT_FALSE(Logged("Load object with ID Player failed")) << carried;
+    }
+}
+
+// With the larger backpack on, the bike adds half of that larger capacity, and an advert's reward
+// comes on top: all that he carried so comes back.
+TEST_F(FirstStage, WhatTheBoostsAndAnAdvertLetHimCarryComesBack) {
+    StartGame();
+    AwaitStoredPlayer();
+    const Ref<BuffCollection> buffs = PlayerBehaviour::Get()->buffCollection();
+    for (const std::string_view boost : {"buffs/Capacity", "buffs/Bike"}) {
+        buffs->AddBuff(Assets::Copy(Assets::Load<BuffBase>(boost), buffs));
+    }
+    const int boosted = Carried()->maxResourcesCapacity();
+    Give("Plank", boosted + 5);
+    ASSERT_EQ(CountCarried("Plank"), boosted);
+
+    const int reward = TakeTheLumberjacksAdvertReward();
+    ASSERT_EQ(CountCarried("Log"), reward);
+    User::GetData()->SaveData();
+    Preferences::Flush();
+
+    CrashAndRestart();
+    AwaitStage();
+    EXPECT_EQ(CountCarried("Plank"), boosted);
+    EXPECT_EQ(CountCarried("Log"), reward);
+    EXPECT_FALSE(Logged("that play can carry"));
+}
+
+// What he carried comes back as far as play could have made it: his capacity at his grades, with
+// what the boosts and an advert's reward add. Past that it is left out with one warning, and even
+// then the stack is laid out once, so that a store of thousands loads about as fast as a few.
+TEST_F(FirstStage, CarriedGoodsComeBackAsFarAsPlayCanCarryAndFast) {
+    StartGame();
+    AwaitStoredPlayer();
+    const int capacity = Carried()->maxResourcesCapacity();
+    const int most = MostCarriedInPlay(*PlayerBehaviour::Get()->host);
+    const int advert = 60; // "+60" logs beside the first sawmill.
+    ASSERT_GE(most, capacity + advert + 100);
+
+    const auto loadSeconds = [&](int stored) {
+        ChangeStoredEntries([stored](Value& entry) {
+            if (entry["key"] == "Player") {
+                std::string carried;
+                for (int item = 0; item < stored; ++item) {
+                    carried += item == 0 ? "" : ",";
+                    carried += R"({"resourceName":"Plank"})";
+                }
+                entry.Set("data", fmt::format(R"({{"resourceData":[{}]}})", carried));
+            }
+        });
+        const int warnings = TimesLogged("that play can carry; they are left out");
+        const auto start = std::chrono::steady_clock::now();
+        CrashAndRestart();
+        AwaitStage();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(CountCarried("Plank"), std::min(stored, most)) << stored;
+        EXPECT_EQ(TimesLogged("that play can carry; they are left out"),
+                  warnings + (stored > most ? 1 : 0))
+            << stored;
+        return took.count();
+    };
+
+    for (const int stored : {capacity, capacity + advert, most, most + 1}) {
+        loadSeconds(stored);
+    }
+    const double few = loadSeconds(15);
+    const double thousands = loadSeconds(3000);
+    EXPECT_LT(thousands, few + 1) << few << " s for 15, " << thousands << " s for 3000";
 }
 
 TEST_F(FirstStage, OneSeedGivesOneRun) {

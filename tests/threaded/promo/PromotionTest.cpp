@@ -212,11 +212,35 @@ TEST_F(Promotion, StaleCreativesGoWhetherOrNotTheyAreVideos) {
     }
     Promote(VideoLine("new"));
 
-    EXPECT_EQ(
-        server.VisitsTo("/promo/v1?bundle=").at(0).body,
-        R"(["picture0","picture1","picture2","picture3","picture4","picture5","picture6","picture7"])");
+    EXPECT_EQ(server.VisitsTo("/promo/v1?bundle=").at(0).body, "");
     EXPECT_THAT(Files::List("crosspromo_*"), ElementsAre("crosspromo_new.mp4"));
     EXPECT_EQ(FirstText("cross_cached"), R"({"new":"The new"})");
+}
+
+// The request names the videos in the cache, and no other file: the server sends the lines of
+// those again, but with no need to fetch their creatives.
+TEST_F(Promotion, OnlyCachedVideosAreNamedInTheRequest) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"crosspromo_pic", "crosspromo_stale", "crosspromo_vid.mp4"}, R"(["vid"])"},
+        {{"crosspromo_pic.png", "crosspromo_a.mp4", "crosspromo_b.mp4"}, R"(["a","b"])"},
+        {{"crosspromo_x.mp4.part", "crosspromo_x.mp4"}, R"(["x"])"},
+        {{"crosspromo_pic"}, ""},
+    };
+    bool isFirst = true;
+    for (const auto& [files, body] : cases) {
+        if (!std::exchange(isFirst, false)) {
+            Restart();
+            events.clear();
+        }
+        Files::DeleteMatching("crosspromo_*");
+        for (const std::string& name : files) {
+            Files::Write(name, "a creative");
+        }
+        Promote(VideoLine("vid"));
+        EXPECT_EQ(server.VisitsTo("/promo/v1?bundle=").back().body, body) << files.front();
+        EXPECT_THAT(Files::List("crosspromo_*"), ElementsAre("crosspromo_vid.mp4"))
+            << files.front();
+    }
 }
 
 TEST_F(Promotion, ACreativeStaysOnlyAsWhatItsLineNowNames) {
@@ -227,7 +251,7 @@ TEST_F(Promotion, ACreativeStaysOnlyAsWhatItsLineNowNames) {
     };
     Promote(picture("kept") + "," + picture("changed"));
 
-    EXPECT_EQ(server.VisitsTo("/promo/v1?bundle=").at(0).body, R"(["changed","kept"])");
+    EXPECT_EQ(server.VisitsTo("/promo/v1?bundle=").at(0).body, R"(["changed"])");
     EXPECT_THAT(Files::List("crosspromo_*"), ElementsAre("crosspromo_changed", "crosspromo_kept"));
     EXPECT_TRUE(server.VisitsTo("/kept").empty());
     EXPECT_EQ(server.VisitsTo("/changed").size(), 1U);
@@ -253,19 +277,26 @@ TEST_F(Promotion, AStalledServerHoldsUpNeitherFramesNorTheEnd) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "The request would wait for 3";
 }
 
+// What went wrong is told in words for the log, and by its kind for the code that acts on it.
 TEST_F(Promotion, RequestsThatFailSayWhy) {
     StartSdk();
-    const std::pair<std::string, std::string> cases[] = {
-        {"/broken", "Request failed. Error status code: 500."},
-        {"/stall", "NetworkService GetAsString method exception: Timeout"},
-        {"/endless", "longer than"},
+    struct Case {
+        std::string path;
+        std::string error;
+        HttpOutcome outcome;
     };
-    for (const auto& [path, error] : cases) {
+    const Case cases[] = {
+        {"/broken", "Request failed. Error status code: 500.", HttpOutcome::answered},
+        {"/stall", "NetworkService GetAsString method exception: Timeout", HttpOutcome::failed},
+        {"/endless", "longer than", HttpOutcome::tooLong},
+    };
+    for (const Case& request : cases) {
         const auto answer = std::make_shared<NetworkService::Answer>();
-        const HttpTask task = NetworkService::GetAsString(server.Address() + path, 1,
-                                                          NetworkService::Answer::Into(answer));
+        const HttpTask task = NetworkService::GetAsString(server.Address() + request.path, 1,
+                                                          NetworkService::Into(answer));
         ASSERT_TRUE(Await([&] { return task.IsCompleted(); }));
-        EXPECT_THAT(answer->error, HasSubstr(error));
+        EXPECT_THAT(answer->error, HasSubstr(request.error));
+        EXPECT_EQ(answer->outcome, request.outcome) << request.path;
         EXPECT_EQ(answer->data, "");
     }
 }
@@ -276,7 +307,7 @@ TEST_F(Promotion, ASchemeMayBeWrittenInCapitals) {
 
     const auto answer = std::make_shared<NetworkService::Answer>();
     const std::string url = "HTTP" + server.Address().substr(4) + "/text";
-    const HttpTask task = NetworkService::GetAsString(url, 5, NetworkService::Answer::Into(answer));
+    const HttpTask task = NetworkService::GetAsString(url, 5, NetworkService::Into(answer));
     ASSERT_TRUE(Await([&] { return task.IsCompleted(); }));
     EXPECT_EQ(answer->data, "words");
 }

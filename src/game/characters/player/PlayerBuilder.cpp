@@ -5,8 +5,10 @@
 #include "engine/types/Record.h"
 #include "framework/camera/CameraHandler.h"
 #include "framework/functions/Smoothing.h"
+#include "framework/save/StoredEntries.h"
 #include "framework/user/User.h"
 #include "game/buffs/BikeViewEffect.h"
+#include "game/characters/player/CarriedInPlay.h"
 #include "game/characters/player/CharacterView.h"
 #include "game/characters/player/PlayerInteract_BuildingEvent.h"
 #include "game/characters/player/Player_BuffViewsController.h"
@@ -174,9 +176,17 @@ std::string PlayerBuilder::Save() const {
 
 void PlayerBuilder::Load(const std::string& data) {
     const auto record = FromJson<BuilderSaveData>(data);
-    for (const BuilderResourceData& saved : record.resourceData) {
-        _resourceHolder->RestoreResource(ResourceData::Named(saved.resourceName)->CreateModel());
-    }
+    std::vector<ResourcePtr> carried;
+    LoadEachEntry("the carried goods", record.resourceData,
+                  [&carried](const BuilderResourceData& saved) -> EntryFault {
+                      const Ref<ResourceData> kind = ResourceData::Find(saved.resourceName);
+                      if (!kind) {
+                          return ResourceData::UnknownKind(saved.resourceName);
+                      }
+                      carried.push_back(kind->CreateModel());
+                      return std::nullopt;
+                  });
+    _resourceHolder->RestoreResources(carried, MostCarriedInPlay(*this));
 
     const Ref<Node> spawnPoint = LevelChunk::GetClosestPoint(record.builderPosition, false);
     if (!spawnPoint) {

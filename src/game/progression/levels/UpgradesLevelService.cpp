@@ -21,18 +21,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view storedLevelKey = "upgrades_total_level";
-constexpr std::string_view storedExpKey = "upgrades_total_exp";
-constexpr std::string_view storedBagKey = "upgrades_bag";
-constexpr std::string_view storedOwedKey = "upgrades_owed_level_ups";
-constexpr std::string_view storedOfferKey = "upgrades_offer";
-
-/// Far above what can be reached in play, and far enough from overflowing.
-constexpr int highestPlayerLevel = 1'000'000;
-
 constexpr int iconsForADeed = 3;
 constexpr int iconsForAPart = 1;
-constexpr int cardsOnOffer = 3;
 constexpr float fanfareDelay = 0.75f;
 constexpr float cardlessLevelUpSeconds = 2;
 
@@ -53,10 +43,6 @@ bool IsClosed(const Ref<Upgrade>& upgrade) {
 } // namespace
 
 SKERRY_REGISTER(UpgradesLevelService);
-
-void UpgradesLevelsXP::Describe(Type<UpgradesLevelsXP>& type) {
-    type.Field("maxXP", &UpgradesLevelsXP::maxXP);
-}
 
 void UpgradesLevelService::Describe(Type<UpgradesLevelService>& type) {
     type.Field("_seqeunce", &UpgradesLevelService::_seqeunce);
@@ -136,8 +122,7 @@ void UpgradesLevelService::CheckLevel() {
 }
 
 float UpgradesLevelService::GetCurrentMaxXP() const {
-    const int last = static_cast<int>(_levelsCollectionMaxXP.size()) - 1;
-    return _levelsCollectionMaxXP[Clamp(_level, 0, last)].maxXP;
+    return BarAt(_levelsCollectionMaxXP, _level);
 }
 
 bool UpgradesLevelService::IsLevelUpPending() const {
@@ -146,6 +131,13 @@ bool UpgradesLevelService::IsLevelUpPending() const {
 }
 
 void UpgradesLevelService::LevelUp() {
+    if (RaiseLevel()) {
+        ShowPendingInTurn();
+    }
+}
+
+/// Whether the new level offers cards, which it then owes until they are settled.
+bool UpgradesLevelService::RaiseLevel() {
     _exp -= GetCurrentMaxXP();
     SetLevel(_level + 1);
     const bool offersCards = !Settings::GetSettings()->disableLvlup;
@@ -156,10 +148,7 @@ void UpgradesLevelService::LevelUp() {
 
     Log::Info("level up event :{}", _level);
     ZorvanKit::trackEvent("level_up", _level);
-
-    if (offersCards) {
-        ShowPendingInTurn();
-    }
+    return offersCards;
 }
 
 /// The level-ups owed when the game last ended, the first with the cards that it had dealt.
@@ -302,33 +291,26 @@ void UpgradesLevelService::SetInteractionsXP(std::vector<UpgradesLevelInteractio
 }
 
 void UpgradesLevelService::Save() const {
-    Preferences::SetInt(storedLevelKey, _level);
-    Preferences::SetFloat(storedExpKey, _exp);
-    Preferences::SetString(storedBagKey, _seqeunce.GetBag().GetUpgrades());
-    Preferences::SetInt(storedOwedKey, static_cast<int>(_pending.size()));
-    Preferences::SetString(storedOfferKey,
-                           _pending.empty() ? "" : UpgradeNames(_pending.front().cards));
-    Preferences::FlushInBackground();
+    WriteLevelProgress({.level = _level,
+                        .exp = _exp,
+                        .levelUpsOwed = static_cast<int>(_pending.size()),
+                        .bag = _seqeunce.GetBag().upgrades,
+                        .offer = _pending.empty() ? UpgradeList{} : _pending.front().cards});
 }
 
+/// A level-up that the game ended between the XP filling the bar and its coming is owed at once.
 void UpgradesLevelService::Load() {
-    SetLevel(Clamp(Preferences::GetInt(storedLevelKey), 0, highestPlayerLevel));
-    _exp = Preferences::GetFloat(storedExpKey);
-
-    const UpgradeCollection& upgrades = *FindInParents<UpgradeCollection>();
-    if (const std::string names = Preferences::GetString(storedBagKey); !names.empty()) {
-        CardsSequence::Bag bag;
-        bag.LoadUpgrades(names, upgrades);
-        _seqeunce.SetBag(std::move(bag));
+    StoredLevelProgress stored =
+        ReadLevelProgress(_levelsCollectionMaxXP, *FindInParents<UpgradeCollection>());
+    SetLevel(stored.level);
+    _exp = stored.exp;
+    if (!stored.bag.empty()) {
+        _seqeunce.SetBag({std::move(stored.bag)});
     }
-
-    // An offer belongs to the first level-up owed; with none owed, it is left over from a fault.
-    const int owed = Clamp(Preferences::GetInt(storedOwedKey), 0, _level);
-    UpgradeList offer;
-    if (owed > 0) {
-        offer = UpgradesNamed(Preferences::GetString(storedOfferKey), upgrades);
+    QueueLevelUps(stored.levelUpsOwed, std::move(stored.offer));
+    if (stored.isLevelUpDue) {
+        RaiseLevel();
     }
-    QueueLevelUps(owed, std::move(offer));
 }
 
 } // namespace game

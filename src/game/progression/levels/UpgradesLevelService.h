@@ -2,6 +2,7 @@
 
 #include "framework/registry/DiNodeExternal.h"
 #include "game/progression/levels/CardsSequence.h"
+#include "game/progression/levels/StoredLevelProgress.h"
 #include "game/progression/levels/UpgradesLevelInteraction.h"
 
 #include <deque>
@@ -11,12 +12,6 @@ namespace game {
 
 class UIUpgradesCards;
 class UIUpgradesLevelBar;
-
-struct UpgradesLevelsXP {
-    static void Describe(Type<UpgradesLevelsXP>& type);
-
-    float maxXP = 0;
-};
 
 /// The player's level and experience on this stage, and the level-up with its choice of cards.
 class UpgradesLevelService final : public Component, public IStageService {
@@ -70,6 +65,7 @@ private:
 
     void AnimateGain(int icons, std::optional<Vector3> sourcePos);
     void CheckLevel();
+    bool RaiseLevel();
 
     void QueueLevelUps(int owed, UpgradeList offer);
     void ShowPendingInTurn();

@@ -62,10 +62,15 @@ bool CharacterResourceHolder::GoesToWallet(const ResourceData& kind) const {
 }
 
 bool CharacterResourceHolder::AddResource(ResourcePtr resource, ResourceMoveType) {
-    if (!HasRoomFor(*resource->GetData())) {
+    const ResourceData& kind = *resource->GetData();
+    if (!HasRoomFor(kind)) {
         return false;
     }
-    RestoreResource(resource);
+    if (GoesToWallet(kind) || kind.isVirtual) {
+        AddOffStack(resource);
+    } else {
+        AddPhysical(resource);
+    }
     return true;
 }
 
@@ -75,15 +80,45 @@ bool CharacterResourceHolder::HasRoomFor(const ResourceData& kind) const {
            GetResourceCount(false) < maxResourcesCapacity();
 }
 
-void CharacterResourceHolder::RestoreResource(const ResourcePtr& resource) {
+void CharacterResourceHolder::RestoreResources(std::span<const ResourcePtr> resources, int most) {
+    std::vector<ResourcePtr> stacked;
+    int leftOut = 0;
+    bool fills = false; ///< As adding them one by one would have, the stack reached the capacity.
+    for (const ResourcePtr& resource : resources) {
+        const ResourceData& kind = *resource->GetData();
+        if (GoesToWallet(kind) || kind.isVirtual) {
+            AddOffStack(resource);
+        } else if (GetResourceCount(false) < most) {
+            TakeOnStack(resource);
+            stacked.push_back(resource);
+            fills = fills || GetResourceCount() == maxResourcesCapacity();
+        } else {
+            ++leftOut;
+        }
+    }
+
+    stackHandler->PopInAll(stacked);
+    for (const ResourcePtr& resource : stacked) {
+        onResourcesChanged(resource->GetData(), ChangeType::add, resource->GetSourceName());
+    }
+    if (leftOut > 0) {
+        Log::Warning("{} carried items were stored past the {} that play can carry; they are left "
+                     "out",
+                     leftOut, most);
+    }
+    if (isPlayer && fills) {
+        AdvertisingAdapter::ShowInterstitialAd();
+    }
+}
+
+/// Into the wallet, or the virtual list.
+void CharacterResourceHolder::AddOffStack(const ResourcePtr& resource) {
     const ResourceData& kind = *resource->GetData();
     if (GoesToWallet(kind)) {
         _currencyCollector.AddMoneysToStorage(
             resource, kind.IsMoney() ? MoneyType::MainCurrency : MoneyType::SecondaryCurrency);
-    } else if (kind.isVirtual) {
-        AddVirtual(resource);
     } else {
-        AddPhysical(resource);
+        AddVirtual(resource);
     }
 }
 
@@ -103,15 +138,19 @@ void CharacterResourceHolder::AddPhysical(const ResourcePtr& resource) {
         _nextHapticTime = Time::Now() + pickUpHapticInterval;
         Haptics::Impulse(HapticStrength::Light);
     }
+    TakeOnStack(resource);
+    stackHandler->AddResourceInstanceToStack(resource);
+    onResourcesChanged(resource->GetData(), ChangeType::add, resource->GetSourceName());
+    RequestInterstitialAt(maxResourcesCapacity());
+}
+
+/// Counted as carried, though the stack has yet to show it.
+void CharacterResourceHolder::TakeOnStack(const ResourcePtr& resource) {
     if (const Ref<ResourceView> view = resource->GetViewInstance()) {
         view->OnResourceTaken();
         view->SetViewHolder(this);
     }
-
     _resources.Add(resource, false);
-    stackHandler->AddResourceInstanceToStack(resource);
-    onResourcesChanged(resource->GetData(), ChangeType::add, resource->GetSourceName());
-    RequestInterstitialAt(maxResourcesCapacity());
 }
 
 bool CharacterResourceHolder::RemoveResource(ResourcePtr resource, bool destroy) {

@@ -4,6 +4,8 @@
 #include "game/resources/carrying/CharacterResourcesCollection.h"
 #include "game/resources/carrying/CurrencyCollector.h"
 
+#include <span>
+
 namespace game {
 
 class StackHandler;
@@ -27,9 +29,10 @@ public:
 
     bool AddResource(ResourcePtr resource, ResourceMoveType moveType) override;
 
-    /// As `AddResource`, but past the capacity too: what was carried when the stage was stored
-    /// comes back whole, though a boost or an advert that made the room for it has ended.
-    void RestoreResource(const ResourcePtr& resource);
+    /// What was carried when the stage was stored, as `AddResource` takes it but with up to `most`
+    /// items on the stack: what a boost or an advert made room for comes back, though it has ended.
+    /// The items past `most` are left out with one warning, and the stack is laid out once.
+    void RestoreResources(std::span<const ResourcePtr> resources, int most);
 
     /// Removes the lowest item of the same kind, which need not be this one.
     bool RemoveResource(ResourcePtr resource, bool destroy) override;
@@ -89,8 +92,10 @@ private:
 
     bool GoesToWallet(const ResourceData& kind) const;
     bool HasRoomFor(const ResourceData& kind) const;
+    void AddOffStack(const ResourcePtr& resource);
     void AddVirtual(const ResourcePtr& resource);
     void AddPhysical(const ResourcePtr& resource);
+    void TakeOnStack(const ResourcePtr& resource);
 
     bool CanGiveNow() const { return canGiveItems && Time::Now() >= resourceTransferedTime; }
     ResourcePtr PayFromWallet(const ResourceData& kind, int requiredValue);

@@ -39,9 +39,28 @@ void StackHandler::Describe(Type<StackHandler>& type) {
 
 Ref<ResourceView> StackHandler::AddResourceInstanceToStack(const ResourcePtr& resourceToAdd) {
     const bool isInWorld = static_cast<bool>(resourceToAdd->GetViewInstance());
-    const Ref<ResourceView> view =
-        isInWorld ? resourceToAdd->GetViewInstance() : resourceToAdd->InstantiateView();
+    ResourcesStack& item = Attach(resourceToAdd);
+    RefreshHeights();
+    if (isInWorld) {
+        FlyIn(item);
+    } else {
+        PopIn(item);
+    }
+    return item.resourceInstanced;
+}
 
+void StackHandler::PopInAll(std::span<const ResourcePtr> items) {
+    catchedList.reserve(catchedList.size() + items.size());
+    for (const ResourcePtr& resource : items) {
+        PlaceOnStack(Attach(resource));
+    }
+    Refresh();
+}
+
+/// Its world object, or a new one, becomes the stack's.
+StackHandler::ResourcesStack& StackHandler::Attach(const ResourcePtr& resource) {
+    const Ref<ResourceView> view =
+        resource->GetViewInstance() ? resource->GetViewInstance() : resource->InstantiateView();
     view->KillAnimations();
     view->isInteractable = false;
     view->GetNode()->SetParent(stackHolder);
@@ -49,15 +68,7 @@ Ref<ResourceView> StackHandler::AddResourceInstanceToStack(const ResourcePtr& re
     if (const Ref<Rigidbody> body = view->Find<Rigidbody>()) {
         body->SetKinematic(true);
     }
-
-    catchedList.push_back({resourceToAdd, view});
-    RefreshHeights();
-    if (isInWorld) {
-        FlyIn(catchedList.back());
-    } else {
-        PopIn(catchedList.back());
-    }
-    return view;
+    return catchedList.emplace_back(ResourcesStack{resource, view});
 }
 
 void StackHandler::FlyIn(ResourcesStack& item) {
@@ -86,12 +97,15 @@ void StackHandler::OnLanded(Ref<ResourceView> view) {
 }
 
 void StackHandler::PopIn(ResourcesStack& item) {
+    PlaceOnStack(item);
+    Refresh();
+}
+
+void StackHandler::PlaceOnStack(ResourcesStack& item) {
     Node* node = item.resourceInstanced->GetNode();
     tween::Scale(node, 1, stackPopSeconds).From(0).SetEase(tween::Ease::OutBack);
     node->SetPose(stackHolder->Position(), Facing());
-
     item.sync = true;
-    Refresh();
 }
 
 void StackHandler::RemoveResourceInstanceFromStack(int order) {

@@ -2,6 +2,7 @@
 
 #include "game/resources/IResource.h"
 
+#include <span>
 #include <vector>
 
 namespace game {
@@ -14,6 +15,9 @@ public:
 
     /// An item that is in the world flies onto the stack; any other pops in there.
     Ref<ResourceView> AddResourceInstanceToStack(const ResourcePtr& resourceToAdd);
+
+    /// They pop in all at once, and the stack is laid out once for all of them.
+    void PopInAll(std::span<const ResourcePtr> items);
 
     /// The item's world object stays where it is, for the taker to move.
     void RemoveResourceInstanceFromStack(int order);
@@ -39,8 +43,10 @@ private:
 
     void OnCreate() override { stackPosition = GetNode()->LocalPosition(); }
 
+    ResourcesStack& Attach(const ResourcePtr& resource);
     void FlyIn(ResourcesStack& item);
     void PopIn(ResourcesStack& item);
+    void PlaceOnStack(ResourcesStack& item);
     void OnLanded(Ref<ResourceView> view);
 
     int IndexOf(Ref<ResourceView> view) const;

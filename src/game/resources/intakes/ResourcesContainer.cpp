@@ -5,6 +5,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/types/Record.h"
 #include "framework/movement/Player.h"
+#include "framework/save/StoredEntries.h"
 #include "game/resources/ResourceData.h"
 #include "game/resources/ResourceView.h"
 #include "game/resources/UIResourcesCanvas.h"
@@ -171,9 +172,15 @@ std::string ResourcesContainer::Save() const {
 }
 
 void ResourcesContainer::Load(const std::string& data) {
-    for (const std::string& name : FromJson<ContainerSaveData>(data).resources) {
-        AddResource(ResourceData::Named(name)->CreateModel());
-    }
+    const auto record = FromJson<ContainerSaveData>(data);
+    LoadEachEntry("a safe", record.resources, [this](const std::string& name) -> EntryFault {
+        const Ref<ResourceData> kind = ResourceData::Find(name);
+        if (!kind) {
+            return ResourceData::UnknownKind(name);
+        }
+        AddResource(kind->CreateModel());
+        return std::nullopt;
+    });
     if (Count() > 0) {
         ShowContainer(false);
     }

@@ -57,8 +57,12 @@ void AddRewardResourceButton::OnFirstFrame() {
               {this, &AddRewardResourceButton::CheckDistance});
 }
 
+int AddRewardResourceButton::RewardCount() const {
+    return pilesInReward * _resourcesCargo->capacity();
+}
+
 void AddRewardResourceButton::UpdateResourceCount() {
-    _resourceCount = pilesInReward * _resourcesCargo->capacity();
+    _resourceCount = RewardCount();
     _resourceCountText->SetText(fmt::format("+{}", _resourceCount));
 }
 

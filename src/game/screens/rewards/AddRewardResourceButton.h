@@ -17,6 +17,9 @@ public:
 
     void OnResourceCollect();
 
+    /// What an advert gives now: it comes past the capacity.
+    int RewardCount() const;
+
 private:
     void OnFirstFrame() override;
 

@@ -21,8 +21,9 @@ struct ImageDownload {
 
 ImageDownload DecodeDownload(const HttpResponse& response) {
     if (!response.IsSuccess()) {
-        return {.error = response.error.empty() ? fmt::format("HTTP {}", response.status)
-                                                : response.error};
+        return {.error = response.outcome == HttpOutcome::answered
+                             ? fmt::format("HTTP {}", response.status)
+                             : response.error};
     }
     return {Image::Decode(response.body, mostImagePixels), "Not a picture, or too large a one"};
 }
