@@ -1,6 +1,7 @@
 #include "framework/adverts/ZorvanPromoWrapper.h"
 
 #include "framework/input/UserInput.h"
+#include "framework/screens/UIManager.h"
 #include "framework/screens/UIRateUs.h"
 #include "framework/user/User.h"
 #include "sdk/core/ZorvanKit.h"
@@ -40,6 +41,13 @@ void ZorvanPromoWrapper::ShowZorvanPromo() {
     }
 }
 
+void ZorvanPromoWrapper::OnFrame() {
+    if (zorvanPromo->GetNode()->IsActiveSelf() && UIManager::IsScreenTaken()) {
+        HideZorvanPromo();
+        ShowZorvanPromo();
+    }
+}
+
 void ZorvanPromoWrapper::ShowZorvanPromoHelper() {
     zorvanPromo->GetNode()->SetActive(true);
     zorvanPromo->Show();
@@ -50,6 +58,7 @@ Routine ZorvanPromoWrapper::ShowWhenIdle() {
         co_await GameSeconds(ratingCheckSeconds);
     }
     co_await GameSeconds(static_cast<float>(ZorvanKit::gameConfig().zorvanPromoIdleTimeSecond));
+    co_await Until([] { return !UIManager::IsScreenTaken(); });
     ShowZorvanPromoHelper();
 }
 

@@ -6,7 +6,8 @@
 namespace Nerith::Core {
 
 /// Lets the promotion box appear while the player leaves the screen alone: only if the remote
-/// configuration allows it, and never before the player has been asked for a rating.
+/// configuration allows it, and never before the player has been asked for a rating. It is no
+/// screen: nothing waits for it. It keeps away while a screen is up, and one that opens hides it.
 class ZorvanPromoWrapper final : public Component {
 public:
     static void Describe(Type<ZorvanPromoWrapper>& type);
@@ -22,6 +23,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override { ShowZorvanPromo(); }
+    void OnFrame() override;
     Routine ShowWhenIdle();
 
     Ref<CrossPromo> zorvanPromo;

@@ -25,8 +25,11 @@ bool UIManager::IsPopupShown(const UIScreen* besides) {
     const auto isShownPopup = [besides](const Ref<UIScreen>& screen) {
         return screen && screen.Get() != besides && screen->isPopup && screen->IsShown();
     };
-    return ZorvanKit::IsPopupShown() ||
-           (instance && std::ranges::any_of(instance->modules, isShownPopup));
+    return instance && std::ranges::any_of(instance->modules, isShownPopup);
+}
+
+bool UIManager::IsScreenTaken() {
+    return ZorvanKit::IsPopupShown() || IsPopupShown(nullptr);
 }
 
 void UIManager::ContinuousHaptic(float delay, const Callback<>& onHaptic) {

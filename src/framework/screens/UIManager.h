@@ -33,8 +33,11 @@ public:
         return {};
     }
 
-    /// Whether a popup other than `besides` is shown, or still fading out. The SDK's own count too.
+    /// Whether a popup other than `besides` is shown, or still fading out.
     static bool IsPopupShown(const UIScreen* besides);
+
+    /// Whether a popup, or one of the SDK's own views that covers play, is shown.
+    static bool IsScreenTaken();
 
     /// For calling in every step of an animation: gives a light impulse whenever the calls add up
     /// to more than `delay`, each counting as one physics step.

@@ -18,7 +18,7 @@
 #include "framework/user/UserData.h"
 #include "framework/user/UserSession.h"
 #include "game/debug/UIDebug.h"
-#include "game/screens/PopupTurns.h"
+#include "game/screens/ScreenTurns.h"
 #include "game/screens/UIGame.h"
 #include "sdk/core/ZorvanKit.h"
 
@@ -77,7 +77,7 @@ void AppInit::InitializeGame() {
     if (Settings::GetSettings()->isDebug) {
         UIManager::GetModule<UIDebug>()->Show();
     }
-    Start(PopupTurns::ShowInTurn(rateUs, ZorvanKit::gameConfig().showRateUsDelay));
+    Start(ScreenTurns::ShowInTurn(rateUs, ZorvanKit::gameConfig().showRateUsDelay));
     User::GetSession()->RunGame();
 }
 
@@ -116,8 +116,8 @@ void AppInit::OnGameWin() {
 
 void AppInit::OnGameLose() {
     Haptics::Impulse(HapticStrength::Heavy);
-    // It answers the loss, so it opens over whatever is open, and does not wait its turn.
-    tween::AfterRealTime(failScreenDelay, {UIManager::GetModule<UIFailed>(), &UIFailed::Show});
+    Start(ScreenTurns::ShowInTurn(UIManager::GetModule<UIFailed>(), failScreenDelay,
+                                  Turn::FailScreen));
     User::GetData()->SaveData();
 }
 

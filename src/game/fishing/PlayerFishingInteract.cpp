@@ -21,6 +21,7 @@
 #include "game/fishing/UIFishing.h"
 #include "game/progression/levels/UpgradesLevelService.h"
 #include "game/screens/DeliverStatusBar.h"
+#include "game/screens/ScreenTurns.h"
 #include "game/screens/UIGame.h"
 #include "sdk/core/ZorvanKit.h"
 
@@ -199,7 +200,7 @@ Routine PlayerFishingInteract::WalkToPlace() const {
 
 Routine PlayerFishingInteract::CastWhenReady(bool playAnim) {
     co_await GameSeconds(secondsBetweenCasts);
-    co_await Until([] { return !UpgradesLevelService::Get()->IsLevelUpPending(); });
+    co_await Until([] { return ScreenTurns::MayShow(Turn::FishingCast); });
 
     if (_targetFishPlace->CurrentCountFish() == 0) {
         Log::Info("Play Idle");

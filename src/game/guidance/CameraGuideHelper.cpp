@@ -8,9 +8,7 @@
 #include "framework/user/User.h"
 #include "game/characters/player/PlayerBehaviour.h"
 #include "game/characters/player/Player_Guide.h"
-#include "game/offers/popups/OfferPopup.h"
-#include "game/progression/levels/UpgradesLevelService.h"
-#include "game/stage/OpenBuildingsSequenceController.h"
+#include "game/screens/ScreenTurns.h"
 
 namespace game {
 namespace {
@@ -61,15 +59,7 @@ void ReturnAfter(float delay) {
 } // namespace
 
 bool CameraGuideHelper::isCameraLocked() {
-    return OpenBuildingsSequenceController::IsGuideCameraRunning() ||
-           *UpgradesLevelService::levelupSequenceRunning;
-}
-
-bool CameraGuideHelper::IsFree() {
-    const Ref<UpgradesLevelService> levels = UpgradesLevelService::Get();
-    const auto isOpen = [](const Ref<OfferPopup>& popup) { return popup->IsShown(); };
-    return !isCameraLocked() && !*isRunning && !(levels && levels->IsLevelUpPending()) &&
-           std::ranges::none_of(Scenes::FindAll<OfferPopup>(), isOpen);
+    return !ScreenTurns::MayShow(Turn::Delivery);
 }
 
 void CameraGuideHelper::PointArrowAt(Ref<Building> building) {

@@ -14,12 +14,9 @@ class CameraGuideHelper {
 public:
     static constexpr float secondsAtEachStop = 1.2f;
 
-    /// Whether a move, a level-up or the unlock sequence holds the camera or is about to.
+    /// Whether a move, a level-up or the unlock sequence holds the camera, as the table of turns
+    /// says for the deliveries.
     static bool isCameraLocked();
-
-    /// Whether nothing holds the camera or is about to take it, a level-up and its cards included,
-    /// and no offer covers the screen.
-    static bool IsFree();
 
     /// Comes back after `delay` seconds. Without `returnCamera` it counts as over at once.
     static void FocusOnTarget(Ref<Node> target, bool returnCamera, float delay);

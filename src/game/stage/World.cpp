@@ -13,7 +13,7 @@
 #include "game/offers/popups/UITaxesPopup.h"
 #include "game/resources/ResourcesCargo.h"
 #include "game/resources/producers/ResourceGenerator.h"
-#include "game/screens/PopupTurns.h"
+#include "game/screens/ScreenTurns.h"
 #include "game/stage/LevelChunk.h"
 #include "game/stage/OpenBuildingsSequenceController.h"
 #include "game/tutorials/FireEventTutorial.h"
@@ -134,7 +134,7 @@ void World::EnableTaxes(bool isLoaded) {
     const Ref<UITaxesPopup> taxes = UIManager::GetModule<UITaxesPopup>();
     taxes->EnableTaxesButton();
     if (!isLoaded) {
-        Start(PopupTurns::ShowInTurn(taxes, taxesOfferDelay));
+        Start(ScreenTurns::ShowInTurn(taxes, taxesOfferDelay));
     }
 }
 

@@ -7,7 +7,7 @@
 #include "game/events/buildings/BuildingEventsController.h"
 #include "game/events/thieves/RaccoonEventController.h"
 #include "game/screens/BuildingTutorialPopup.h"
-#include "game/screens/PopupTurns.h"
+#include "game/screens/ScreenTurns.h"
 #include "game/stage/OpenBuildingsSequenceController.h"
 
 namespace game {
@@ -51,10 +51,9 @@ Routine BuildingInfoShowTutor::ShowWhenCameraRests() const {
         co_await Until([] { return !OpenBuildingsSequenceController::IsGuideCameraRunning(); });
     }
     co_await GameSeconds(pause);
-    // Also for the card itself: each building's is seen, one after the other.
-    co_await Until(PopupTurns::IsScreenFree);
-
     const Ref<BuildingTutorialPopup> popup = UIManager::GetModule<BuildingTutorialPopup>();
+    // Not for the card itself: each building's is seen, one after the other.
+    co_await Until([] { return ScreenTurns::MayShow(Turn::BuildingCard); });
     popup->FillInfo(_building->infoData);
     popup->Show();
 }

@@ -2,7 +2,7 @@
 
 #include "framework/registry/DiNodeExternal.h"
 #include "framework/stages/ILevelLoader.h"
-#include "game/guidance/CameraGuideHelper.h"
+#include "game/screens/ScreenTurns.h"
 
 namespace game {
 
@@ -35,7 +35,8 @@ void EventTutorial::SkipTutor() {
 Routine EventTutorial::UntilCameraIsFree() {
     constexpr float mostSeconds = 6;
     const float giveUp = Time::Now() + mostSeconds;
-    co_await Until([giveUp] { return CameraGuideHelper::IsFree() || Time::Now() >= giveUp; });
+    co_await Until(
+        [giveUp] { return ScreenTurns::MayShow(Turn::CameraLesson) || Time::Now() >= giveUp; });
 }
 
 Routine EventTutorial::TeachAndFinish() {

@@ -2,6 +2,7 @@
 
 #include "engine/types/Record.h"
 #include "game/guidance/CameraGuideHelper.h"
+#include "game/screens/ScreenTurns.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void FocusOnEnable::OnFirstFrame() {
 }
 
 Routine FocusOnEnable::PlayWhenCameraIsFree() {
-    co_await Until(CameraGuideHelper::IsFree);
+    co_await Until([] { return ScreenTurns::MayShow(Turn::CameraLesson); });
     PlayFocus();
 }
 

@@ -6,8 +6,7 @@
 #include "framework/stages/ILevelLoader.h"
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
-#include "game/progression/levels/UpgradesLevelService.h"
-#include "game/screens/PopupTurns.h"
+#include "game/screens/ScreenTurns.h"
 #include "game/screens/upgrades/UIUpgrades.h"
 #include "game/tutorials/screens/ClickHandTutor.h"
 #include "game/tutorials/screens/FocusFadeTutor.h"
@@ -18,13 +17,9 @@ namespace {
 constexpr float listSettlesSeconds = 0.4f;
 constexpr float giftCountSeconds = 0.2f;
 
-bool IsFreeOfLevelUp() {
-    return !UpgradesLevelService::Get()->IsLevelUpPending();
-}
-
-/// The lesson opens the list by itself, so it waits its turn as the popups on a timer do.
-bool IsScreenFreeForList() {
-    return PopupTurns::IsScreenFreeFor(*UIManager::GetModule<UIUpgrades>());
+/// The list is no obstacle to its own lesson.
+bool MayShowList(Turn turn) {
+    return ScreenTurns::MayShow(turn, UIManager::GetModule<UIUpgrades>().Get());
 }
 
 } // namespace
@@ -67,10 +62,8 @@ bool UpgradesTutor::CanBeBought() const {
 }
 
 Routine UpgradesTutor::Teach() {
-    // The building's own experience may bring a level-up, whose cards come first, as does an open
-    // popup.
     co_await NextFrame();
-    co_await Until(IsScreenFreeForList);
+    co_await Until([] { return MayShowList(Turn::UpgradesLesson); });
     if (!CanBeBought()) {
         _data.isPassed = true;
         co_return;
@@ -79,7 +72,7 @@ Routine UpgradesTutor::Teach() {
     UIManager::GetModule<FocusFadeTutor>()->Show(startDelay + listSettlesSeconds);
     _targetUpgrade->onUpdate.Add(this, &UpgradesTutor::EndTutor);
     co_await GameSeconds(startDelay);
-    co_await Until(IsScreenFreeForList);
+    co_await Until([] { return MayShowList(Turn::LessonList); });
     if (_data.isPassed) {
         co_return;
     }
@@ -111,7 +104,7 @@ Routine UpgradesTutor::PointAt(Ref<UIUpgradeSlot> slot) const {
         hand->MoveTo(place());
 
         // A level-up closes the list, which would leave nothing but the darkness.
-        if (IsFreeOfLevelUp()) {
+        if (MayShowList(Turn::LessonList)) {
             UIManager::GetModule<UIUpgrades>()->Show();
         }
         co_await NextFrame();

@@ -5,7 +5,6 @@
 #include "sdk/core/ZKHost.h"
 #include "sdk/core/ZKManager.h"
 #include "sdk/core/ZorvanKitDebug.h"
-#include "sdk/promo/CrossPromo.h"
 #include "sdk/rewards/ZorvanKitRiiPopup.h"
 
 namespace sdk {
@@ -141,7 +140,7 @@ bool ZorvanKit::IsRateAppPopupShown() {
 }
 
 bool ZorvanKit::IsPopupShown() {
-    return ZorvanKitRiiPopup::IsFullViewShown() || CrossPromo::IsAnyShowing();
+    return ZorvanKitRiiPopup::IsFullViewShown();
 }
 
 void ZorvanKit::revokeGdprConsent() {

@@ -70,8 +70,8 @@ public:
     static bool showCustomRateAppPopup(int rate = 0);
     static bool IsRateAppPopupShown();
 
-    /// Whether a view of the SDK's own stands over play: the reward offer in full, or the
-    /// promotion box while it shows something.
+    /// Whether a view of the SDK's own stands over play: the reward offer in full. The promotion
+    /// box in its corner does not.
     static bool IsPopupShown();
 
     static void revokeGdprConsent();

@@ -3,8 +3,11 @@
 #include "fixtures/StageTest.h"
 #include "framework/adverts/AdvertisingAdapter.h"
 #include "framework/screens/UIManager.h"
+#include "framework/toasts/PopupKinds.h"
+#include "framework/toasts/UIPopups.h"
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
+#include "framework/user/UserSession.h"
 #include "game/events/buildings/BuildingEventHolder.h"
 #include "game/guidance/CameraGuideHelper.h"
 #include "game/progression/levels/UpgradesLevelService.h"
@@ -408,6 +411,87 @@ TEST_F(Levels, AnOfferStoredWithNoLevelUpOwedIsNotShown) {
     Run("tap $Card_1/Face");
     EXPECT_EQ(Named("Capacity")->GetLevel(), 1);
     EXPECT_EQ(Named("Speed")->GetLevel(), 0);
+}
+
+/// Two level-ups owed at the start, and one more reached as the stage starts, or while the first of
+/// them plays its fanfare.
+class PendingLevelUps : public Levels, public testing::WithParamInterface<bool> {};
+
+// They show in level order, each with the cards of its own level's pool.
+TEST_P(PendingLevelUps, ShowInLevelOrderEachWithItsOwnPool) {
+    User::GetData()->SaveData();
+    Preferences::SetInt("upgrades_total_level", 2);
+    Preferences::SetInt("upgrades_owed_level_ups", 2);
+    Preferences::SetString("upgrades_offer", "");
+    Preferences::Flush();
+    CrashAndRestart();
+    const bool inTheFanfare = GetParam();
+    ASSERT_TRUE(RunUntil(
+        [inTheFanfare] {
+            const Ref<UpgradesLevelService> levels = Service();
+            return inTheFanfare ? *UpgradesLevelService::levelupSequenceRunning
+                                : levels && levels->level() == 2;
+        },
+        10));
+    ASSERT_FALSE(AreCardsShown());
+    SetPools(R"({"1": ["Experience"], "2": ["Speed"], "3": ["Capacity"]})");
+    Service()->LevelUp();
+
+    for (const std::string_view upgrade : {"Experience", "Speed", "Capacity"}) {
+        ASSERT_TRUE(RunUntil(AreCardsShown, 4)) << upgrade;
+        Run("wait 1\ntap $Card_1/Face\nwait 0.8");
+        EXPECT_EQ(Named(upgrade)->GetLevel(), 1) << "the cards of another level came first";
+        ASSERT_TRUE(RunUntil([] { return !AreCardsShown(); }, 3));
+    }
+    ExpectControl();
+    EXPECT_EQ(Preferences::GetInt("upgrades_owed_level_ups"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PendingLevelUps, testing::Bool(), [](const auto& info) {
+    return info.param ? "ReachedInTheFanfare" : "ReachedAsTheStageStarts";
+});
+
+/// How many icons fly, and whether the count of a gain shows, over the next seconds.
+struct GainSeen {
+    std::size_t icons = 0;
+    bool count = false;
+};
+
+// With the list open, an experience gain fills the bar, but flies nothing over the list.
+TEST_F(Levels, AGainFliesItsIconsAndCountOverPlayButNotOverAnOpenPopup) {
+    const auto gain = [this] {
+        Service()->AddExp(InteractionType::FireFix, NodeAt("$Sawmill")->Position());
+        GainSeen seen;
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            const auto icons = NodeAt("$UIEffects")->FindAllInChildren<UiImage>();
+            seen.icons = std::max(seen.icons, icons.size());
+            seen.count =
+                seen.count || UIManager::GetModule<UIPopups>()->isPopupRunning<CountIconPopup>();
+        }
+        return seen;
+    };
+
+    const GainSeen overPlay = gain();
+    EXPECT_GT(overPlay.icons, 0U);
+    EXPECT_TRUE(overPlay.count);
+
+    Run("tap $UIGame/Upgrades\nwait 1");
+    const float exp = Service()->exp();
+    const GainSeen overList = gain();
+    EXPECT_EQ(overList.icons, 0U) << "icons flew over the list";
+    EXPECT_FALSE(overList.count) << "the count showed over the list";
+    EXPECT_GT(Service()->exp(), exp);
+}
+
+// After a loss the fail screen answers it, over whatever is open: a level-up reached meanwhile
+// keeps its cards, stored, and does not put them up under it.
+TEST_F(Levels, ALevelUpReachedAfterALossShowsNoCards) {
+    User::GetSession()->Fail();
+    Service()->LevelUp();
+    EXPECT_FALSE(RunUntil(AreCardsShown, 3)) << "the cards came over the loss";
+    EXPECT_TRUE(NodeAt("$UIFailed")->IsActive());
+    EXPECT_EQ(Preferences::GetInt("upgrades_owed_level_ups"), 1);
 }
 
 TEST_F(Levels, AnAdvertBuysASecondCard) {

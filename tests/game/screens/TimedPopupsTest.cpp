@@ -1,3 +1,5 @@
+#include "desktop/phone/PlaceholderAdvert.h"
+#include "engine/base/Json.h"
 #include "engine/platform/Preferences.h"
 #include "fixtures/Journal.h"
 #include "fixtures/StageTest.h"
@@ -5,13 +7,21 @@
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UIRateUs.h"
 #include "framework/user/UserSession.h"
+#include "game/guidance/CameraGuideHelper.h"
 #include "game/offers/popups/BonusResourcePopup.h"
 #include "game/progression/levels/UpgradesLevelService.h"
+#include "game/progression/levels/UpgradesRemoteLoader.h"
 #include "game/screens/BuildingTutorialPopup.h"
 #include "game/screens/upgrades/UIUpgradesCards.h"
+#include "game/stage/OpenBuildingsSequenceController.h"
+#include "game/tutorials/screens/FocusFadeTutor.h"
 #include "sdk/core/ZorvanKit.h"
 #include "sdk/promo/CrossPromo.h"
 #include "sdk/rewards/ZorvanKitRiiPopup.h"
+#include "sim/Hand.h"
+#include "sim/autoplay/Autoplayer.h"
+
+#include <algorithm>
 
 namespace testing_support {
 namespace {
@@ -100,7 +110,7 @@ TEST_P(TimedPopups, APopupThatOpensByItselfWaitsUntilTheOneOpenIsClosed) {
 INSTANTIATE_TEST_SUITE_P(, TimedPopups, testing::ValuesIn(turns),
                          [](const auto& info) { return std::string(info.param.name); });
 
-/// A popup of any kind, held open while the others come due.
+/// A kind of thing that holds the screen, held up while the others come due.
 struct Cover {
     const char* name;
     const char* remoteConfig; ///< More sections of the remote configuration.
@@ -109,6 +119,9 @@ struct Cover {
     void (*openInCode)();
     bool (*isOpen)();
     const char* close;
+    void (*closeInCode)();
+    /// The screens that wait for it, by name; the others come in their time, over it or beside it.
+    std::vector<std::string_view> holdsBack;
 };
 
 /// What comes due behind it.
@@ -118,27 +131,148 @@ struct Due {
     void (*triggerInCode)();
     const char* trigger;
     const char* screen;
+    const char* end; ///< What the player touches to end it.
+    /// With the screen free, it shows within this many seconds of its trigger.
+    float comesDueIn;
 };
 
 void Nothing() {}
 
+void Darken() {
+    UIManager::GetModule<FocusFadeTutor>()->Show(0);
+}
+
+void Lighten() {
+    UIManager::GetModule<FocusFadeTutor>()->Hide();
+}
+
+bool IsDark() {
+    return UIManager::GetModule<FocusFadeTutor>()->IsShown();
+}
+
+/// A flag by which the guide camera or the unlock step holds the screen.
+template <Resettable<bool>& flag>
+void Raise() {
+    flag = true;
+}
+
+template <Resettable<bool>& flag>
+void Lower() {
+    flag = false;
+}
+
+template <Resettable<bool>& flag>
+bool IsRaised() {
+    return *flag;
+}
+
+void ShowFailScreen() {
+    UIManager::GetModule<UIFailed>()->Show();
+}
+
+void HideFailScreen() {
+    UIManager::GetModule<UIFailed>()->Hide();
+}
+
+bool IsFailScreenShown() {
+    return UIManager::GetModule<UIFailed>()->IsShown();
+}
+
+bool AreCardsShown() {
+    return UIManager::GetModule<UIUpgradesCards>()->IsShown();
+}
+
+constexpr std::string_view cards = "Cards";
+constexpr std::string_view rating = "Rating";
+constexpr std::string_view taxes = "Taxes";
+constexpr std::string_view buildingCard = "BuildingCard";
+
 const Cover covers[] = {
-    {"Settings", "", "{}", openSettings, Nothing, Screens::IsSettingsShown, closeSettings},
-    {"Dialog", "", "{}", "", Screens::ShowOffer, Screens::IsOfferShown,
-     "tap $BonusResourcePopup/Panel/Close"},
-    {"RewardOffer", "", R"({"rewardFlow":{"unaskedAfter":5,"state":"Full","seconds":60}})", "",
-     Nothing, sdk::ZorvanKitRiiPopup::IsFullViewShown, "tap $Full/Panel/Title/Close"},
-    // It shows itself once the player has been asked for a rating, and has let the screen be.
-    {"PromotionBox", R"(,"runtime":{"inplay_type":1},"ads_settings":{"inplay_id":"a"})",
-     R"({"inPlay":{"available":true}})", "", Nothing, sdk::CrossPromo::IsAnyShowing,
-     "press 360 500\nwait 0.1"},
+    {"Settings",
+     "",
+     "{}",
+     openSettings,
+     Nothing,
+     Screens::IsSettingsShown,
+     closeSettings,
+     Nothing,
+     {cards, rating, taxes, buildingCard}},
+    {"Dialog",
+     "",
+     "{}",
+     "",
+     Screens::ShowOffer,
+     Screens::IsOfferShown,
+     "tap $BonusResourcePopup/Panel/Close",
+     Nothing,
+     {cards, rating, taxes, buildingCard}},
+    {"RewardOffer",
+     "",
+     R"({"rewardFlow":{"unaskedAfter":5,"state":"Full","seconds":60}})",
+     "",
+     Nothing,
+     sdk::ZorvanKitRiiPopup::IsFullViewShown,
+     "tap $Full/Panel/Title/Close",
+     Nothing,
+     {cards, rating, taxes, buildingCard}},
+    {"LevelUpCards",
+     "",
+     "{}",
+     "",
+     Screens::LevelUp,
+     AreCardsShown,
+     pickCard,
+     Nothing,
+     {cards, rating, taxes, buildingCard}},
+    // Its cards are drawn above it, and touched there.
+    {"Darkening", "", "{}", "", Darken, IsDark, "", Lighten, {rating, taxes, buildingCard}},
+    {"GuideCamera",
+     "",
+     "{}",
+     "",
+     Raise<CameraGuideHelper::isRunning>,
+     IsRaised<CameraGuideHelper::isRunning>,
+     "",
+     Lower<CameraGuideHelper::isRunning>,
+     {cards, buildingCard}},
+    {"UnlockStep",
+     "",
+     "{}",
+     "",
+     Raise<OpenBuildingsSequenceController::anySequenceIsRunning>,
+     IsRaised<OpenBuildingsSequenceController::anySequenceIsRunning>,
+     "",
+     Lower<OpenBuildingsSequenceController::anySequenceIsRunning>,
+     {cards, buildingCard}},
+    {"FailScreen",
+     "",
+     "{}",
+     "",
+     ShowFailScreen,
+     IsFailScreenShown,
+     "",
+     HideFailScreen,
+     {cards, rating, taxes, buildingCard}},
+    // It shows itself once the player has been asked for a rating, and has let the screen be. It
+    // is no screen: nothing waits for it.
+    {"PromotionBox",
+     R"(,"runtime":{"inplay_type":1},"ads_settings":{"inplay_id":"a"})",
+     R"({"inPlay":{"available":true}})",
+     "",
+     Nothing,
+     sdk::CrossPromo::IsAnyShowing,
+     "",
+     Nothing,
+     {}},
 };
 
 const Due dues[] = {
-    {"Cards", 500, Screens::LevelUp, "", "$UIUpgradesCards"},
-    {"Rating", 8, Nothing, "", "$UIRateUs"},
-    {"Taxes", 500, Nothing, "call $World World.EnableTaxes false", "$UITaxesPopup"},
-    {"BuildingCard", 500, Nothing, "call $Sawmill Building.Upgrade", "$BuildingTutorialPopup"},
+    {"Cards", 500, Screens::LevelUp, "", "$UIUpgradesCards", "$Card_1/Face", 2},
+    {"Rating", 8, Nothing, "", "$UIRateUs", "$UIRateUs/Panel/Close", 8},
+    {"Taxes", 500, Nothing, "call $World World.EnableTaxes false", "$UITaxesPopup",
+     "$UITaxesPopup/Panel/Close", 3},
+    {"BuildingCard", 500, Nothing, "call $Sawmill Building.Upgrade", "$BuildingTutorialPopup",
+     "$BuildingTutorialPopup/Panel/Close", 8},
 };
 
 void PrintTo(const Cover& cover, std::ostream* out) {
@@ -149,13 +283,28 @@ void PrintTo(const Due& due, std::ostream* out) {
     *out << due.name;
 }
 
-class EveryPopup : public Screens, public testing::WithParamInterface<std::tuple<Cover, Due>> {
+class EveryKind : public Screens, public testing::WithParamInterface<std::tuple<Cover, Due>> {
 protected:
     const Cover& cover() { return std::get<0>(GetParam()); }
     const Due& due() { return std::get<1>(GetParam()); }
+    bool IsHeldBack() {
+        return std::ranges::find(cover().holdsBack, due().name) != cover().holdsBack.end();
+    }
+    bool IsDueShown() { return NodeAt(due().screen)->IsActive(); }
+
+    /// Whatever else is up, the player can end it with a touch.
+    void ExpectItCanBeEnded() {
+        RunFor(1);
+        // An advert that followed the reward offer is ended first, by its own close.
+        if (Scenes::Find<desktop::PlaceholderAdvert>()) {
+            Run("tap PlaceholderAdvert/Close\nwait 0.5");
+        }
+        EXPECT_EQ(sim::Hand::ObstacleToTap(NodeAt(due().end)), "")
+            << "a screen is left up with nothing under the finger that ends it";
+    }
 };
 
-TEST_P(EveryPopup, HoldsBackTheLevelUpCardsAndEveryTimedScreenUntilItCloses) {
+TEST_P(EveryKind, HoldsBackWhatWaitsForItAndLetsTheRestShowInTheirTime) {
     settings.options.device = WriteFile("device.json", cover().device);
     // The reward offer leaves the game running, so that the level-up and the building card, which
     // wait on game time, come due behind it.
@@ -163,6 +312,9 @@ TEST_P(EveryPopup, HoldsBackTheLevelUpCardsAndEveryTimedScreenUntilItCloses) {
                       R"(,"zorvanPromoEnabled":1,"zorvanPromoIdleTimeSecond":1,)"
                       R"("rii_config_ui":{"pause_game_when_popup_full":0})",
                       cover().remoteConfig);
+    if (std::string_view(cover().name) == "LevelUpCards" && due().name == cards) {
+        GTEST_SKIP() << "one level-up after the other is the levels' own test";
+    }
     Prepare();
     Preferences::SetInt("RateUs_FirstShown", 1);
     StartGame();
@@ -172,20 +324,85 @@ TEST_P(EveryPopup, HoldsBackTheLevelUpCardsAndEveryTimedScreenUntilItCloses) {
     ASSERT_TRUE(RunUntil(cover().isOpen, 10));
     due().triggerInCode();
     Run(due().trigger);
+    if (!IsHeldBack()) {
+        EXPECT_TRUE(RunUntil([&] { return IsDueShown(); }, due().comesDueIn + 1))
+            << "it waited with no need";
+        ExpectItCanBeEnded();
+        return;
+    }
+
     RunFor(12);
     ASSERT_TRUE(cover().isOpen());
-    EXPECT_FALSE(NodeAt(due().screen)->IsActive()) << "it opened over the other";
-
+    EXPECT_FALSE(IsDueShown()) << "it opened over the other";
     Run(cover().close);
-    EXPECT_TRUE(RunUntil([&] { return NodeAt(due().screen)->IsActive(); }, 3));
+    cover().closeInCode();
+    ASSERT_TRUE(RunUntil([&] { return !cover().isOpen(); }, 1));
+    EXPECT_TRUE(RunUntil([&] { return IsDueShown(); }, 1));
+    ExpectItCanBeEnded();
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryPopup,
+INSTANTIATE_TEST_SUITE_P(, EveryKind,
                          testing::Combine(testing::ValuesIn(covers), testing::ValuesIn(dues)),
                          [](const auto& info) {
-                             return fmt::format("{}Behind{}", std::get<1>(info.param).name,
+                             return fmt::format("{}With{}", std::get<1>(info.param).name,
                                                 std::get<0>(info.param).name);
                          });
+
+/// The promotion box on, after a second of leaving the screen alone.
+class PromotionBox : public Screens {
+protected:
+    void StartWithTheBox() {
+        settings.options.device = WriteFile("device.json", R"({"inPlay":{"available":true}})");
+        WriteRemoteConfig(500, R"(,"zorvanPromoEnabled":1,"zorvanPromoIdleTimeSecond":1)",
+                          R"(,"runtime":{"inplay_type":1},"ads_settings":{"inplay_id":"a"})");
+        Prepare();
+        Preferences::SetInt("RateUs_FirstShown", 1);
+        StartGame();
+    }
+};
+
+// It is a corner square that shows while the screen is left alone. A level-up's cards come 0.75 s
+// into their sequence, with no touch, and hide it.
+TEST_F(PromotionBox, NeitherHoldsBackTheCardsNorShowsOverThem) {
+    StartWithTheBox();
+    ASSERT_TRUE(RunUntil(sdk::CrossPromo::IsAnyShowing, 10));
+
+    LevelUp();
+    ASSERT_TRUE(RunUntil([] { return *UpgradesLevelService::levelupSequenceRunning; }, 3));
+    EXPECT_TRUE(RunUntil(AreCardsShown, 1));
+    EXPECT_TRUE(RunUntil([] { return !sdk::CrossPromo::IsAnyShowing(); }, 0.1));
+    RunFor(5);
+    EXPECT_FALSE(sdk::CrossPromo::IsAnyShowing()) << "it showed over the cards";
+
+    Run(pickCard);
+    ASSERT_TRUE(RunUntil([] { return !AreCardsShown(); }, 2));
+    EXPECT_TRUE(RunUntil(sdk::CrossPromo::IsAnyShowing, 3)) << "it never came back";
+}
+
+// The player walks onto the backpack and stands still there while a level-up with no cards to
+// offer plays its bar; the box comes meanwhile. The offer opens within 1 s of the bar's end, with
+// no touch, and the box gives way to it.
+TEST_F(PromotionBox, NeitherHoldsBackAStandStillOfferNorStaysOverIt) {
+    settings.stage = 1;
+    StartWithTheBox();
+    UpgradesLevelService::Get()->Find<UpgradesRemoteLoader>()->LoadCardsSequence(ParseJson("{}"));
+    const Vector3 backpack = NodeAt("$Backpack")->Position();
+    sim::Autoplayer walker(Sim());
+    walker.WalkTo(backpack + Vector3(0, 0, 3));
+    const auto isOfferShown = [] { return NodeAt("World/Screens/BuffPopup")->IsActive(); };
+    ASSERT_FALSE(isOfferShown());
+
+    LevelUp();
+    ASSERT_TRUE(RunUntil([] { return *UpgradesLevelService::levelupSequenceRunning; }, 1));
+    walker.WalkTo(backpack);
+    ASSERT_TRUE(RunUntil(sdk::CrossPromo::IsAnyShowing, 1.5));
+    ASSERT_TRUE(*UpgradesLevelService::levelupSequenceRunning) << "too late to hold the offer back";
+    ASSERT_FALSE(isOfferShown());
+
+    ASSERT_TRUE(RunUntil([] { return !*UpgradesLevelService::levelupSequenceRunning; }, 3));
+    EXPECT_TRUE(RunUntil(isOfferShown, 1)) << "it waited for the box";
+    EXPECT_TRUE(RunUntil([] { return !sdk::CrossPromo::IsAnyShowing(); }, 0.1));
+}
 
 using BuildingCards = Screens;
 

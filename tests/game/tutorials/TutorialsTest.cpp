@@ -1,7 +1,9 @@
+#include "engine/platform/Preferences.h"
 #include "fixtures/StageTest.h"
 #include "framework/config/Settings.h"
 #include "framework/input/UserInput.h"
 #include "framework/screens/UIManager.h"
+#include "framework/screens/UISettings.h"
 #include "game/events/buildings/BuildingEventHolder.h"
 #include "game/events/buildings/BuildingEventsController.h"
 #include "game/events/thieves/Raccoon.h"
@@ -139,6 +141,86 @@ TEST_F(Tutorials, TheUpgradesLessonOpensTheListOnlyOnceTheOpenPopupIsClosed) {
     Run("tap $UISettings/Panel/Close");
     EXPECT_TRUE(RunUntil([] { return NodeAt("$UIUpgrades")->IsActive(); }, 4));
 }
+
+TEST_F(Tutorials, TheFireLessonWaitsForTheSettingsToBeClosed) {
+    ExpectFireWaitsFor([] { UIManager::GetModule<UISettings>()->Show(); },
+                       "tap $UISettings/Panel/Close");
+}
+
+/// The upgrades lesson, with something coming due at a time in or around its darkening's delay.
+class LessonLock : public Tutorials, public testing::WithParamInterface<float> {
+protected:
+    void StartUpgradesLesson() {
+        StartLesson("UpgradesTutor: {shopToBuild: $Trigger, _targetUpgrade: upgrades/Capacity}");
+        Assets::Load<Upgrade>("upgrades/Capacity")->SetLevel(1);
+    }
+
+    /// The list opens within 3 s of the darkening's delay, and the button the lesson points at
+    /// takes a touch.
+    void ExpectTheListOpensUnderTheDarkening() {
+        constexpr float darkeningDelay = 2.3f;
+        EXPECT_TRUE(RunUntil([] { return NodeAt("$UIUpgrades")->IsActive(); }, darkeningDelay + 3))
+            << "the darkening locks the game";
+        RunFor(1);
+        EXPECT_EQ(sim::Hand::ObstacleToTap(NodeAt("$CapacitySlot/Open/Buy")), "");
+    }
+};
+
+// The promotion box shows in the corner after the player has left the screen alone; the lesson
+// does not wait for it, since only a touch ends it, and the darkening takes every touch.
+TEST_P(LessonLock, ThePromotionBoxDoesNotHoldBackTheList) {
+    settings.options.device = WriteFile("device.json", R"({"inPlay":{"available":true}})");
+    settings.options.remoteConfig = WriteFile(
+        "remote.json", R"({"game_settings":{"zorvanPromoEnabled":1},)"
+                       R"("runtime":{"inplay_type":1},"ads_settings":{"inplay_id":"a"}})");
+    Prepare();
+    Preferences::SetInt("RateUs_FirstShown", 1);
+    StartUpgradesLesson();
+    RunFor(GetParam());
+    Run("call $Trigger Building.Upgrade");
+    ExpectTheListOpensUnderTheDarkening();
+    RunFor(60);
+    EXPECT_TRUE(NodeAt("$UIUpgrades")->IsActive());
+}
+
+// A timed popup that comes due under the darkening would lie under it, where it cannot be closed:
+// it waits for the lesson.
+TEST_P(LessonLock, TheTaxesPopupWaitsForTheLessonAndComesAfterIt) {
+    StartUpgradesLesson();
+    constexpr float taxesDelay = 2.5f;
+    const float early = taxesDelay - GetParam();
+    const auto enableTaxes = [this] { Run("call $World World.EnableTaxes false"); };
+    const auto buildTheShop = [this] { Run("call $Trigger Building.Upgrade"); };
+    if (early > 0) {
+        enableTaxes();
+        RunFor(early);
+        buildTheShop();
+    } else {
+        buildTheShop();
+        RunFor(-early);
+        enableTaxes();
+    }
+    ExpectTheListOpensUnderTheDarkening();
+    EXPECT_FALSE(NodeAt("$UITaxesPopup")->IsActive()) << "it opened under the darkening";
+
+    const sim::Hand hand([this] { Step(); });
+    hand.TapAt(sim::Hand::PointOf(NodeAt("$ClickHandTutor/Group")));
+    RunFor(1);
+    EXPECT_EQ(Stored(), R"({"isPassed":true})");
+    EXPECT_FALSE(NodeAt("$FocusFadeTutor")->IsActive());
+    hand.Tap(NodeAt("$UIUpgrades")->FindDescendant("Close"));
+    ASSERT_TRUE(RunUntil([] { return !NodeAt("$UIUpgrades")->IsActive(); }, 1));
+    EXPECT_TRUE(RunUntil([] { return NodeAt("$UITaxesPopup")->IsActive(); }, 1));
+    RunFor(1);
+    EXPECT_EQ(sim::Hand::ObstacleToTap(NodeAt("$UITaxesPopup/Panel/Close")), "");
+}
+
+// For the box, the seconds before the shop is built; for the taxes, the seconds into the lesson at
+// which they come due.
+INSTANTIATE_TEST_SUITE_P(, LessonLock, testing::Values(0.5f, 1.5f, 3.0f, 3.5f, 5.0f),
+                         [](const auto& info) {
+                             return fmt::format("At{}ms", static_cast<int>(info.param * 1000));
+                         });
 
 TEST_F(Tutorials, TheUpgradesLessonPassesOverAnUpgradeThatIsNotOwned) {
     StartLesson("UpgradesTutor: {shopToBuild: $Trigger, _targetUpgrade: upgrades/WaterPump}");

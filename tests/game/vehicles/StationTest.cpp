@@ -1,10 +1,13 @@
 #include "fixtures/GameTest.h"
 #include "framework/registry/DiNodeExternal.h"
+#include "framework/screens/UIManager.h"
 #include "framework/stages/ILevelLoader.h"
 #include "framework/user/User.h"
 #include "framework/user/UserSession.h"
 #include "game/buildings/stations/Terminus.h"
 #include "game/characters/player/PlayerBehaviour.h"
+#include "game/progression/levels/UpgradesLevelService.h"
+#include "game/screens/upgrades/UIUpgradesCards.h"
 
 namespace testing_support {
 namespace {
@@ -139,6 +142,28 @@ TEST_P(Stations, ShowInTheReportWhichStageEachMeasuredFrameWasOf) {
     EXPECT_EQ(stages[1]["stageId"].AsInt(), 2);
     EXPECT_EQ(stages[0]["frames"].AsInt() + stages[1]["frames"].AsInt(),
               measured["frames"].AsInt());
+}
+
+// Cards offered once the player has boarded would be taken away unpicked with the stage.
+TEST_P(Stations, OfferNoCardsOfALevelUpReachedOnBoard) {
+    StartWith("departure");
+    const Ref<Terminus> station = At<Terminus>("World/Station");
+    station->Upgrade();
+    RunFor(1);
+    PlayerBehaviour::Get()->GetNode()->SetPosition(station->OpenDepartureZone()->Position());
+    ASSERT_TRUE(RunUntil([] { return !PlayerIsShown(); }, 1));
+
+    UpgradesLevelService::Get()->LevelUp();
+    const auto areCardsShown = [] {
+        const Ref<UIUpgradesCards> cards = UIManager::GetModule<UIUpgradesCards>();
+        return cards && cards->IsShown();
+    };
+    const auto isNextStageUp = [] {
+        return DiNodeExternal::Get<ILevelInfo>()->currentStageID() == 2 &&
+               User::GetSession()->IsRunning();
+    };
+    ASSERT_TRUE(RunUntil([&] { return areCardsShown() || isNextStageUp(); }, 15));
+    EXPECT_FALSE(areCardsShown()) << "the cards came over the departure";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, Stations,

@@ -64,6 +64,7 @@ void Terminus::Depart() {
     if (std::exchange(_hasDeparted, true)) {
         return;
     }
+    leaving = this;
 
     if (_departureZone) {
         tween::Scale(_departureZone, 0, zoneVanishSeconds);

@@ -19,6 +19,9 @@ public:
     /// Where the player has to go to leave; empty while there is no leaving from here.
     Ref<Node> OpenDepartureZone() const;
 
+    /// Whether the player has boarded to leave the stage.
+    static bool IsLeaving() { return static_cast<bool>(leaving); }
+
 protected:
     struct Approach {
         Ref<Node> cameraStart;
@@ -50,6 +53,9 @@ private:
     Routine Arrive();
 
     bool _hasDeparted = false;
+
+    /// The station that the player has boarded; it empties with the stage.
+    inline static Ref<Terminus> leaving;
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/offers/pickups/PlayerImpact.h"
 
-#include "game/screens/PopupTurns.h"
+#include "game/screens/ScreenTurns.h"
 
 namespace game {
 
@@ -17,8 +17,7 @@ void PickUpBonus_PlayerImpactVar1::OnFrame() {
         _isComplete = false;
         return;
     }
-    // Another popup, or this one for another pickup, is closed first.
-    if (_isComplete || !PopupTurns::IsScreenFree()) {
+    if (_isComplete || !ScreenTurns::MayShow(Turn::StandStillOffer)) {
         return;
     }
 

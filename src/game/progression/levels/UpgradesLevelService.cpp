@@ -7,16 +7,14 @@
 #include "framework/screens/UIManager.h"
 #include "framework/user/User.h"
 #include "framework/user/UserData.h"
-#include "framework/user/UserSession.h"
 #include "game/characters/player/PlayerBehaviour.h"
-#include "game/guidance/CameraGuideHelper.h"
 #include "game/progression/upgrades/UpgradeCollection.h"
 #include "game/screens/GamePopupsWindows.h"
+#include "game/screens/ScreenTurns.h"
 #include "game/screens/UIGame.h"
 #include "game/screens/upgrades/UIUpgrades.h"
 #include "game/screens/upgrades/UIUpgradesCards.h"
 #include "game/screens/upgrades/UIUpgradesLevelBar.h"
-#include "game/stage/OpenBuildingsSequenceController.h"
 #include "game/stage/World.h"
 #include "sdk/core/ZorvanKit.h"
 
@@ -29,17 +27,12 @@ constexpr float fanfareDelay = 0.75f;
 constexpr float cardlessLevelUpSeconds = 2;
 
 /// The upgrades list is no obstacle: the cards borrow the screen from it, and give it back.
-bool IsScreenFreeForLevelUp() {
-    const Ref<UIUpgrades> list = UIManager::GetModule<UIUpgrades>();
-    return !*CameraGuideHelper::isRunning &&
-           !*OpenBuildingsSequenceController::anySequenceIsRunning &&
-           !*UpgradesLevelService::levelupSequenceRunning && !UIManager::IsPopupShown(list.Get());
+bool IsLevelUpsTurn() {
+    return ScreenTurns::MayShow(Turn::LevelUp, UIManager::GetModule<UIUpgrades>().Get());
 }
 
-/// The game runs and the player stands in the stage.
-bool IsStageUp() {
-    const Ref<PlayerBehaviour> player = PlayerBehaviour::Get();
-    return User::GetSession()->IsRunning() && player && player->GetNode()->IsActive();
+bool IsLevelUpOver() {
+    return !*UpgradesLevelService::levelupSequenceRunning;
 }
 
 /// A card of an offer that can no longer be taken.
@@ -67,14 +60,14 @@ void UpgradesLevelService::OnFirstFrame() {
     if (World::actualWorld->saveResolver->IsNewSave()) {
         _exp = 0;
         SetLevel(0);
-        _levelUpsOwed = 0;
+        _pending.clear();
         Save();
     } else {
         Load();
     }
     _isLoaded = true;
-    if (_levelUpsOwed > 0 && !Settings::GetSettings()->disableLvlup) {
-        Start(OfferOwedCards(_level - _levelUpsOwed + 1, _level));
+    if (!Settings::GetSettings()->disableLvlup) {
+        ShowPendingInTurn();
     }
 
     User::GetData()->onDataSaved.Add(this, &UpgradesLevelService::Save);
@@ -133,13 +126,13 @@ float UpgradesLevelService::GetCurrentMaxXP() const {
 }
 
 bool UpgradesLevelService::IsLevelUpPending() const {
-    return *levelupSequenceRunning || _levelUpsWaiting > 0 ||
+    return *levelupSequenceRunning || _showingPending.IsRunning() ||
            (NeedToLevelUp() && _upgradeLevelBar && _upgradeLevelBar->IsFilling());
 }
 
 void UpgradesLevelService::LevelUp() {
     if (RaiseLevel()) {
-        Start(PlayLevelUp(_level));
+        ShowPendingInTurn();
     }
 }
 
@@ -149,7 +142,7 @@ bool UpgradesLevelService::RaiseLevel() {
     SetLevel(_level + 1);
     const bool offersCards = !Settings::GetSettings()->disableLvlup;
     if (offersCards) {
-        ++_levelUpsOwed;
+        _pending.push_back({.level = _level});
     }
     Save();
 
@@ -158,16 +151,43 @@ bool UpgradesLevelService::RaiseLevel() {
     return offersCards;
 }
 
-Routine UpgradesLevelService::PlayLevelUp(int newLevel) {
-    ++_levelUpsWaiting;
-    co_await Until(IsScreenFreeForLevelUp);
-    --_levelUpsWaiting;
+/// The level-ups owed when the game last ended, the first with the cards that it had dealt.
+void UpgradesLevelService::QueueLevelUps(int owed, UpgradeList offer) {
+    _pending.clear();
+    for (int level = _level - owed + 1; level <= _level; ++level) {
+        _pending.push_back({.level = level});
+    }
+    if (!_pending.empty()) {
+        _pending.front().cards = std::move(offer);
+    }
+}
+
+void UpgradesLevelService::ShowPendingInTurn() {
+    if (!_pending.empty() && !_showingPending.IsRunning()) {
+        _showingPending = Start(ShowPending());
+    }
+}
+
+/// One after the other, in level order: however many there are, only one waits for the screen at
+/// a time. Those owed at the start come as they would have come, once everything on the stage has
+/// started.
+Routine UpgradesLevelService::ShowPending() {
+    co_await NextFrame();
+    while (!_pending.empty()) {
+        co_await Until(IsLevelUpsTurn);
+        co_await PlayLevelUp();
+    }
+}
+
+/// The first pending level-up, until its cards close, or with none to offer until its bar is done.
+Routine UpgradesLevelService::PlayLevelUp() {
+    const int newLevel = _pending.front().level;
     levelupSequenceRunning = true;
     _upgradeLevelBar->PlayLevelUp();
 
     _seqeunce.RemoveCompleteFromBag();
-    std::erase_if(_offer, IsClosed);
-    const bool hasCards = !_offer.empty() || _seqeunce.HasCards(newLevel - 1);
+    std::erase_if(_pending.front().cards, IsClosed);
+    const bool hasCards = !_pending.front().cards.empty() || _seqeunce.HasCards(newLevel - 1);
     const double cardlessEnd = Time::PreciseRealNow() + cardlessLevelUpSeconds;
     if (hasCards) {
         ClearScreenForCards();
@@ -182,49 +202,43 @@ Routine UpgradesLevelService::PlayLevelUp(int newLevel) {
                              UIUpgradesLevelBar::fillSeconds);
 
     if (hasCards) {
-        _isChoosing = true;
-        _upgradesCards->Show(DealCards(newLevel));
+        _upgradesCards->Show(DealCards());
+        _pending.front().isShown = true;
         // The offer is in the bag now, and stored with the level: it comes back until a pick.
         Save();
+        co_await Until(IsLevelUpOver);
     } else {
         co_await RealSeconds(static_cast<float>(cardlessEnd - Time::PreciseRealNow()));
         EndLevelUp();
     }
 }
 
-/// The cards that were dealt for this level-up before the game last ended, if it did so with them
-/// on the screen; otherwise a new offer.
-const UpgradeList& UpgradesLevelService::DealCards(int newLevel) {
-    if (_offer.empty()) {
-        _offer = _seqeunce.GetCardUpgrades(newLevel - 1, cardsOnOffer);
+/// The cards that were dealt for the first level-up before the game last ended, if it did so with
+/// them on the screen; otherwise a new offer from its level's pool.
+const UpgradeList& UpgradesLevelService::DealCards() {
+    PendingLevelUp& first = _pending.front();
+    if (first.cards.empty()) {
+        first.cards = _seqeunce.GetCardUpgrades(first.level - 1, cardsOnOffer);
     }
-    return _offer;
+    return first.cards;
 }
 
-/// As the level-ups would have come, once everything on the stage has started: one after the other,
-/// so that however many are owed, only one waits for the screen at a time.
-Routine UpgradesLevelService::OfferOwedCards(int firstLevel, int lastLevel) {
-    ++_levelUpsWaiting;
-    co_await NextFrame();
-    co_await Until(IsStageUp);
-
-    Log::Info("offering the cards of levels {} to {} again", firstLevel, lastLevel);
-    for (int level = firstLevel; level <= lastLevel; ++level) {
-        co_await PlayLevelUp(level);
-    }
-    --_levelUpsWaiting;
+/// The screen shows the cards of the first pending level-up.
+bool UpgradesLevelService::IsChoosing() const {
+    return !_pending.empty() && _pending.front().isShown;
 }
 
 void UpgradesLevelService::UnlockUpgradeCard(Ref<Upgrade> upgrade) {
     _seqeunce.RemoveFromBag(upgrade);
-    if (std::exchange(_isChoosing, false)) {
+    if (IsChoosing()) {
         SettleLevelUp();
     }
 }
 
 void UpgradesLevelService::SettleLevelUp() {
-    _levelUpsOwed = std::max(_levelUpsOwed - 1, 0);
-    _offer.clear();
+    if (!_pending.empty()) {
+        _pending.pop_front();
+    }
 }
 
 void UpgradesLevelService::ClearScreenForCards() {
@@ -241,7 +255,7 @@ void UpgradesLevelService::ClearScreenForCards() {
 
 void UpgradesLevelService::OnCardsClosed() {
     // Closed with no pick, as an empty offer is.
-    if (std::exchange(_isChoosing, false)) {
+    if (IsChoosing()) {
         SettleLevelUp();
         Save();
     }
@@ -279,9 +293,9 @@ void UpgradesLevelService::SetInteractionsXP(std::vector<UpgradesLevelInteractio
 void UpgradesLevelService::Save() const {
     WriteLevelProgress({.level = _level,
                         .exp = _exp,
-                        .levelUpsOwed = _levelUpsOwed,
+                        .levelUpsOwed = static_cast<int>(_pending.size()),
                         .bag = _seqeunce.GetBag().upgrades,
-                        .offer = _offer});
+                        .offer = _pending.empty() ? UpgradeList{} : _pending.front().cards});
 }
 
 /// A level-up that the game ended between the XP filling the bar and its coming is owed at once.
@@ -293,8 +307,7 @@ void UpgradesLevelService::Load() {
     if (!stored.bag.empty()) {
         _seqeunce.SetBag({std::move(stored.bag)});
     }
-    _levelUpsOwed = stored.levelUpsOwed;
-    _offer = std::move(stored.offer);
+    QueueLevelUps(stored.levelUpsOwed, std::move(stored.offer));
     if (stored.isLevelUpDue) {
         RaiseLevel();
     }

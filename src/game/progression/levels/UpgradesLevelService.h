@@ -5,6 +5,7 @@
 #include "game/progression/levels/StoredLevelProgress.h"
 #include "game/progression/levels/UpgradesLevelInteraction.h"
 
+#include <deque>
 #include <optional>
 
 namespace game {
@@ -66,9 +67,12 @@ private:
     void CheckLevel();
     bool RaiseLevel();
 
-    Routine PlayLevelUp(int newLevel);
-    Routine OfferOwedCards(int firstLevel, int lastLevel);
-    const UpgradeList& DealCards(int newLevel);
+    void QueueLevelUps(int owed, UpgradeList offer);
+    void ShowPendingInTurn();
+    Routine ShowPending();
+    Routine PlayLevelUp();
+    const UpgradeList& DealCards();
+    bool IsChoosing() const;
     void SettleLevelUp();
     void ClearScreenForCards();
     void OnCardsClosed();
@@ -82,15 +86,19 @@ private:
     int _level = 0;
     float _exp = 0;
     float _expMultiplier = 1;
-    int _levelUpsWaiting = 0;
 
-    /// Stored with the level, so that however the game ends, the cards of a level-up are offered
-    /// until one is picked: at the next start if need be.
-    int _levelUpsOwed = 0;
+    /// A level-up whose cards have not been picked yet.
+    struct PendingLevelUp {
+        int level = 0;     ///< The new one, from 0.
+        UpgradeList cards; ///< Dealt from this level's pool when its turn comes.
+        bool isShown = false;
+    };
 
-    /// What the card screen shows for the first level-up owed, once it has been dealt.
-    UpgradeList _offer;
-    bool _isChoosing = false; ///< The screen shows the cards of an owed level-up.
+    /// In level order, and shown in that order. Stored with the level, the first with its cards, so
+    /// that however the game ends, the cards of a level-up are offered until one is picked: at the
+    /// next start if need be.
+    std::deque<PendingLevelUp> _pending;
+    RoutineHandle _showingPending;
 
     Ref<UIUpgradesLevelBar> _upgradeLevelBar;
     Ref<UIUpgradesCards> _upgradesCards;

@@ -11,6 +11,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/toasts/PopupKinds.h"
 #include "framework/toasts/UIPopups.h"
+#include "game/screens/ScreenTurns.h"
 
 namespace game {
 namespace {
@@ -84,6 +85,9 @@ void UIUpgradesLevelBar::UpdateProgressBar(int count, float exp, float maxExp, i
 }
 
 void UIUpgradesLevelBar::FlyIcon(Vector3 from) const {
+    if (!ScreenTurns::MayShow(Turn::ExperienceGain)) {
+        return;
+    }
     const CameraHandler& cameras = *CameraHandler::instance;
     const Vector2 start = Utilities::WorldToCanvasPoint(manager()->mainCanvas, from,
                                                         cameras.mainCamera, cameras.uiCamera);
@@ -98,15 +102,20 @@ void UIUpgradesLevelBar::AddXPValue(float value, Vector3 pos) {
 }
 
 void UIUpgradesLevelBar::ShowToast(Vector3 pos) {
+    if (ScreenTurns::MayShow(Turn::ExperienceGain)) {
+        ShowGainCount(pos);
+    }
+    _addxpValue = 0;
+    _addxpTime = expQuietSeconds;
+}
+
+void UIUpgradesLevelBar::ShowGainCount(Vector3 pos) const {
     UIManager::GetModule<UIPopups>()
         ->ProceedPopup<CountIconPopup>(expToastSeconds, Vector2(1))
         .SetCountValue(std::ceil(_addxpValue), true)
         .SetPositionData(PopupSpace::CanvasSpace, pos)
         .SetSprite(ExperienceIcon())
         .SetAnimation(PopupAnimation::Up);
-
-    _addxpValue = 0;
-    _addxpTime = expQuietSeconds;
 }
 
 void UIUpgradesLevelBar::PlayLevelUp() {

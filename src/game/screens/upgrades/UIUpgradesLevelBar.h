@@ -45,6 +45,7 @@ public:
 private:
     void FlyIcon(Vector3 from) const;
     void ShowToast(Vector3 pos);
+    void ShowGainCount(Vector3 pos) const;
     void FlashLevelUpText() const;
 
     Ref<Slider> _slider;
