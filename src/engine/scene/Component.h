@@ -288,6 +288,12 @@ std::vector<Ref<T>> Node::FindAllInChildren(Search search) const {
 }
 
 template <class T>
+void Node::FindAllInChildren(std::vector<Ref<T>>& found, Search search) const {
+    found.clear();
+    Collect(found, true, search);
+}
+
+template <class T>
 void Node::Collect(std::vector<Ref<T>>& found, bool descend, Search search) const {
     for (const std::unique_ptr<Component>& component : _components) {
         if (T* match = component->As<T>()) {

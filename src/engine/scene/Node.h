@@ -190,6 +190,11 @@ public:
     template <class T>
     std::vector<Ref<T>> FindAllInChildren(Search search = Search::ActiveOnly) const;
 
+    /// The same into `found`, which is emptied first: a list kept for the purpose allocates only
+    /// when it grows.
+    template <class T>
+    void FindAllInChildren(std::vector<Ref<T>>& found, Search search = Search::ActiveOnly) const;
+
 private:
     friend class Component;
     friend class SceneTree;

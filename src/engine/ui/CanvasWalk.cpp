@@ -121,7 +121,7 @@ void CanvasWalk::PaintWidgets(const Node& node, const Rect& rect, const Heritage
     for (const std::unique_ptr<Component>& component : node.ComponentList()) {
         const auto* graphic = component->As<Graphic>();
         if (graphic != nullptr && graphic->IsEnabled()) {
-            _painter.SetBackdrop(graphic->isBackdrop && _layer.IsInWorld());
+            _painter.SetBackdrop(graphic->IsBackdrop() && _layer.IsInWorld());
             graphic->Paint(_painter, rect);
         }
     }

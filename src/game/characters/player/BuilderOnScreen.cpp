@@ -1,0 +1,121 @@
+#include "game/characters/player/BuilderOnScreen.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
+#include "framework/camera/CameraHandler.h"
+#include "game/characters/player/CharacterView.h"
+#include "game/characters/player/PlayerBehaviour.h"
+#include "game/characters/player/PlayerBuilder.h"
+
+namespace game {
+namespace {
+
+constexpr float playerHeight = 1.7f;
+constexpr float playerHalfWidth = 0.4f;
+
+/// Grows to hold points of the world as they are seen on the screen.
+class ScreenBox {
+public:
+    explicit ScreenBox(const Camera& camera) : _camera(camera) {}
+
+    void Add(Vector3 point) {
+        const Vector2 pixel(_camera.WorldToScreenPoint(point));
+        _min = glm::min(_min, pixel);
+        _max = glm::max(_max, pixel);
+        _isEmpty = false;
+    }
+
+    std::optional<Rect> Box() const {
+        return _isEmpty ? std::nullopt : std::optional(Rect::FromCorners(_min, _max));
+    }
+
+private:
+    const Camera& _camera;
+    Vector2 _min{std::numeric_limits<float>::max()};
+    Vector2 _max{std::numeric_limits<float>::lowest()};
+    bool _isEmpty = true;
+};
+
+} // namespace
+
+BuilderOnScreen& BuilderOnScreen::Of() {
+    BuilderOnScreen& self = Service<BuilderOnScreen>();
+    self.Refresh();
+    return self;
+}
+
+std::optional<Vector3> BuilderOnScreen::Feet() {
+    return Of()._feet;
+}
+
+std::span<const Rect> BuilderOnScreen::Rects() {
+    const BuilderOnScreen& self = Of();
+    return std::span(self._rects).first(self._rectCount);
+}
+
+bool BuilderOnScreen::IsCoveredBy(std::span<const Vector3> corners) {
+    const std::span<const Rect> figure = Rects();
+    const Ref<Camera> camera = CameraHandler::MainCamera();
+    if (figure.empty() || !camera) {
+        return false;
+    }
+    ScreenBox box(*camera);
+    for (const Vector3& corner : corners) {
+        box.Add(corner);
+    }
+    const std::optional<Rect> rect = box.Box();
+    return rect &&
+           std::ranges::any_of(figure, [&](const Rect& part) { return rect->Overlaps(part); });
+}
+
+void BuilderOnScreen::Refresh() {
+    if (_frame == Time::FrameCount()) {
+        return;
+    }
+    _frame = Time::FrameCount();
+    _feet.reset();
+    _rectCount = 0;
+
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::Get();
+    if (!player || !player->GetNode()->IsActive()) {
+        return;
+    }
+    _feet = player->GetNode()->Position();
+    if (const Ref<Camera> camera = CameraHandler::MainCamera()) {
+        Measure(*camera, *_feet);
+    }
+}
+
+void BuilderOnScreen::Measure(const Camera& camera, Vector3 feet) {
+    ++_measurements;
+    const Vector3 side = camera.GetNode()->Rotation() * axis::right * playerHalfWidth;
+    const Vector3 head = feet + Vector3(0, playerHeight, 0);
+    ScreenBox standing(camera);
+    for (const Vector3& corner : {feet - side, feet + side, head - side, head + side}) {
+        standing.Add(corner);
+    }
+    _rects[_rectCount++] = *standing.Box();
+    if (const std::optional<Rect> body = BodyRect(camera)) {
+        _rects[_rectCount++] = *body;
+    }
+}
+
+std::optional<Rect> BuilderOnScreen::BodyRect(const Camera& camera) {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::Get();
+    const Ref<CharacterView> view = player->host ? player->host->view() : nullptr;
+    if (!view) {
+        return std::nullopt;
+    }
+    view->GetNode()->FindAllInChildren(_renderers);
+    ScreenBox body(camera);
+    for (const Ref<Renderer>& renderer : _renderers) {
+        const Bounds bounds = renderer->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            body.Add(bounds.center + sign * bounds.Extents());
+        }
+    }
+    return body.Box();
+}
+
+} // namespace game
