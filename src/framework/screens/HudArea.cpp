@@ -59,7 +59,9 @@ float Margin() {
 void CollectParts(std::vector<Rect>& parts) {
     parts.clear();
     const float margin = Margin();
-    if (!UIManager::instance) {
+
+    // A popup hides the world, and its level badge flies to the middle of the screen.
+    if (!UIManager::instance || UIManager::IsPopupShown(nullptr)) {
         return;
     }
     for (const Ref<UIScreen>& screen : UIManager::instance->Screens()) {

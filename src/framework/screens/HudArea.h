@@ -16,7 +16,7 @@ public:
     static Rect Room();
 
     /// What the shown HUD screens draw: each of their images and texts that can be seen, with the
-    /// margin around it.
+    /// margin around it. Nothing while a popup is shown over play.
     static std::span<const Rect> Parts();
 
     /// How far to move `shown` so that it lies whole within `room` and covers none of `parts`; as

@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiPoints.h"
 #include "fixtures/StageTest.h"
+#include "framework/screens/UIManager.h"
 #include "sim/autoplay/Autoplayer.h"
 
 namespace testing_support {
@@ -136,7 +137,8 @@ TEST_P(WorldBubbles, AreNeitherCutByTheEdgeNorUnderTheHud) {
             }
             lastFrame.clear();
         }
-        if (Time::PreciseRealNow() >= nextLook) {
+        // A popup hides the world.
+        if (Time::PreciseRealNow() >= nextLook && !Nerith::Core::UIManager::IsPopupShown(nullptr)) {
             nextLook += lookEvery;
             lastFrame = Faults();
         }
