@@ -121,43 +121,11 @@ std::array<Vector2, 4> WaysOff(const Rect& rect, const Rect& part) {
             Vector2(0, part.Max().y - rect.Min().y + hair)};
 }
 
-} // namespace
-
-Rect HudArea::Room() {
-    const float margin = Margin();
-    return Rect::FromCorners(Vector2(margin), Vector2(Screen::Size()) - margin);
-}
-
-float HudArea::Fit(const Rect& shown, const Rect& room) {
-    const Vector2 fit = room.size / glm::max(shown.size, Vector2(1));
-    return std::min({1.0f, fit.x, fit.y});
-}
-
-HudArea::Placement HudArea::PlaceClear(const Rect& shown, Vector2 anchor) {
-    // Wholly off the screen, nothing of it is cut: it is not seen at all.
-    if (!shown.Overlaps(Rect{Vector2(0), Vector2(Screen::Size())})) {
-        return {};
-    }
-
-    const Rect room = Room();
-    const float scale = Fit(shown, room);
-    const Rect fitted = Rect::FromCorners(anchor + (shown.Min() - anchor) * scale,
-                                          anchor + (shown.Max() - anchor) * scale);
-    return {scale, WayClear(fitted, room, Parts())};
-}
-
-std::span<const Rect> HudArea::Parts() {
-    HudCache& parts = *cache;
-    if (parts.frame != Time::FrameCount()) {
-        parts.frame = Time::FrameCount();
-        CollectParts(parts.parts);
-    }
-    return parts.parts;
-}
-
-Vector2 HudArea::WayClear(const Rect& shown, const Rect& room, std::span<const Rect> parts) {
-    // Each way is tried on to the next part it runs into, breadth first, and the shortest that
-    // ends clear wins: a corner between two parts is left the short way, not bounced in.
+/// Each way is tried on to the next part it runs into, breadth first, and the shortest that ends
+/// clear wins: a corner between two parts is left the short way, not bounced in. Nothing when no
+/// way is clear.
+std::optional<Vector2> ShortestWayClear(const Rect& shown, const Rect& room,
+                                        std::span<const Rect> parts) {
     std::vector<Vector2> ways{IntoRoom(shown, room)};
     std::optional<Vector2> best;
     for (int push = 0; push <= mostPushes && !ways.empty(); ++push) {
@@ -180,7 +148,53 @@ Vector2 HudArea::WayClear(const Rect& shown, const Rect& room, std::span<const R
         }
         ways = std::move(further);
     }
-    return best.value_or(IntoRoom(shown, room));
+    return best;
+}
+
+} // namespace
+
+Rect HudArea::Room() {
+    const float margin = Margin();
+    return Rect::FromCorners(Vector2(margin), Vector2(Screen::Size()) - margin);
+}
+
+float HudArea::Fit(const Rect& shown, const Rect& room) {
+    const Vector2 fit = room.size / glm::max(shown.size, Vector2(1));
+    return std::min({1.0f, fit.x, fit.y});
+}
+
+HudArea::Placement HudArea::PlaceClear(const Rect& shown, Vector2 anchor) {
+    // Wholly off the screen, nothing of it is cut: it is not seen at all.
+    if (!shown.Overlaps(Rect{Vector2(0), Vector2(Screen::Size())})) {
+        return {};
+    }
+
+    const Rect room = Room();
+    const float scale = Fit(shown, room);
+    const Rect fitted = Rect::FromCorners(anchor + (shown.Min() - anchor) * scale,
+                                          anchor + (shown.Max() - anchor) * scale);
+    const Vector2 way = WayClear(fitted, room, Parts());
+    if (glm::length(way) == 0 || !*keptUncovered) {
+        return {scale, way};
+    }
+
+    // It moves anyway: not onto what is to be seen, if it need not.
+    std::vector<Rect> kept(Parts().begin(), Parts().end());
+    std::ranges::copy((*keptUncovered)(), std::back_inserter(kept));
+    return {scale, ShortestWayClear(fitted, room, kept).value_or(way)};
+}
+
+std::span<const Rect> HudArea::Parts() {
+    HudCache& parts = *cache;
+    if (parts.frame != Time::FrameCount()) {
+        parts.frame = Time::FrameCount();
+        CollectParts(parts.parts);
+    }
+    return parts.parts;
+}
+
+Vector2 HudArea::WayClear(const Rect& shown, const Rect& room, std::span<const Rect> parts) {
+    return ShortestWayClear(shown, room, parts).value_or(IntoRoom(shown, room));
 }
 
 } // namespace Nerith::Core

@@ -2,6 +2,7 @@
 
 #include "framework/Prelude.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
         Vector2 way;
     };
     static Placement PlaceClear(const Rect& shown, Vector2 anchor);
+
+    /// What a thing that has to move is not moved onto while another way is clear, such as the
+    /// player on the screen; the game tells. What does not have to move stays over it.
+    inline static Resettable<std::function<std::span<const Rect>()>> keptUncovered;
 };
 
 } // namespace Nerith::Core

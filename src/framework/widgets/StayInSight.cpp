@@ -34,8 +34,7 @@ float SeenAlpha(const Graphic& graphic, const Node& top) {
 SKERRY_REGISTER(StayInSight);
 
 void StayInSight::Describe(Type<StayInSight>& type) {
-    // After the camera has moved in this frame.
-    type.Priority(100);
+    type.Priority(priority);
 }
 
 void StayInSight::OnAfterFrame() {

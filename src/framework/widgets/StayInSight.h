@@ -14,7 +14,13 @@ namespace Nerith::Core {
 /// once that is clear again.
 class StayInSight final : public Component {
 public:
+    /// After the camera has moved in the frame; what looks at where bubbles lie comes later.
+    static constexpr int priority = 100;
+
     static void Describe(Type<StayInSight>& type);
+
+    /// Whether it stands away from where its owner put it, in this frame.
+    bool IsMoved() const { return _placed.has_value(); }
 
 private:
     struct Place {
