@@ -28,17 +28,6 @@ struct HudCache {
 
 Resettable<HudCache> cache;
 
-/// Its colour's, and that of every fading group it lies in.
-float SeenAlpha(const Graphic& graphic) {
-    float alpha = graphic.color.a;
-    for (Ref<Node> node = graphic.GetNode(); node && alpha > 0; node = node->Parent()) {
-        if (const Ref<FadeGroup> group = node->Find<FadeGroup>()) {
-            alpha *= group->alpha;
-        }
-    }
-    return alpha;
-}
-
 Rect OnScreen(const Graphic& graphic) {
     const Ref<Camera> camera = UiPoints::CameraOf(*graphic.GetNode());
     Vector2 min(std::numeric_limits<float>::max());
@@ -70,7 +59,8 @@ void CollectParts(std::vector<Rect>& parts) {
         }
         for (const Ref<Graphic>& graphic : screen->FindAllInChildren<Graphic>()) {
             const Rect rect = OnScreen(*graphic);
-            if (SeenAlpha(*graphic) > leastAlpha && rect.size.x > 0 && rect.size.y > 0) {
+            if (FadeGroup::SeenAlpha(*graphic->GetNode(), graphic->color.a) > leastAlpha &&
+                rect.size.x > 0 && rect.size.y > 0) {
                 parts.push_back(Rect::FromCorners(rect.Min() - margin, rect.Max() + margin));
             }
         }

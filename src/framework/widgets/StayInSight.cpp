@@ -15,20 +15,6 @@ constexpr float leastAlpha = 0.05f;
 /// Less than this, a move is not worth making.
 constexpr float leastPixels = 0.5f;
 
-/// Its colour's, and that of every fading group it lies in, up to `top`.
-float SeenAlpha(const Graphic& graphic, const Node& top) {
-    float alpha = graphic.color.a;
-    for (Ref<Node> node = graphic.GetNode(); node && alpha > 0; node = node->Parent()) {
-        if (const Ref<FadeGroup> group = node->Find<FadeGroup>()) {
-            alpha *= group->alpha;
-        }
-        if (node.Get() == &top) {
-            break;
-        }
-    }
-    return alpha;
-}
-
 } // namespace
 
 SKERRY_REGISTER(StayInSight);
@@ -75,7 +61,7 @@ std::optional<Rect> StayInSight::Shown(const Camera& camera) const {
     Vector2 max(std::numeric_limits<float>::lowest());
     bool isSeen = false;
     for (const Ref<Graphic>& graphic : GetNode()->FindAllInChildren<Graphic>()) {
-        if (SeenAlpha(*graphic, *GetNode()) <= leastAlpha) {
+        if (FadeGroup::SeenAlpha(*graphic->GetNode(), graphic->color.a) <= leastAlpha) {
             continue;
         }
         for (const Vector3& corner : graphic->GetRect()->WorldCorners()) {

@@ -27,13 +27,8 @@ protected:
     }
 
     static bool IsSeen(const Graphic& graphic) {
-        float alpha = graphic.color.a;
-        for (Ref<Node> node = graphic.GetNode(); node; node = node->Parent()) {
-            if (const Ref<FadeGroup> group = node->Find<FadeGroup>()) {
-                alpha *= group->alpha;
-            }
-        }
-        return graphic.IsActiveAndEnabled() && alpha > 0.05f;
+        return graphic.IsActiveAndEnabled() &&
+               FadeGroup::SeenAlpha(*graphic.GetNode(), graphic.color.a) > 0.05f;
     }
 
     /// Around the seen images and texts below `node`; nothing when none is seen.
