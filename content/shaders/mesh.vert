@@ -17,6 +17,7 @@ centroid out vec3 worldNormal;
 centroid out vec4 tint;
 centroid out vec3 inShadowMap;
 out vec2 meshUv;
+flat out float edgeShade; // Of a silhouette.
 
 #ifdef SKINNED
 uniform mat3x4 bones[MAX_BONES];
@@ -37,6 +38,7 @@ vec3 Direction(vec3 vector) {
 }
 
 void main() {
+    edgeShade = 0.0;
     vec3 point = position;
     vec3 facing = normal;
 #ifdef SKINNED
@@ -60,6 +62,7 @@ void main() {
     tint = instanceColor;
 #elif defined(SILHOUETTE)
     tint = instanceColor;
+    edgeShade = instanceSettings.y;
 #elif defined(PROJECTOR)
     gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
 #else

@@ -6,6 +6,7 @@ centroid in vec3 worldNormal;
 centroid in vec4 tint;
 centroid in vec3 inShadowMap;
 in vec2 meshUv;
+flat in float edgeShade;
 
 uniform vec4 emission;
 uniform vec4 textureTransform;
@@ -45,6 +46,15 @@ void main() {
 
 #ifdef LIT
     color.rgb = Light(color.rgb);
+#endif
+
+#ifdef SILHOUETTE
+    // Toward ink at the rims, where the mesh turns away from the eye: a line around the figure,
+    // as every outline of the game is drawn.
+    const vec3 ink = vec3(0.180, 0.165, 0.310);
+    vec3 toEye = normalize(eye.xyz - worldPosition * eye.w);
+    float rim = smoothstep(0.2, 0.6, 1.0 - abs(dot(normalize(worldNormal), toEye)));
+    color = mix(color, vec4(ink, 1.0), edgeShade * rim);
 #endif
     result = Premultiplied(vec4(color.rgb + emission.rgb, color.a));
 }

@@ -85,7 +85,7 @@ struct Look {
 };
 
 /// The world with the figure in `key` alone, whatever its own colours: black, unlit, and glowing
-/// in the key. Its silhouettes take the key too, each at its own opacity.
+/// in the key. Its silhouettes take the key too, each at its own opacity, with no darker edge.
 Image PictureKeyed(std::span<const Ref<Renderer>> figure,
                    std::span<const Ref<MeshSilhouette>> silhouettes, Color key) {
     const Ref<Material> flat = Material::Create(Shader::Unlit);
@@ -100,8 +100,10 @@ Image PictureKeyed(std::span<const Ref<Renderer>> figure,
         renderer->color = Color::black;
     }
     std::vector<Color> colors;
+    std::vector<float> edges;
     for (const Ref<MeshSilhouette>& silhouette : silhouettes) {
         colors.push_back(std::exchange(silhouette->color, key.WithAlpha(silhouette->color.a)));
+        edges.push_back(std::exchange(silhouette->edge, 0.0f));
     }
 
     Image picture = WorldPicture();
@@ -113,6 +115,7 @@ Image PictureKeyed(std::span<const Ref<Renderer>> figure,
     }
     for (std::size_t index = 0; index < silhouettes.size(); ++index) {
         silhouettes[index]->color = colors[index];
+        silhouettes[index]->edge = edges[index];
     }
     return picture;
 }

@@ -46,6 +46,10 @@ struct MeshStyle {
     /// usually see-through. Clear shows nothing.
     Color silhouetteColor = Color::clear;
 
+    /// How far the silhouette goes toward solid ink at the mesh's rims, where it turns away from
+    /// the eye, from 0 for not at all to 1 for all the way.
+    float silhouetteEdge = 0;
+
     /// With a silhouette: how much of the mesh's own picture is laid again over whatever is blended
     /// in front of it afterwards, from 0 for nothing to 1 for all. Where nothing is, that changes
     /// nothing.

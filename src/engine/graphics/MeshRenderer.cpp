@@ -47,6 +47,7 @@ void MeshRenderer::DrawMesh(DrawList& list, const Mesh& shape, const Matrix4& wo
     style.outlineWidth = _outlineWidth;
     style.outlineColor = _outlineColor;
     style.silhouetteColor = _silhouetteColor;
+    style.silhouetteEdge = _silhouetteEdge;
     style.showThrough = _showThrough;
 
     const MeshInstance instance{world, color, sunBend};

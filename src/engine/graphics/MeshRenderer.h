@@ -38,6 +38,7 @@ private:
     float _outlineWidth = 0;
     Color _outlineColor;
     Color _silhouetteColor = Color::clear;
+    float _silhouetteEdge = 0;
     float _showThrough = 0;
 };
 

@@ -9,6 +9,7 @@ SKERRY_REGISTER(MeshSilhouette);
 void MeshSilhouette::Describe(Type<MeshSilhouette>& type) {
     type.Field("color", &MeshSilhouette::color);
     type.Field("showThrough", &MeshSilhouette::showThrough);
+    type.Field("edge", &MeshSilhouette::edge);
 }
 
 void MeshSilhouette::Refresh() {
@@ -22,6 +23,7 @@ void MeshSilhouette::Refresh() {
     _renderers = std::move(found);
     for (const Ref<MeshRenderer>& renderer : _renderers) {
         renderer->_silhouetteColor = color;
+        renderer->_silhouetteEdge = edge;
         renderer->_showThrough = showThrough;
     }
 }
@@ -41,6 +43,7 @@ void MeshSilhouette::OnDisable() {
 
 void MeshSilhouette::Forget(MeshRenderer& renderer) {
     renderer._silhouetteColor = Color::clear;
+    renderer._silhouetteEdge = 0;
     renderer._showThrough = 0;
 }
 

@@ -16,6 +16,11 @@ public:
     /// Usually see-through.
     Color color{1, 1, 1, 0.5f};
 
+    /// How far it goes toward solid ink at the rims of the meshes, where they turn away from the
+    /// eye: a line around the figure, which stands out where its colour is much that of what hides
+    /// it. 0 for none, 1 for all the way.
+    float edge = 0;
+
     /// How much of the meshes shows over what is blended in front of them: 0 for nothing, 1 for
     /// all of them.
     float showThrough = 0;

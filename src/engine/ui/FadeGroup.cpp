@@ -18,4 +18,10 @@ bool FadeGroup::AllowsInteraction(const Node& node) {
     return !node.Parent() || AllowsInteraction(*node.Parent());
 }
 
+float FadeGroup::SeenAlpha(const Node& node, float ownAlpha) {
+    const Ref<FadeGroup> group = node.Find<FadeGroup>();
+    const float alpha = group && group->IsEnabled() ? ownAlpha * Clamp01(group->alpha) : ownAlpha;
+    return node.Parent() && alpha > 0 ? SeenAlpha(*node.Parent(), alpha) : alpha;
+}
+
 } // namespace engine

@@ -13,6 +13,10 @@ public:
     /// Whether every group at and above `node` lets it be used.
     static bool AllowsInteraction(const Node& node);
 
+    /// How much of a graphic on `node` is drawn: its colour's alpha times that of every group at
+    /// and above the node.
+    static float SeenAlpha(const Node& node, float ownAlpha);
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

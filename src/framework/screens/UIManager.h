@@ -5,6 +5,7 @@
 #include "framework/screens/UIScreen.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
         }
         return {};
     }
+
+    /// Every screen it hands out, shown or not.
+    std::span<const Ref<UIScreen>> Screens() const { return modules; }
 
     /// Whether a popup other than `besides` is shown, or still fading out.
     static bool IsPopupShown(const UIScreen* besides);

@@ -10,6 +10,7 @@ SKERRY_REGISTER(UIScreen);
 void UIScreen::Describe(Type<UIScreen>& type) {
     type.Field("canvas", &UIScreen::canvas).Required();
     type.Field("isPopup", &UIScreen::isPopup);
+    type.Field("isHud", &UIScreen::isHud);
     type.Operation("Show", &UIScreen::Show);
     type.Operation("Hide", &UIScreen::Hide);
 }

@@ -29,6 +29,10 @@ public:
     /// A window over play, to be closed again. One that opens by itself waits for the others.
     bool isPopup = false;
 
+    /// A part of the HUD, which stays on the screen through play: what is drawn in the world keeps
+    /// clear of it.
+    bool isHud = false;
+
     /// Raised once it has faded out.
     Event<> onScreenClose;
 

@@ -1,6 +1,7 @@
 #include "game/guidance/HelpCompass.h"
 
 #include "framework/registry/DiNodeExternal.h"
+#include "game/stage/OpenBuildingsSequenceController.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,16 @@ Vector3 AimPoint(const Building& building, const std::optional<Bounds>& bounds, 
     return bounds ? bounds->ClosestPoint(from) : building.Position();
 }
 
+/// What the current steps of the stage's unlock sequences count and can be paid for now.
+std::vector<Ref<Building>> RuinsTheSequenceWaitsFor() {
+    std::vector<Ref<Building>> ruins;
+    for (const Ref<OpenBuildingsSequenceController>& sequence :
+         Scenes::FindAll<OpenBuildingsSequenceController>()) {
+        std::ranges::copy(sequence->OpenRuins(), std::back_inserter(ruins));
+    }
+    return ruins;
+}
+
 } // namespace
 
 void HelpCompass::Describe(Type<HelpCompass>& type) {
@@ -57,7 +68,7 @@ void HelpBuildingCompass::UpdateCompassArrow(Vector3 playerPosition) {
     if (!isActive) {
         return;
     }
-    if (!_currentBuildingTarget && picksOwnTarget) {
+    if (!_currentBuildingTarget) {
         TryFindClosestBuilding(playerPosition);
     }
     if (!_currentBuildingTarget) {
@@ -87,7 +98,14 @@ bool HelpBuildingCompass::IsBeside(const Building& building, Vector3 position) {
            (bounds ? besideWalls : besidePoint);
 }
 
-void HelpBuildingCompass::TryFindClosestBuilding(Vector3) {
+void HelpBuildingCompass::TryFindClosestBuilding(Vector3 position) {
+    std::vector<Ref<Building>> named = RuinsTheSequenceWaitsFor();
+    if (!named.empty()) {
+        SetPlayerBuildingTarget(NearestOf<Building>(
+            named, position, [](const Building& ruin) { return ruin.Position(); }));
+        return;
+    }
+
     std::vector<Ref<Building>> ruins = DiNodeExternal::GetList<Building>();
     std::erase_if(ruins,
                   [](const Ref<Building>& building) { return !building->IsOpenForPayment(); });

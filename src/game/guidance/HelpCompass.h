@@ -35,15 +35,14 @@ public:
     void SetPlayerBuildingTarget(Ref<Building> building);
     void UpdateCompassArrow(Vector3 playerPosition);
 
-    /// Picks any open ruin, at random.
+    /// With no target, or once its target is built, it takes the next by itself: the nearest of
+    /// the open ruins that the unlock sequence waits for in its current step, and when there is
+    /// none, any open ruin, at random. So every island shows its way on from its first frame, new
+    /// or loaded.
     void TryFindClosestBuilding(Vector3 position);
 
     /// Whether a player at this place is so close to the building that the arrow hides.
     static bool IsBeside(const Building& building, Vector3 position);
-
-    /// Whether it picks a target by itself when it has none. A stage that was loaded from its save
-    /// gives it none until the next step of its unlock sequence.
-    bool picksOwnTarget = false;
 
 private:
     Ref<Building> _currentBuildingTarget;

@@ -3,6 +3,7 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "framework/widgets/StayInSight.h"
 #include "game/characters/player/BuilderOnScreen.h"
 
 namespace game {
@@ -22,6 +23,8 @@ bool Covers(const RectTransform& rect) {
 SKERRY_REGISTER(GiveWayToBuilder);
 
 void GiveWayToBuilder::Describe(Type<GiveWayToBuilder>& type) {
+    // Where a bubble has been moved to stay in sight is where it covers him.
+    type.Priority(StayInSight::priority + 1);
     type.Field("group", &GiveWayToBuilder::group);
     type.Field("bubble", &GiveWayToBuilder::bubble).Required();
     type.Field("panels", &GiveWayToBuilder::panels);
@@ -48,7 +51,10 @@ void GiveWayToBuilder::Drop(Graphic& graphic) {
 
 void GiveWayToBuilder::OnAfterFrame() {
     const std::optional<Vector3> feet = BuilderOnScreen::Feet();
-    const bool isNear = feet && glm::length(Horizontal(*feet - Position())) < reach;
+    // One moved across the screen to stay whole may come over him from farther away.
+    const Ref<StayInSight> placing = Find<StayInSight>();
+    const bool isNear = feet && (glm::length(Horizontal(*feet - Position())) < reach ||
+                                 (placing && placing->IsMoved()));
     if (!isNear && !_isCovering && !_hasGivenWay && (!group || group->alpha == 1)) {
         return;
     }

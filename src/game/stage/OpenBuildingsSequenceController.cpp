@@ -135,6 +135,16 @@ float OpenBuildingsSequenceController::BuiltShare(int step) const {
     return static_cast<float>(built) / static_cast<float>(counted.size());
 }
 
+std::vector<Ref<Building>> OpenBuildingsSequenceController::OpenRuins() const {
+    if (IsFinished()) {
+        return {};
+    }
+    std::vector<Ref<Building>> ruins = CountedBy(currentLevel);
+    std::erase_if(ruins,
+                  [](const Ref<Building>& ruin) { return !ruin || !ruin->IsOpenForPayment(); });
+    return ruins;
+}
+
 void OpenBuildingsSequenceController::TrackLevelProgress() {
     if (IsFinished()) {
         return;

@@ -77,12 +77,14 @@ protected:
             return false;
         }
 
+        const float mostDegreesOff = 8;
         const Vector3 from = arrow->Position();
         const Vector3 heading = glm::normalize(Horizontal(arrow->Forward()));
         const auto isAimedAt = [&](const Ref<Building>& ruin) {
             const std::optional<Bounds> bounds = ruin->GetBounds();
             const Vector3 aim = bounds ? bounds->ClosestPoint(from) : ruin->Position();
-            return glm::dot(heading, glm::normalize(Horizontal(aim - from))) > 0.99f;
+            return glm::dot(heading, glm::normalize(Horizontal(aim - from))) >
+                   std::cos(glm::radians(mostDegreesOff));
         };
         const auto ruins = Scenes::FindAll<Building>();
         return std::ranges::any_of(ruins, [&](const Ref<Building>& building) {
@@ -226,42 +228,50 @@ TEST_F(StageLessons, NoSpawnPointIsSoCloseToARuinThatItsArrowHides) {
     }
 }
 
-/// How the sweep ends the game before it starts it again.
-enum class Ending { quit, kill, killInBackground };
-
 struct Sweep {
     std::uint64_t seed;
     Ending ending;
     int stage = 1;
 };
 
-/// Plays a new game by touches, and at moments through its first three minutes ends the game,
-/// starts again and looks for the arrow to an open ruin, or to the trouble that stands in for it.
+/// Starts a new game on a stage, looks for the arrow to an open ruin, or to the trouble that stands
+/// in for it, and plays by touches; at moments through its first minutes it ends the game, starts
+/// again and looks once more.
 class RestartGuide : public StageLessons, public testing::WithParamInterface<Sweep> {
 protected:
     static constexpr double mostSecondsToShow = 2;
     static constexpr double secondsToHold = 1;
 
-    static std::vector<double> Moments() {
+    /// On the first stage, whose lessons run for minutes, every few seconds and then less often.
+    /// On a later one, at uneven times of the seed's choosing through its first minute, the
+    /// earliest before the stage is first stored.
+    static std::vector<double> Moments(const Sweep& sweep) {
         std::vector<double> moments;
-        for (int second = 10; second < 60; second += 2) {
-            moments.push_back(second);
+        if (sweep.stage == 1) {
+            for (int second = 10; second < 60; second += 2) {
+                moments.push_back(second);
+            }
+            for (int second = 60; second <= 180; second += 10) {
+                moments.push_back(second);
+            }
+            return moments;
         }
-        for (int second = 60; second <= 180; second += 10) {
-            moments.push_back(second);
+
+        Random chance(sweep.seed);
+        for (double moment = chance.Range(0.5f, 3.0f); moment < 60;
+             moment += chance.Range(1.5f, 11.0f)) {
+            moments.push_back(moment);
         }
         return moments;
     }
 
-    /// A kill before the stage is first stored would start a new game, which this is not about.
+    /// A kill before the stage is first stored starts the stage anew, as it does on a phone.
     void EndAndRestart(Ending ending) {
-        const std::string stageKey =
-            fmt::format("Save Data_{}", DiNodeExternal::Get<ILevelInfo>()->currentStageID());
-        if (ending == Ending::quit || !Preferences::HasKey(stageKey)) {
+        if (ending == Ending::Quit) {
             Restart();
             return;
         }
-        if (ending == Ending::killInBackground) {
+        if (ending == Ending::KillInBackground) {
             Sim().GetApp().SetInBackground(true);
         }
         CrashAndRestart();
@@ -292,6 +302,12 @@ protected:
 
     static bool ShowsTheWay() { return PointsAtAnOpenRuin() || LeadsToTrouble(); }
 
+    /// On a new island he first comes in by the vehicle of its station.
+    static bool HasLanded() {
+        const Ref<PlayerBehaviour> player = World::actualWorld ? PlayerBehaviour::Get() : nullptr;
+        return player && player->GetNode()->IsActive();
+    }
+
     /// Shown within the limit, and not for a moment only.
     bool ShowsTheWaySoon() {
         return RunUntil(ShowsTheWay, mostSecondsToShow) &&
@@ -302,15 +318,21 @@ protected:
 TEST_P(RestartGuide, AnArrowLeadsToAnOpenRuinSoonAfterEachRestart) {
     settings.seed = GetParam().seed;
     settings.stage = GetParam().stage;
-    StartGame();
-    double played = 0;
-    for (const double moment : Moments()) {
+    Start();
+    // As the island before it does when its vehicle leaves, which stores the stage to come.
+    Preferences::Flush();
+    ASSERT_TRUE(RunUntil(HasLanded, 20));
+    const double arrival = Time::PreciseRealNow();
+    EXPECT_TRUE(ShowsTheWaySoon()) << "on arrival";
+
+    double played = Time::PreciseRealNow() - arrival;
+    for (const double moment : Moments(GetParam())) {
         const double end = Time::PreciseRealNow() + (moment - played);
         PlayOnStageUntil([end] { return Time::PreciseRealNow() >= end; });
         played = moment;
 
         EndAndRestart(GetParam().ending);
-        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::actualWorld); }, 10));
+        ASSERT_TRUE(RunUntil(HasLanded, 20));
         EXPECT_TRUE(ShowsTheWaySoon()) << "after " << moment << " s of play";
     }
 }
@@ -322,13 +344,26 @@ std::string SweepName(const testing::TestParamInfo<Sweep>& info) {
                        endings.at(static_cast<std::size_t>(sweep.ending)));
 }
 
-INSTANTIATE_TEST_SUITE_P(, RestartGuide,
-                         testing::Values(Sweep{1, Ending::quit}, Sweep{1, Ending::kill},
-                                         Sweep{1, Ending::killInBackground}, Sweep{2, Ending::quit},
-                                         Sweep{2, Ending::kill}, Sweep{2, Ending::killInBackground},
-                                         Sweep{1, Ending::kill, 2},
-                                         Sweep{2, Ending::killInBackground, 3}),
+/// Each island after the first on four seeds, with each ending.
+std::vector<Sweep> LaterIslands() {
+    std::vector<Sweep> sweeps;
+    for (const int stage : {2, 3}) {
+        for (const std::uint64_t seed : {1, 2, 7, 42}) {
+            for (const Ending ending : {Ending::Quit, Ending::Kill, Ending::KillInBackground}) {
+                sweeps.push_back({seed, ending, stage});
+            }
+        }
+    }
+    return sweeps;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstIsland, RestartGuide,
+                         testing::Values(Sweep{1, Ending::Quit}, Sweep{1, Ending::Kill},
+                                         Sweep{1, Ending::KillInBackground}, Sweep{2, Ending::Quit},
+                                         Sweep{2, Ending::Kill},
+                                         Sweep{2, Ending::KillInBackground}),
                          SweepName);
+INSTANTIATE_TEST_SUITE_P(LaterIslands, RestartGuide, testing::ValuesIn(LaterIslands()), SweepName);
 
 } // namespace
 } // namespace testing_support

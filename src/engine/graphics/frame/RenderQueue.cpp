@@ -230,7 +230,7 @@ void RenderQueue::AddSilhouette(DrawCommand command, const MeshStyle& style,
     command.hasSilhouette = false;
     command.isSilhouette = true;
     command.surface = Intern({.blend = Blend::Alpha, .scissor = style.scissor});
-    command.first = PackInstance({instance.world}, style.silhouetteColor);
+    command.first = PackInstance({instance.world}, style.silhouetteColor, style.silhouetteEdge);
     _silhouettes.push_back({.command = command, .sequence = command.first});
 }
 
@@ -247,9 +247,9 @@ void RenderQueue::AddShowThrough(DrawCommand command, Surface surface, const Mes
     _showThroughs.push_back({.command = command, .sequence = command.first});
 }
 
-int RenderQueue::PackInstance(const MeshInstance& instance, Color tint, float outlineWidth) {
+int RenderQueue::PackInstance(const MeshInstance& instance, Color tint, float setting) {
     _instances.push_back(
-        {TopRows(instance.world), instance.color * tint, instance.sunBend, outlineWidth});
+        {TopRows(instance.world), instance.color * tint, instance.sunBend, setting});
     return static_cast<int>(_instances.size()) - 1;
 }
 

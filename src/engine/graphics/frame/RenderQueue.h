@@ -41,7 +41,8 @@ private:
     void AddSilhouette(DrawCommand command, const MeshStyle& style, const MeshInstance& instance);
     void AddShowThrough(DrawCommand command, Surface surface, const MeshStyle& style,
                         const MeshInstance& instance);
-    int PackInstance(const MeshInstance& instance, Color tint, float outlineWidth = 0);
+    /// `setting` is an outline's width, or how dark a silhouette's edge is.
+    int PackInstance(const MeshInstance& instance, Color tint, float setting = 0);
     void AddSorted(const DrawCommand& command, const DrawOrder& order);
 
     /// The index in the plan of this surface, but for its colour.

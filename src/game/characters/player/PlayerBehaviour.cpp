@@ -7,11 +7,13 @@
 #include "framework/input/UserInput.h"
 #include "framework/registry/DiNodeExternal.h"
 #include "framework/save/SaveComponentsResolver.h"
+#include "framework/screens/HudArea.h"
 #include "framework/screens/UIManager.h"
 #include "framework/stages/ILevelLoader.h"
 #include "framework/user/User.h"
 #include "game/buffs/BuffCollection.h"
 #include "game/buildings/Building.h"
+#include "game/characters/player/BuilderOnScreen.h"
 #include "game/characters/player/Player_Guide.h"
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/resources/ResourceData.h"
@@ -54,6 +56,7 @@ float PlayerBehaviour::PlayerProgress() const {
 void PlayerBehaviour::OnCreate() {
     instance = this;
     DiNodeExternal::Add(this, "player");
+    HudArea::keptUncovered = [] { return BuilderOnScreen::Rects(); };
 
     host->isPlayer = true;
     host->resourceHolder()->isPlayer = true;

@@ -6,7 +6,6 @@
 #include "game/events/deliveries/DeliverEventController.h"
 #include "game/events/deliveries/DeliverPoint.h"
 #include "game/resources/carrying/CharacterResourceHolder.h"
-#include "game/stage/World.h"
 
 namespace game {
 namespace {
@@ -43,7 +42,6 @@ void Player_Guide::OnFirstFrame() {
     _gameEventsCollection->OnEventTypeEnded.Add(
         this, [this](GameEventType type) { SetPlayerActiveEvent(type, false); });
     _buildingCompass.Enable();
-    _buildingCompass.picksOwnTarget = !World::actualWorld->saveResolver->IsNewSave();
 
     // Trouble can begin while the player is still on the way to the stage.
     std::vector<GameEventType> running;

@@ -1,0 +1,190 @@
+#include "framework/screens/HudArea.h"
+
+#include "engine/graphics/Screen.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiPoints.h"
+#include "framework/screens/UIManager.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Nerith::Core {
+namespace {
+
+/// Of the screen's shorter side.
+constexpr float edgeMargin = 0.015f;
+
+/// Fainter than this, a part of the HUD does not count.
+constexpr float leastAlpha = 0.05f;
+
+/// Enough for a rectangle pushed off one part onto its neighbour, and off that.
+constexpr int mostPushes = 3;
+
+struct HudCache {
+    std::int64_t frame = -1;
+    std::vector<Rect> parts;
+};
+
+Resettable<HudCache> cache;
+
+Rect OnScreen(const Graphic& graphic) {
+    const Ref<Camera> camera = UiPoints::CameraOf(*graphic.GetNode());
+    Vector2 min(std::numeric_limits<float>::max());
+    Vector2 max(std::numeric_limits<float>::lowest());
+    for (const Vector3& corner : graphic.GetRect()->WorldCorners()) {
+        const Vector2 pixel = UiPoints::WorldToScreen(corner, camera);
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Rect::FromCorners(min, max);
+}
+
+float Margin() {
+    const Vector2 screen(Screen::Size());
+    return edgeMargin * std::min(screen.x, screen.y);
+}
+
+void CollectParts(std::vector<Rect>& parts) {
+    parts.clear();
+    const float margin = Margin();
+
+    // A popup hides the world, and its level badge flies to the middle of the screen.
+    if (!UIManager::instance || UIManager::IsScreenTaken()) {
+        return;
+    }
+    for (const Ref<UIScreen>& screen : UIManager::instance->Screens()) {
+        if (!screen || !screen->isHud || !screen->GetNode()->IsActive()) {
+            continue;
+        }
+        for (const Ref<Graphic>& graphic : screen->FindAllInChildren<Graphic>()) {
+            const Rect rect = OnScreen(*graphic);
+            if (FadeGroup::SeenAlpha(*graphic->GetNode(), graphic->color.a) > leastAlpha &&
+                rect.size.x > 0 && rect.size.y > 0) {
+                parts.push_back(Rect::FromCorners(rect.Min() - margin, rect.Max() + margin));
+            }
+        }
+    }
+}
+
+Rect Moved(const Rect& rect, Vector2 by) {
+    return {rect.position + by, rect.size};
+}
+
+/// Along one axis: the least move that brings [low, high] within [roomLow, roomHigh], the low end
+/// first when it cannot be.
+float IntoRange(float low, float high, float roomLow, float roomHigh) {
+    if (high - low > roomHigh - roomLow) {
+        return roomLow - low;
+    }
+    if (low < roomLow) {
+        return roomLow - low;
+    }
+    if (high > roomHigh) {
+        return roomHigh - high;
+    }
+    return 0;
+}
+
+Vector2 IntoRoom(const Rect& rect, const Rect& room) {
+    const float x = IntoRange(rect.Min().x, rect.Max().x, room.Min().x, room.Max().x);
+    // The top left corner stays in: the high end on y.
+    const float y = rect.size.y > room.size.y
+                        ? room.Max().y - rect.Max().y
+                        : IntoRange(rect.Min().y, rect.Max().y, room.Min().y, room.Max().y);
+    return {x, y};
+}
+
+bool IsWithin(const Rect& rect, const Rect& room) {
+    constexpr float slack = 0.02f;
+    return rect.Min().x >= room.Min().x - slack && rect.Min().y >= room.Min().y - slack &&
+           rect.Max().x <= room.Max().x + slack && rect.Max().y <= room.Max().y + slack;
+}
+
+/// The four moves that each take `rect` just off `part`, by a hair, so that rounding does not
+/// leave the two touching.
+std::array<Vector2, 4> WaysOff(const Rect& rect, const Rect& part) {
+    constexpr float hair = 0.01f;
+    return {Vector2(part.Min().x - rect.Max().x - hair, 0),
+            Vector2(part.Max().x - rect.Min().x + hair, 0),
+            Vector2(0, part.Min().y - rect.Max().y - hair),
+            Vector2(0, part.Max().y - rect.Min().y + hair)};
+}
+
+/// Each way is tried on to the next part it runs into, breadth first, and the shortest that ends
+/// clear wins: a corner between two parts is left the short way, not bounced in. Nothing when no
+/// way is clear.
+std::optional<Vector2> ShortestWayClear(const Rect& shown, const Rect& room,
+                                        std::span<const Rect> parts) {
+    std::vector<Vector2> ways{IntoRoom(shown, room)};
+    std::optional<Vector2> best;
+    for (int push = 0; push <= mostPushes && !ways.empty(); ++push) {
+        std::vector<Vector2> further;
+        for (const Vector2& way : ways) {
+            const Rect now = Moved(shown, way);
+            const auto covered = std::ranges::find_if(
+                parts, [&now](const Rect& part) { return part.Overlaps(now); });
+            if (covered == parts.end()) {
+                if (!best || glm::length(way) < glm::length(*best)) {
+                    best = way;
+                }
+                continue;
+            }
+            for (const Vector2& off : WaysOff(now, *covered)) {
+                if (IsWithin(Moved(now, off), room)) {
+                    further.push_back(way + off);
+                }
+            }
+        }
+        ways = std::move(further);
+    }
+    return best;
+}
+
+} // namespace
+
+Rect HudArea::Room() {
+    const float margin = Margin();
+    return Rect::FromCorners(Vector2(margin), Vector2(Screen::Size()) - margin);
+}
+
+float HudArea::Fit(const Rect& shown, const Rect& room) {
+    const Vector2 fit = room.size / glm::max(shown.size, Vector2(1));
+    return std::min({1.0f, fit.x, fit.y});
+}
+
+HudArea::Placement HudArea::PlaceClear(const Rect& shown, Vector2 anchor) {
+    // Wholly off the screen, nothing of it is cut: it is not seen at all.
+    if (!shown.Overlaps(Rect{Vector2(0), Vector2(Screen::Size())})) {
+        return {};
+    }
+
+    const Rect room = Room();
+    const float scale = Fit(shown, room);
+    const Rect fitted = Rect::FromCorners(anchor + (shown.Min() - anchor) * scale,
+                                          anchor + (shown.Max() - anchor) * scale);
+    const Vector2 way = WayClear(fitted, room, Parts());
+    if (glm::length(way) == 0 || !*keptUncovered) {
+        return {scale, way};
+    }
+
+    // It moves anyway: not onto what is to be seen, if it need not.
+    std::vector<Rect> kept(Parts().begin(), Parts().end());
+    std::ranges::copy((*keptUncovered)(), std::back_inserter(kept));
+    return {scale, ShortestWayClear(fitted, room, kept).value_or(way)};
+}
+
+std::span<const Rect> HudArea::Parts() {
+    HudCache& parts = *cache;
+    if (parts.frame != Time::FrameCount()) {
+        parts.frame = Time::FrameCount();
+        CollectParts(parts.parts);
+    }
+    return parts.parts;
+}
+
+Vector2 HudArea::WayClear(const Rect& shown, const Rect& room, std::span<const Rect> parts) {
+    return ShortestWayClear(shown, room, parts).value_or(IntoRoom(shown, room));
+}
+
+} // namespace Nerith::Core

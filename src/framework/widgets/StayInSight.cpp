@@ -1,0 +1,77 @@
+#include "framework/widgets/StayInSight.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Graphic.h"
+#include "framework/screens/HudArea.h"
+
+namespace Nerith::Core {
+namespace {
+
+/// Fainter than this, nothing is read, and nothing needs room.
+constexpr float leastAlpha = 0.05f;
+
+/// Less than this, a move is not worth making.
+constexpr float leastPixels = 0.5f;
+
+} // namespace
+
+SKERRY_REGISTER(StayInSight);
+
+void StayInSight::Describe(Type<StayInSight>& type) {
+    type.Priority(priority);
+}
+
+void StayInSight::OnAfterFrame() {
+    GoHome();
+    const Ref<Canvas> canvas = Find<Canvas>();
+    const Ref<Camera> camera = canvas ? canvas->GetCamera() : nullptr;
+    const Vector3 anchor = camera ? camera->WorldToScreenPoint(Position()) : Vector3();
+    const std::optional<Rect> shown = anchor.z > 0 ? Shown(*camera) : std::nullopt;
+    if (!shown) {
+        return;
+    }
+
+    const HudArea::Placement placement = HudArea::PlaceClear(*shown, Vector2(anchor));
+    if (placement.scale == 1 && glm::length(placement.way) < leastPixels) {
+        return;
+    }
+    const Ref<Node> node = GetNode();
+    node->SetLocalScale(_home.scale * placement.scale);
+    node->SetPosition(
+        camera->ScreenToWorldPoint(Vector3(Vector2(anchor) + placement.way, anchor.z)));
+    _placed = Place{node->LocalPosition(), node->LocalScale()};
+}
+
+void StayInSight::GoHome() {
+    const Ref<Node> node = GetNode();
+    const Place now{node->LocalPosition(), node->LocalScale()};
+    if (_placed && now == *_placed) {
+        node->SetLocalPosition(_home.position);
+        node->SetLocalScale(_home.scale);
+    } else {
+        _home = now;
+    }
+    _placed.reset();
+}
+
+std::optional<Rect> StayInSight::Shown(const Camera& camera) const {
+    Vector2 min(std::numeric_limits<float>::max());
+    Vector2 max(std::numeric_limits<float>::lowest());
+    bool isSeen = false;
+    for (const Ref<Graphic>& graphic : GetNode()->FindAllInChildren<Graphic>()) {
+        if (FadeGroup::SeenAlpha(*graphic->GetNode(), graphic->color.a) <= leastAlpha) {
+            continue;
+        }
+        for (const Vector3& corner : graphic->GetRect()->WorldCorners()) {
+            const Vector2 pixel(camera.WorldToScreenPoint(corner));
+            min = glm::min(min, pixel);
+            max = glm::max(max, pixel);
+        }
+        isSeen = true;
+    }
+    return isSeen ? std::optional(Rect::FromCorners(min, max)) : std::nullopt;
+}
+
+} // namespace Nerith::Core

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace engine {
+class Camera;
+} // namespace engine
+
+namespace Nerith::Core {
+
+/// On a canvas in the world: while the screen's edge or the HUD would cut what it shows, moves it
+/// across the screen, as little as will do, to where it can be read whole, and shrinks it when it
+/// is bigger than the screen. Its own place stays where its owner puts it, and it goes back there
+/// once that is clear again.
+class StayInSight final : public Component {
+public:
+    /// After the camera has moved in the frame; what looks at where bubbles lie comes later.
+    static constexpr int priority = 100;
+
+    static void Describe(Type<StayInSight>& type);
+
+    /// Whether it stands away from where its owner put it, in this frame.
+    bool IsMoved() const { return _placed.has_value(); }
+
+private:
+    struct Place {
+        Vector3 position;
+        Vector3 scale{1};
+
+        bool operator==(const Place&) const = default;
+    };
+
+    void OnAfterFrame() override;
+
+    /// Takes in where its owner last put it, and puts it back there.
+    void GoHome();
+
+    /// On the screen: around every image and text it shows; nothing when none can be seen.
+    std::optional<Rect> Shown(const Camera& camera) const;
+
+    /// Where its owner put it, in its parent's space.
+    Place _home;
+
+    /// Where it was put to keep clear, in its parent's space; while it is there, its home holds.
+    std::optional<Place> _placed;
+};
+
+} // namespace Nerith::Core

@@ -1,0 +1,164 @@
+#include "engine/graphics/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiPoints.h"
+#include "fixtures/StageTest.h"
+#include "framework/screens/UIManager.h"
+#include "sim/autoplay/Autoplayer.h"
+
+namespace testing_support {
+namespace {
+
+using namespace engine;
+
+struct Phone {
+    Vector2Int size;
+    int stage;
+};
+
+/// On a phone of each size, plays a new game of a stage and looks at every bubble in the world now
+/// and then: none may be cut by the screen's edge or lie under the HUD.
+class WorldBubbles : public StageTest, public testing::WithParamInterface<Phone> {
+protected:
+    WorldBubbles() {
+        settings.options.size = GetParam().size;
+        settings.stage = GetParam().stage;
+    }
+
+    static bool IsSeen(const Graphic& graphic) {
+        return graphic.IsActiveAndEnabled() &&
+               FadeGroup::SeenAlpha(*graphic.GetNode(), graphic.color.a) > 0.05f;
+    }
+
+    /// Around the seen images and texts below `node`; nothing when none is seen.
+    static std::optional<Rect> OnScreen(const Node& node) {
+        const Ref<Camera> camera = UiPoints::CameraOf(node);
+        Vector2 min(std::numeric_limits<float>::max());
+        Vector2 max(std::numeric_limits<float>::lowest());
+        bool isSeen = false;
+        for (const Ref<Graphic>& graphic : node.FindAllInChildren<Graphic>()) {
+            const auto corners = graphic->GetRect()->WorldCorners();
+            const Vector2 size = UiPoints::WorldToScreen(corners[2], camera) -
+                                 UiPoints::WorldToScreen(corners[0], camera);
+            if (!IsSeen(*graphic) || glm::abs(size.x) < 1 || glm::abs(size.y) < 1) {
+                continue;
+            }
+            for (const Vector3& corner : corners) {
+                const Vector2 pixel = UiPoints::WorldToScreen(corner, camera);
+                min = glm::min(min, pixel);
+                max = glm::max(max, pixel);
+            }
+            isSeen = true;
+        }
+        return isSeen ? std::optional(Rect::FromCorners(min, max)) : std::nullopt;
+    }
+
+    /// The counters, the level bar, the carried goods, the buttons and the running boosts.
+    static std::vector<Rect> HudParts() {
+        std::vector<Rect> parts;
+        for (const char* screen :
+             {"$UIGame", "$UIMoneys", "$UIUpgradesLevelBar", "$UIBuffs", "$DeliverStatusBar"}) {
+            const Ref<Node> node = NodeAt(screen);
+            if (!node->IsActive()) {
+                continue;
+            }
+            for (const Ref<Graphic>& graphic : node->FindAllInChildren<Graphic>()) {
+                if (IsSeen(*graphic)) {
+                    const Ref<Node> part = graphic->GetNode();
+                    if (const std::optional<Rect> rect = OnScreen(*part)) {
+                        parts.push_back(*rect);
+                    }
+                }
+            }
+        }
+        return parts;
+    }
+
+    static std::vector<Ref<Canvas>> Bubbles() {
+        std::vector<Ref<Canvas>> bubbles = Scenes::FindAll<Canvas>();
+        std::erase_if(bubbles, [](const Ref<Canvas>& canvas) {
+            return canvas->Mode() != CanvasMode::World || canvas->Root() != canvas;
+        });
+        return bubbles;
+    }
+
+    /// Each bubble that is cut or covered, and what by.
+    static std::vector<std::string> Faults() {
+        constexpr float slack = 1;
+        const Vector2 screen(Screen::Size());
+        const std::vector<Rect> hud = HudParts();
+        std::vector<std::string> faults;
+        for (const Ref<Canvas>& bubble : Bubbles()) {
+            const std::optional<Rect> shown = OnScreen(*bubble->GetNode());
+            const bool isAhead = Camera::Main()->WorldToScreenPoint(bubble->Position()).z > 0;
+            if (!shown || !isAhead) {
+                continue;
+            }
+            // Wholly off the screen is not cut: it is not seen at all.
+            const Rect inner = Rect::FromCorners(shown->Min() + slack, shown->Max() - slack);
+            if (!inner.Overlaps(Rect{Vector2(0), screen})) {
+                continue;
+            }
+            if (glm::any(glm::lessThan(inner.Min(), Vector2(0))) ||
+                glm::any(glm::greaterThan(inner.Max(), screen))) {
+                faults.push_back(bubble->GetNode()->Path() + " is cut by the edge");
+            }
+            if (std::ranges::any_of(hud, [&](const Rect& part) { return part.Overlaps(inner); })) {
+                faults.push_back(bubble->GetNode()->Path() + " is under the HUD");
+            }
+        }
+        return faults;
+    }
+};
+
+// What the HUD shows in the middle of a frame, such as a boost's counter as it starts, a bubble
+// keeps clear of from the next.
+TEST_P(WorldBubbles, AreNeitherCutByTheEdgeNorUnderTheHud) {
+    constexpr double playSeconds = 90;
+    constexpr double lookEvery = 0.5;
+    StartGame();
+
+    std::set<std::string> faults;
+    std::vector<std::string> lastFrame;
+    double nextLook = Time::PreciseRealNow();
+    const double end = nextLook + playSeconds;
+    sim::Autoplayer(Sim()).PlayUntil([&] {
+        if (!lastFrame.empty()) {
+            for (const std::string& fault : Faults()) {
+                if (std::ranges::find(lastFrame, fault) != lastFrame.end()) {
+                    faults.insert(fault);
+                }
+            }
+            lastFrame.clear();
+        }
+        // A popup hides the world.
+        if (Time::PreciseRealNow() >= nextLook && !Nerith::Core::UIManager::IsPopupShown(nullptr)) {
+            nextLook += lookEvery;
+            lastFrame = Faults();
+        }
+        return Time::PreciseRealNow() >= end;
+    });
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+std::string PhoneName(const testing::TestParamInfo<Phone>& info) {
+    return fmt::format("Stage{}At{}x{}", info.param.stage, info.param.size.x, info.param.size.y);
+}
+
+std::vector<Phone> Phones() {
+    std::vector<Phone> phones;
+    for (const int stage : {1, 2, 3}) {
+        for (const Vector2Int& size :
+             {Vector2Int(360, 640), Vector2Int(720, 1280), Vector2Int(720, 1600),
+              Vector2Int(960, 1280), Vector2Int(1280, 720), Vector2Int(2048, 1536)}) {
+            phones.push_back({size, stage});
+        }
+    }
+    return phones;
+}
+
+INSTANTIATE_TEST_SUITE_P(, WorldBubbles, testing::ValuesIn(Phones()), PhoneName);
+
+} // namespace
+} // namespace testing_support
