@@ -13,6 +13,10 @@ namespace {
 constexpr int maxTiles = 1 << 12;
 constexpr int maxPolygonsPerTile = 1 << 10;
 
+/// The steps of making tiles that a frame takes. A step of a tile costs up to a quarter of a
+/// tile, so that a frame that makes tiles costs no more than one with a path search in it.
+constexpr int stepsAFrame = 1;
+
 } // namespace
 
 TiledMesh::TiledMesh(const NavMeshSettings& walker, int defaultArea)
@@ -86,11 +90,38 @@ void TiledMesh::MarkStale(const Bounds& bounds) {
     }
 }
 
-void TiledMesh::RefreshOneTile() {
-    const Vector2Int tile = _staleTiles.front();
-    _staleTiles.pop_front();
+void TiledMesh::RefreshForAFrame() {
+    int steps = 0;
+    while (steps < stepsAFrame && HasStaleTiles()) {
+        steps += Advance() ? 1 : 0;
+    }
+}
 
-    const TileBuilder::Data data = TileBuilder(_walker, _defaultArea, tile).Build(_terrain);
+void TiledMesh::RefreshOneTile() {
+    do {
+        Advance();
+    } while (_building);
+}
+
+bool TiledMesh::Advance() {
+    if (!_building) {
+        _building = std::make_unique<TileBuilder>(_walker, _defaultArea, _staleTiles.front());
+        _staleTiles.pop_front();
+    }
+    // A tile that cannot be made is given up, as one made at once would be.
+    std::unique_ptr<TileBuilder> building = std::move(_building);
+    const bool hadWork = building->Advance(_terrain);
+    if (building->IsDone()) {
+        PutInPlace(*building);
+    } else {
+        _building = std::move(building);
+    }
+    return hadWork;
+}
+
+void TiledMesh::PutInPlace(TileBuilder& built) {
+    const Vector2Int tile = built.Tile();
+    const TileBuilder::Data data = built.TakeData();
     _mesh->removeTile(_mesh->getTileRefAt(tile.x, tile.y, 0), nullptr, nullptr);
     if (data.bytes != nullptr &&
         dtStatusFailed(_mesh->addTile(data.bytes, data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
