@@ -74,7 +74,7 @@ TEST_F(NavMeshTest, PathsStayWholeWhileTheTilesAroundAWallAreMade) {
         const NavMeshPath path = NavMesh::CalculatePath(westShore, eastShore);
         ASSERT_EQ(path.status, PathStatus::Complete) << "in frame " << frames;
         ASSERT_LT(glm::distance(path.corners.back(), eastShore), 0.03f) << "in frame " << frames;
-        if (frames == 10) {
+        if (frames == 2) {
             agent->destination = eastShore;
             agent->SearchPath();
         }
