@@ -37,6 +37,9 @@ public:
 
     Vector2Int Tile() const { return _tile; }
 
+    /// The steps that a tile with ground on it is made in.
+    static constexpr int stepCount = 5;
+
     /// Takes the next step, and tells whether it had work to do: a tile with no ground has none.
     /// Throws when the library fails.
     bool Advance(const Terrain& terrain);
@@ -51,6 +54,7 @@ public:
 private:
     /// In the order they are taken. The grid's steps cost about the same, whatever stands on it.
     enum class Step : std::uint8_t { Rasterize, Compact, Distances, Regions, Trace, Done };
+    static_assert(static_cast<int>(Step::Done) == stepCount);
 
     template <class T>
     using Owned = std::unique_ptr<T, void (*)(T*)>;

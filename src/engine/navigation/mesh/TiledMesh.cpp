@@ -4,6 +4,7 @@
 
 #include <recastnavigation/DetourNavMesh.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -13,9 +14,12 @@ namespace {
 constexpr int maxTiles = 1 << 12;
 constexpr int maxPolygonsPerTile = 1 << 10;
 
-/// The steps of making tiles that a frame takes. A step of a tile costs up to a quarter of a
-/// tile, so that a frame that makes tiles costs no more than one with a path search in it.
-constexpr int stepsAFrame = 1;
+/// While few tiles wait, a frame takes one step of making them, which costs up to a quarter of a
+/// tile, so that it costs no more than a frame with a path search in it. When more wait than that
+/// many frames would make, as when a stage puts up all its buildings at once, a frame takes more
+/// steps, up to a whole tile, so that the last of them is not much later than when each tile was
+/// made in one frame: some hundreds of tiles then wait for a few seconds, not half a minute.
+constexpr int framesToCatchUp = 60;
 
 } // namespace
 
@@ -91,10 +95,17 @@ void TiledMesh::MarkStale(const Bounds& bounds) {
 }
 
 void TiledMesh::RefreshForAFrame() {
+    const int budget = StepsForThisFrame();
     int steps = 0;
-    while (steps < stepsAFrame && HasStaleTiles()) {
+    while (steps < budget && HasStaleTiles()) {
         steps += Advance() ? 1 : 0;
     }
+}
+
+int TiledMesh::StepsForThisFrame() const {
+    const auto waiting = static_cast<int>(_staleTiles.size()) * TileBuilder::stepCount;
+    const int share = (waiting + framesToCatchUp - 1) / framesToCatchUp;
+    return std::clamp(share, 1, TileBuilder::stepCount);
 }
 
 void TiledMesh::RefreshOneTile() {

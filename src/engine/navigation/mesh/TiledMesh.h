@@ -24,8 +24,9 @@ public:
     /// Whether a tile waits to be replaced, or is being made.
     bool HasStaleTiles() const { return !_staleTiles.empty() || _building; }
 
-    /// A frame's share of the work: makes the stale tiles that have waited longest, a step or so
-    /// at a time, and puts each in place once it is made. Until then queries find the old tile.
+    /// A frame's share of the work: makes the stale tiles that have waited longest, a step at a
+    /// time while few wait and up to a whole tile when many do, and puts each in place once it is
+    /// made. Until then queries find the old tile.
     /// Throws when a tile cannot be made.
     void RefreshForAFrame();
 
@@ -42,6 +43,9 @@ private:
 
     /// Takes the next step of the tile being made, or starts the next; tells whether it had work.
     bool Advance();
+
+    /// One step while few tiles wait; more, up to a whole tile, while many do.
+    int StepsForThisFrame() const;
     void PutInPlace(TileBuilder& built);
 
     NavMeshSettings _walker;
