@@ -296,9 +296,11 @@ other_minute=""
 
 # stages MANNER: what the measured frames of its runs were of, once for all when they agree.
 stages() {
-    local each=()
+    local each=() one
     for run in "${runs[@]}"; do
-        each+=("$(stage_of "$1-$run")")
+        # Assigned on its own, so that a run of another stage ends the script.
+        one=$(stage_of "$1-$run")
+        each+=("$one")
     done
     printf '%s\n' "${each[@]}" | sort -u | paste -sd ';' | sed 's/;/; /g'
 }
@@ -364,7 +366,7 @@ reloads=""
 for ((load = 0; load < 10; ++load)); do
     reloads+=$reload
 done
-once=() twice=() reloaded=() growths=() later_growths=()
+once=() twice=() reloaded=() first_growths=() growths=() later_growths=()
 for run in "${memory_runs[@]}"; do
     measure "once-$run" 'wait 50\n'
     measure "twice-$run" "$reload"'wait 45\n'
@@ -372,6 +374,7 @@ for run in "${memory_runs[@]}"; do
     once+=("$(figure "$work/once-$run.json" peakRssMb)")
     twice+=("$(figure "$work/twice-$run.json" peakRssMb)")
     reloaded+=("$(figure "$work/reloaded-$run.json" peakRssMb)")
+    first_growths+=("$(growth "${once[-1]}" "${twice[-1]}")")
     growths+=("$(growth "${once[-1]}" "${reloaded[-1]}")")
     later_growths+=("$(growth "${twice[-1]}" "${reloaded[-1]}")")
 done
@@ -448,7 +451,7 @@ third stage at the start of the same run. The start is the time until the loadin
 made and the runner is told to stop. Memory is the peak resident size of the whole process, from
 three runs of each kind after the setup: 50 seconds on the stage; a reload of it and 45 seconds;
 ten reloads, 5 seconds apart. Where the runs differ, the lowest and the highest figure are given.
-The first reload of a stage raises it the most.
+The first reload of a stage raises it by $(range "${first_growths[@]}")%.
 
 ## Reading these figures
 
