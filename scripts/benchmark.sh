@@ -259,7 +259,8 @@ end_state() {
         fi
     done
     local names
-    names=$(grep -v '^$' <<<"$differing" | sort -u | sed 's/.*/`&`/' | paste -sd ',' |
+    # When every store was the same there is no key to name, and grep finds no line.
+    names=$( (grep -v '^$' <<<"$differing" || true) | sort -u | sed 's/.*/`&`/' | paste -sd ',' |
         sed 's/,/, /g')
     echo "$same_hash of ${#runs[@]} with the same state hash, $same_store of ${#runs[@]} with the" \
         "same store, key for key${names:+ (the keys that differed: $names)}"
