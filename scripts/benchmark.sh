@@ -3,10 +3,13 @@
 # Measures the third stage, fully built, with the remote sheet's events on, headless: frame times,
 # allocations and speed with the player idle and with the autoplayer working the stage, then draw
 # calls, loading and memory. Plays SECONDS of game time, 300 unless said, in each of the two
-# measured runs, and writes the figures, the machine and the command to docs/performance.md. Given
-# another build's skerry-sim and a name for it, runs it on the built stage too, each of its runs
-# beside the same run of this build, and sets the two builds' frame times side by side; that
-# runner must measure the frames' processor time as this one does. Fails,
+# measured runs, and writes the figures, the machine, the command and the commit measured to
+# docs/performance.md: every figure on that page comes from this run. Given another build's
+# skerry-sim and a name for it, runs it on the built stage too, each of its runs beside the same
+# run of this build, sets the two builds' figures side by side, and compares the state and the
+# store that each pair of runs ends with; that runner must measure the frames' processor time as
+# this one does, and its own content must lie where it looks for it. With valgrind at hand, counts
+# the instructions of a new game's first minute in each build too. Fails,
 # and writes nothing, when a measured frame was of another stage or had a building missing. Build
 # first, with scripts/build.sh release. A benchmark and not a test: it measures, and fails on
 # nothing but a fault.
@@ -24,6 +27,10 @@ if [[ -n $other_sim && -z $other_name ]]; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+commit=$(git rev-parse --short HEAD)
+if ! git diff --quiet HEAD -- src tools content; then
+    commit+=" with changes not yet committed"
+fi
 
 # The third stage is played as a new game with every building put up at once, and the autoplayer
 # plays it for a while. It stays on the stage: with nothing left to build it would leave for the
@@ -51,10 +58,18 @@ section() {
 # building up, of this build or of SIM. Frames are measured from the end of that setup, whose frame
 # that puts them all up is no game's.
 measure() {
+    local runner=${3:-$sim} log=()
+    if has_frame_log "$runner"; then
+        log=(--frame-log "$work/$1.frames")
+    fi
     printf "$setup"'measure\n%b' "$2" >"$work/$1"
-    "${3:-$sim}" --seed 1 --stage "$built_stage" --remote-config content/device/remote-config.json \
-        --data-dir "$work/data-$1" --script "$work/$1" --report "$work/$1.json" >/dev/null 2>&1
+    "$runner" --seed 1 --stage "$built_stage" --remote-config content/device/remote-config.json \
+        --data-dir "$work/data-$1" --script "$work/$1" --report "$work/$1.json" "${log[@]}" \
+        >/dev/null 2>&1
 }
+
+# has_frame_log SIM: whether that runner can write a log of each frame.
+has_frame_log() { "$1" --help | grep -q -- --frame-log; }
 
 # is_built_stage FILE: whether the stage named in it is the third, with every building up.
 is_built_stage() {
@@ -140,9 +155,10 @@ megabytes() {
     range "${each[@]}"
 }
 
-# The built stage is measured three times over in each manner, since the times vary from run to
-# run on a shared machine.
-runs=(1 2 3)
+# The built stage is measured five times over in each manner, since the times vary from run to
+# run on a shared machine; the runs play the same frames, and each frame's least time over them
+# leaves the machine's load out.
+runs=(1 2 3 4 5)
 for run in "${runs[@]}"; do
     measure "idle-$run" "wait $seconds\n"
     if [[ -n $other_sim ]]; then
@@ -155,11 +171,137 @@ for run in "${runs[@]}"; do
 done
 measure picture 'shot '"$work"'/picture.png\n'
 
+# least_frames MANNER: each measured frame's least processor time over the runs of that manner, a
+# line a frame: its game time from the first measured frame, and that time in milliseconds. Empty
+# when its runner writes no frame log; fails when the runs played different frames.
+least_frames() {
+    local logs=() lengths
+    for run in "${runs[@]}"; do
+        [[ -f $work/$1-$run.frames ]] || return 0
+        logs+=("$work/$1-$run.frames")
+    done
+    lengths=$(wc -l "${logs[@]}" | grep -v ' total$' | awk '{print $1}' | sort -u | wc -l)
+    if [[ $lengths != 1 ]]; then
+        echo "The $1 runs played different numbers of frames" >&2
+        exit 1
+    fi
+    awk -F '\t' '
+        FNR == 1 { next }
+        FNR == 2 && !start { start = $1 }
+        !(FNR in least) || $2 < least[FNR] { least[FNR] = $2; at[FNR] = $1 - start }
+        END { for (frame in least) printf "%.2f\t%.4f\n", at[frame], least[frame] }' "${logs[@]}" |
+        sort -t "$(printf '\t')" -k 2 -g -r >"$work/$1.least"
+}
+
+# least_worst MANNER: the dearest frame by its least time over the runs, and when it ended.
+least_worst() {
+    if [[ ! -s $work/$1.least ]]; then
+        echo "not logged"
+        return
+    fi
+    head -n 1 "$work/$1.least" | awk -F '\t' '{printf "%.2f ms, at %.0f s", $2, $1}'
+}
+
+# least_dearest MANNER: the five dearest frames so, by the game time at which they ended.
+least_dearest() {
+    if [[ ! -s $work/$1.least ]]; then
+        echo "not logged"
+        return
+    fi
+    head -n 5 "$work/$1.least" |
+        awk -F '\t' '{printf "%s%.0f s: %.2f ms", sep, $1, $2; sep = ", "}'
+}
+
+# allocating NAME: how many of the measured frames of that run allocated at all.
+allocating() {
+    if [[ ! -f $work/$1.frames ]]; then
+        echo "not logged"
+        return
+    fi
+    awk -F '\t' 'FNR > 1 && $4 > 0 { ++count } END { print count + 0 }' "$work/$1.frames"
+}
+
+# most_allocations NAME: the most allocations in one measured frame of that run.
+most_allocations() {
+    if [[ ! -f $work/$1.frames ]]; then
+        echo "not logged"
+        return
+    fi
+    awk -F '\t' 'FNR > 1 && $4 > most { most = $4 } END { print most + 0 }' "$work/$1.frames"
+}
+
+for manner in idle working; do
+    least_frames "$manner"
+    [[ -z $other_sim ]] || least_frames "other-$manner"
+done
+
+# store_of NAME: the store that the run ended with, a key and its value a line, by key.
+store_of() {
+    sqlite3 -separator ' = ' "$work/data-$1/preferences.sqlite" \
+        'SELECT key, value FROM preferences ORDER BY key'
+}
+
+# end_state MANNER: whether each run of that manner ended as the same run of the other build did:
+# its state hash, and its store key for key.
+end_state() {
+    local same_hash=0 same_store=0 keys differing=
+    for run in "${runs[@]}"; do
+        if [[ $(grep -o '"stateHash": *"[0-9a-f]*"' "$work/$1-$run.json") == \
+            "$(grep -o '"stateHash": *"[0-9a-f]*"' "$work/other-$1-$run.json")" ]]; then
+            ((++same_hash))
+        fi
+        keys=$( (diff <(store_of "$1-$run") <(store_of "other-$1-$run") || true) |
+            sed -n 's/^[<>] \([^ ]*\) = .*/\1/p' | sort -u)
+        if [[ -z $keys ]]; then
+            ((++same_store))
+        else
+            differing+=$keys$'\n'
+        fi
+    done
+    local names
+    # When every store was the same there is no key to name, and grep finds no line.
+    names=$( (grep -v '^$' <<<"$differing" || true) | sort -u | sed 's/.*/`&`/' | paste -sd ',' |
+        sed 's/,/, /g')
+    echo "$same_hash of ${#runs[@]} with the same state hash, $same_store of ${#runs[@]} with the" \
+        "same store, key for key${names:+ (the keys that differed: $names)}"
+}
+
+# first_minute SIM: the instructions that a new game's first minute, with the autoplayer, costs
+# that build, as callgrind counts them over all its threads; empty without valgrind. Callgrind is
+# given a copy without the debugging information, which it cannot read, beside the runner, where
+# the content is found.
+first_minute() {
+    command -v valgrind >/dev/null || return 0
+    local copy
+    copy="$(dirname "$1")/skerry-sim-counted"
+    objcopy --strip-debug "$1" "$copy"
+    echo 'autoplay seconds 60' >"$work/minute"
+    valgrind --tool=callgrind --callgrind-out-file="$work/minute.out" "$copy" --seed 1 \
+        --data-dir "$work/data-minute-$(basename "$(dirname "$1")")-$RANDOM" \
+        --script "$work/minute" >/dev/null 2>&1
+    rm -f "$copy"
+    grep -E '^(summary|totals):' "$work/minute.out" | head -n 1 | awk '{print $2}' |
+        sed ':a;s/\B[0-9]\{3\}\>/,&/;ta'
+}
+this_minute=$(first_minute "$sim")
+
+# minute_row: the first minute's instructions in both builds, as a row of the table beside the
+# other build, when they were counted.
+minute_row() {
+    [[ -n $this_minute && -n $other_minute ]] || return 0
+    echo "| instructions of a new game's first minute, with the autoplayer, all threads |" \
+        "$this_minute | $other_minute | | |"
+}
+other_minute=""
+[[ -z $other_sim ]] || other_minute=$(first_minute "$other_sim")
+
 # stages MANNER: what the measured frames of its runs were of, once for all when they agree.
 stages() {
-    local each=()
+    local each=() one
     for run in "${runs[@]}"; do
-        each+=("$(stage_of "$1-$run")")
+        # Assigned on its own, so that a run of another stage ends the script.
+        one=$(stage_of "$1-$run")
+        each+=("$one")
     done
     printf '%s\n' "${each[@]}" | sort -u | paste -sd ';' | sed 's/;/; /g'
 }
@@ -180,15 +322,15 @@ over_runs() {
     range "${each[@]}"
 }
 
-# side_by_side: when another build was measured, its frames' processor times beside this build's,
-# and when the dearest frames of each run ended.
+# side_by_side: when another build was measured, its figures beside this build's, when the
+# dearest frames of each run ended, and whether the two builds ended each run alike.
 side_by_side() {
     [[ -n $other_sim ]] || return 0
     cat <<SECTION
 ## Beside $other_name
 
 Each run of this build above was followed at once by the same run of $other_name, so that both
-met the same load of the machine. The figures are the main thread's processor time in a frame, as
+met the same load of the machine. The times are the main thread's processor time in a frame, as
 both builds' runners measure it.
 
 | measure | player idle, this build | player idle, $other_name | autoplayer working, this build | autoplayer working, $other_name |
@@ -196,9 +338,15 @@ both builds' runners measure it.
 | median | $(over_runs idle cpu_ms p50) ms | $(over_runs other-idle cpu_ms p50) ms | $(over_runs working cpu_ms p50) ms | $(over_runs other-working cpu_ms p50) ms |
 | p99 | $(over_runs idle cpu_ms p99) ms | $(over_runs other-idle cpu_ms p99) ms | $(over_runs working cpu_ms p99) ms | $(over_runs other-working cpu_ms p99) ms |
 | worst | $(over_runs idle cpu_ms max) ms | $(over_runs other-idle cpu_ms max) ms | $(over_runs working cpu_ms max) ms | $(over_runs other-working cpu_ms max) ms |
+| worst, each frame at its least over the runs | $(least_worst idle) | $(least_worst other-idle) | $(least_worst working) | $(least_worst other-working) |
+| allocations in a frame, on average | $(over_runs idle allocations) | $(over_runs other-idle allocations) | $(over_runs working allocations) | $(over_runs other-working allocations) |
+| frames that allocate | $(over_runs idle allocating) | $(over_runs other-idle allocating) | $(over_runs working allocating) | $(over_runs other-working allocating) |
+| end state, against the same run of the other | $(end_state idle) | | $(end_state working) | |
+$(minute_row)
 
 The five dearest frames of each run, by the game time from the end of the setup at which they
-ended, with the processor time of each:
+ended, with the processor time of each, and last the five dearest of all by each frame's least
+time over the runs:
 
 | run | this build | $other_name |
 |---|---|---|
@@ -206,24 +354,28 @@ $(for run in "${runs[@]}"; do
         echo "| idle $run | $(dearest "idle-$run") | $(dearest "other-idle-$run") |"
         echo "| working $run | $(dearest "working-$run") | $(dearest "other-working-$run") |"
     done)
+| idle, least over the runs | $(least_dearest idle) | $(least_dearest other-idle) |
+| working, least over the runs | $(least_dearest working) | $(least_dearest other-working) |
 
 SECTION
 }
 
 # Memory is measured three times over, since the allocator's holes differ a little from run to run.
+memory_runs=(1 2 3)
 reload='call $Services LevelLoadSystem.LoadNextLevel\nwait 5\n'
 reloads=""
 for ((load = 0; load < 10; ++load)); do
     reloads+=$reload
 done
-once=() twice=() reloaded=() growths=() later_growths=()
-for run in "${runs[@]}"; do
+once=() twice=() reloaded=() first_growths=() growths=() later_growths=()
+for run in "${memory_runs[@]}"; do
     measure "once-$run" 'wait 50\n'
     measure "twice-$run" "$reload"'wait 45\n'
     measure "reloaded-$run" "$reloads"
     once+=("$(figure "$work/once-$run.json" peakRssMb)")
     twice+=("$(figure "$work/twice-$run.json" peakRssMb)")
     reloaded+=("$(figure "$work/reloaded-$run.json" peakRssMb)")
+    first_growths+=("$(growth "${once[-1]}" "${twice[-1]}")")
     growths+=("$(growth "${once[-1]}" "${reloaded[-1]}")")
     later_growths+=("$(growth "${twice[-1]}" "${reloaded[-1]}")")
 done
@@ -239,7 +391,7 @@ start_ms=$(printf '%s\n' "${starts[@]}" | sort -n | sed -n 3p)
 cat >docs/performance.md <<EOF
 # Performance
 
-Measured by \`scripts/benchmark.sh $seconds${other_sim:+ OTHER_SIM $other_name}\` on $(date -u +%Y-%m-%d), in the release build,
+Measured by \`scripts/benchmark.sh $seconds${other_sim:+ OTHER_SIM $other_name}\` on $(date -u +%Y-%m-%d), at commit $commit, in the release build,
 headless, at 60 frames a second of game time, with the events of \`content/device/remote-config.json\` on. Each
 run is a new game at the third stage: it puts up every building there at once, lets the autoplayer
 play 20 seconds, and measures from there. The autoplayer is told to stay on the stage, so that it
@@ -251,7 +403,7 @@ other work, so the times vary from run to run.
 
 ## The built stage
 
-Two kinds of run, of $seconds seconds of game time each and three of each kind; where the three
+Two kinds of run, of $seconds seconds of game time each and ${#runs[@]} of each kind; where they
 differ, the lowest and the highest figure are given. In one kind the player stands idle, and the
 figures are the game's alone; in the other the autoplayer works the stage by touch, as a player
 would once everything is up: it sees to fires, thieves and deliveries, sells what nobody asks
@@ -267,7 +419,9 @@ was of another stage or had a building missing.
 | main thread's processor time in a frame, median | | $(over_runs idle cpu_ms p50) ms | $(over_runs working cpu_ms p50) ms |
 | main thread's processor time in a frame, p99 | | $(over_runs idle cpu_ms p99) ms | $(over_runs working cpu_ms p99) ms |
 | main thread's processor time in a frame, worst | 2 ms | $(over_runs idle cpu_ms max) ms | $(over_runs working cpu_ms max) ms |
-| allocations in a frame | 20 or fewer | $(over_runs idle allocations) on average | $(over_runs working allocations) on average |
+| the same, each frame at its least over the runs | 1 ms | $(least_worst idle) | $(least_worst working) |
+| allocations in a frame | none | $(over_runs idle allocations) on average, $(over_runs idle most_allocations) at most | $(over_runs working allocations) on average, $(over_runs working most_allocations) at most |
+| frames that allocate | none | $(over_runs idle allocating) | $(over_runs working allocating) |
 | frames measured, in each run | | $idle_stages | $working_stages |
 
 The frame times and allocations are those of the game's frames, from the end of the setup to the
@@ -298,78 +452,16 @@ third stage at the start of the same run. The start is the time until the loadin
 made and the runner is told to stop. Memory is the peak resident size of the whole process, from
 three runs of each kind after the setup: 50 seconds on the stage; a reload of it and 45 seconds;
 ten reloads, 5 seconds apart. Where the runs differ, the lowest and the highest figure are given.
-The first reload of a stage raises it the most.
+The first reload of a stage raises it by $(range "${first_growths[@]}")%.
 
-## Where the worst frames and the growth come from
+## Reading these figures
 
-The dearest frames were profiled one by one, apart from the runs in the tables: each was found by
-its number in a run of the same kind, and callgrind counted the main thread's instructions in that
-frame alone, zeroed at its start and written out at its end from the debugger. Instructions, unlike
-times, come out the same on a shared machine. The frame of the setup in which every building goes
-up at once, 10 to 12 ms while the physics makes the bounding trees of all their mesh colliders, is
-left out: no game puts them all up in one frame.
-
-- The autosave, every 100 seconds of real time, and in the same frame the deliveries' restock: on
-  02ece8c that frame was the dearest of the idle runs, 2.0 to 4.8 ms, and 13.7 million
-  instructions, 6.5 million of them gathering every saved component, mostly the piles' records,
-  5.5 million writing the stage's record as JSON, and 0.9 million the restock. Piles now write
-  their record as text at once, and JSON strings copy plain runs of text whole rather than
-  character by character: the same frame is 5.3 million instructions, 2.1 million gathering and
-  2.4 million writing, and about 1 ms. The text on disk is the same.
-- The restock, once a second while deliveries are on, walked the whole scene for each open order
-  to count the goods that characters carry: 850,000 instructions a call on 02ece8c. The holders
-  of carried goods now keep a roster of their own, and a call takes 11,000. The restock still falls
-  in the autosave's frame, as before, so the game plays the same.
-- The first fall of anything, 152 s into the working run, made the world of free bodies, whose
-  pools of 4,096 contacts and collision algorithms were written through, 4.4 MB: 3.6 to 8.4 ms on
-  02ece8c, the dearest frame of every working run. Its pools now hold 256 of each, and more come
-  from the heap when needed: making the world is 0.3 million instructions rather than 4.4 million,
-  and 1,000 fewer pages are touched; the frame is no longer among the five dearest.
-- Navigation rebuilds are spread, one tile a frame, and a tile is still 7 to 8.5 million
-  instructions: frames of 1.0 to 1.7 ms, now the dearest of the idle runs, such as the run of them
-  9 s after the setup in every run and another 92 s after it in the working runs.
-- The dearest frame of the working runs, 6 s after the setup, is the autoplayer's first tap on the
-  upgrades button: the screen is made on its first showing, its 479 rectangles placed and laid out.
-  A layout used to place a rectangle again, with the whole chain of its parents, at each of the
-  several look-ups that it makes of the rectangle; it now places the chain once in a layout, and the
-  rectangle alone after that, with the same places. The frame went from 6.7 to 5.5 million
-  instructions, its layout from 2.3 to 1.1 million, and it took 1.4 to 1.7 ms in the runs above,
-  against 1.5 to 2.6 ms in runs before the change. What remains is mostly the rectangles' creation
-  steps, which still place each one with the chain of its parents, 1.2 million, the wrapping of the
-  labels' text, 0.8 million, and a character's path search that falls in the same frame, 1.5
-  million.
-- The save at a card pick, 156 s into the working run, was 4.9 million instructions with the piles
-  writing their own records: 1.8 million of them the piles, 1.5 million of those reading the one
-  format string again for every item, and 2.1 million quoting the stage's record, in which each
-  pile's record is a string full of quotes that went character by character. The piles now write
-  their numbers directly, and a quote or a backslash is escaped at once: the save is 3.4 million
-  instructions, 0.7 million of them the piles and 1.7 million the quoting, and the frame 5.7 million
-  rather than 7.2 million: 1.2 to 2.2 ms in runs before the change, and at most 1.45 ms in the runs
-  above. The text is the same.
-- None of this changes the game: after 300 s of either kind of run from the same setup, this
-  build and 02ece8c end with the same state hash and the same store, key for key, the stage's save
-  included; only the load time of the stage differs.
-- The median frame is the same work as on 02ece8c: the ordinary idle frames profiled beside the
-  autosave's are 715,497 and 686,605 instructions, against 715,872 and 686,688 on 02ece8c. The
-  medians in the table differ by the machine's load alone.
-- A look-up of a component by a final class, \`Component::As\`, was a call on 02ece8c, at
-  each of its 321 places in the runner; it is now inlined at all of them, a test of the
-  component's type against one kept pointer, and only look-ups by other classes and interfaces
-  are calls.
-
-The old scene's meshes used to be freed a few a frame after a swap, so the new stage was made while
-the old one's, about 19 MB, were still held; they are now freed at the swap, and the freed pages
-given back to the system. What remains of the growth is not a leak, nor anything kept from the old
-scene. Heaptrack finds the same 1,740 blocks, 427 KB, unfreed at exit after one load as after
-eleven. Counted with the allocator's own statistics at the end of memory runs like those above, its
-main arena has 50.7 MB in use after one load, 51.6 MB after two and 51.4 MB after eleven. What grows
-is the free space that it holds between live blocks: 0.7 MB after one load, 4.0 MB after two and 5.8
-MB after eleven, in 100, 3,300 and 4,200 free pieces. The first load builds its stage into fresh
-memory at the heap's end; a reload builds the same stage into the holes that the old one left, and
-what its blocks do not fill of them stays free. Most of those pieces share their pages with live
-blocks: giving the free pages back at the end of eleven loads returns 1.5 MB of the 5.8, and the
-allocator's tunables (no trimming threshold, one arena, no fast bins, a lower threshold for mapping)
-leave the growth between 7.3% and 8.0%, against 7.3% without them in the same trial: they do not
-lower it. None of the memory runs makes the physics' world of free bodies.
+The runs of a kind start from the same seed and play the same frames, line for line of their frame
+logs (\`skerry-sim --frame-log\`), so a frame's least processor time over them is what that frame
+costs with the load of the machine left out; its other times are that and what the machine took
+from it. The dearest frames by that measure are listed above by the game time at which they
+ended, so that one can be found in a run of the same kind and its instructions counted with
+callgrind. A claim that two builds end a run alike is made above only for the runs compared in
+this measurement, by their state hash and by their store, key for key.
 EOF
 cat docs/performance.md

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <fstream>
 #include <numeric>
 
 namespace sim {
@@ -39,6 +40,7 @@ void Report::AddFrame(double seconds, double cpuSeconds, std::uint64_t allocatio
     _frameMs.push_back(static_cast<float>(seconds * 1000));
     _cpuFrameMs.push_back(static_cast<float>(cpuSeconds * 1000));
     _frameEndGameSeconds.push_back(Time::PreciseNow());
+    _frameAllocations.push_back(static_cast<std::uint32_t>(allocations));
     _allocations += allocations;
     if (_stretches.empty() || _stretches.back().stage != stage) {
         _stretches.push_back({stage});
@@ -52,6 +54,7 @@ void Report::RestartFrameMeasures() {
     _frameMs.clear();
     _cpuFrameMs.clear();
     _frameEndGameSeconds.clear();
+    _frameAllocations.clear();
     _allocations = 0;
     _stretches.clear();
     _measureStart = _measureEnd = Clock::now();
@@ -112,6 +115,18 @@ Value Report::MeasuredStretch() const {
                        {"gameSeconds", _measureEndGameSeconds - _measureStartGameSeconds},
                        {"wallSeconds", wallTime.count()},
                        {"stages", std::move(stages)}});
+}
+
+void Report::WriteFrameLog(const std::filesystem::path& file) const {
+    std::ofstream log(file);
+    log << "gameSeconds\tcpuMs\tms\tallocations\n";
+    for (std::size_t frame = 0; frame < _frameMs.size(); ++frame) {
+        log << fmt::format("{:.4f}\t{:.4f}\t{:.4f}\t{}\n", _frameEndGameSeconds[frame],
+                           _cpuFrameMs[frame], _frameMs[frame], _frameAllocations[frame]);
+    }
+    if (!log) {
+        throw std::runtime_error("could not write the frame log " + file.string());
+    }
 }
 
 Value Report::ToValue() const {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace sim {
@@ -37,6 +38,11 @@ public:
 
     engine::Value ToValue() const;
 
+    /// Each measured frame, a line of tab-separated figures under a line that names them: the game
+    /// time at its end, its processor time and real time in milliseconds, and its allocations.
+    /// Frames of runs from the same seed and script are the same frames, line for line.
+    void WriteFrameLog(const std::filesystem::path& file) const;
+
     /// Further members, from whatever follows the game's own progress.
     engine::Value progress = engine::Value::Map();
 
@@ -59,6 +65,7 @@ private:
 
     /// The game time at the end of each measured frame, to tell which frames were the dearest.
     std::vector<double> _frameEndGameSeconds;
+    std::vector<std::uint32_t> _frameAllocations;
     std::uint64_t _allocations = 0;
     std::vector<StageStretch> _stretches;
 

@@ -70,7 +70,19 @@ public:
 private:
     template <class Owner, class Callable>
     static Function Bind([[maybe_unused]] Owner* owner, Callable callable) {
-        if constexpr (std::is_member_function_pointer_v<Callable>) {
+        if constexpr (std::is_member_function_pointer_v<Callable> &&
+                      std::is_base_of_v<Object, Owner>) {
+            // The owner comes with each call, so that only the member is kept: small enough for
+            // the function to hold without an allocation.
+            return [callable](Object* self, [[maybe_unused]] Args... args) {
+                auto* target = static_cast<Owner*>(self);
+                if constexpr (std::invocable<Callable, Owner*, Args...>) {
+                    (target->*callable)(std::forward<Args>(args)...);
+                } else {
+                    (target->*callable)();
+                }
+            };
+        } else if constexpr (std::is_member_function_pointer_v<Callable>) {
             return [owner, callable](Object*, [[maybe_unused]] Args... args) {
                 if constexpr (std::invocable<Callable, Owner*, Args...>) {
                     (owner->*callable)(std::forward<Args>(args)...);

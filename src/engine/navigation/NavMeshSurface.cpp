@@ -106,9 +106,7 @@ void NavMeshSurface::OnAfterFrame() {
     if (_volumesVersion != Service<NavigationWorld>().volumesVersion) {
         ReadVolumes();
     }
-    if (mesh.HasStaleTiles()) {
-        mesh.RefreshOneTile();
-    }
+    mesh.RefreshForAFrame();
 }
 
 void NavMeshSurface::OnDisable() {

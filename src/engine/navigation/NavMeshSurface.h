@@ -30,8 +30,8 @@ public:
     NavMeshSurface();
     ~NavMeshSurface() override;
 
-    /// Reads the colliders again. The tiles that changed are replaced over the next frames, one a
-    /// frame, and queries go on working meanwhile.
+    /// Reads the colliders again. The tiles that changed are replaced over the next frames, each
+    /// made over a few of them, and queries go on working meanwhile on the tiles that were.
     void Rebuild();
     bool IsRebuilding() const;
 

@@ -5,6 +5,22 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+/// Sorts by `key`, keeping the order of equals, with no allocation: for a few items only.
+template <class Key>
+void InsertionSort(std::span<Component*> items, Key key) {
+    for (auto next = items.begin() + 1; next < items.end(); ++next) {
+        Component* moving = *next;
+        auto place = next;
+        for (; place != items.begin() && key(*(place - 1)) > key(moving); --place) {
+            *place = *(place - 1);
+        }
+        *place = moving;
+    }
+}
+
+} // namespace
 
 void SceneTree::RefreshActivity(Node& node) {
     const bool active = node._activeSelf && !node._isDying && node._parent->_active;
@@ -40,10 +56,17 @@ void SceneTree::SortBatch(std::size_t start) {
     const std::span<Component*> batch = std::span(_batches).subspan(start);
     const auto priority = [](const Component* component) { return component->_type->priority; };
 
-    // A stable sort allocates, and most batches need none.
-    if (!std::ranges::is_sorted(batch, {}, priority)) {
-        std::ranges::stable_sort(batch, {}, priority);
+    if (std::ranges::is_sorted(batch, {}, priority)) {
+        return;
     }
+    // A stable sort allocates, so a small batch, such as a pooled thing's, is sorted in place,
+    // by insertion, which keeps the order of equals too.
+    constexpr std::size_t smallBatch = 64;
+    if (batch.size() > smallBatch) {
+        std::ranges::stable_sort(batch, {}, priority);
+        return;
+    }
+    InsertionSort(batch, priority);
 }
 
 void SceneTree::RefreshActivity(Component& component) {

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavMeshVolume.h"
+#include "engine/navigation/PathAgent.h"
 #include "support/PhysicsTest.h"
 
 namespace engine {
@@ -49,13 +50,49 @@ TEST_F(NavMeshTest, ABridgeTurnsAPartialPathIntoACompleteOne) {
     AddBox("Ground", {12.5f, 0, 0}, {7, 0.2f, 2});
     At<NavMeshSurface>("World")->Rebuild();
     EXPECT_FALSE(NavMesh::IsReachable({}, farIsland));
-    EXPECT_EQ(Settle(), 6) << "one frame for each tile that the bridge is near";
+    EXPECT_EQ(Settle(), 6 * 5) << "five frames for each tile that the bridge is near";
 
     const NavMeshPath after = NavMesh::CalculatePath({}, farIsland);
     EXPECT_EQ(after.status, PathStatus::Complete);
     for (const Vector3& corner : after.corners) {
         EXPECT_NEAR(Physics::Raycast({corner + axis::up, -axis::up})->point.y, corner.y, 0.101f);
     }
+}
+
+// A wall goes up across the island. While its tiles are made, over many frames, the old ones stay
+// until each new one is in place, so a path across is whole in every frame, and an agent sent
+// across in the middle of it gets there, round the wall once it is in the mesh.
+TEST_F(NavMeshTest, PathsStayWholeWhileTheTilesAroundAWallAreMade) {
+    Step();
+    const Ref<PathAgent> agent = AddNode("Default", westShore)->AddComponent<PathAgent>();
+    const Vector3 wallSize{1, 2, 12};
+    AddBox("Obstacle", {0, 1, 0}, wallSize);
+    At<NavMeshSurface>("World")->Rebuild();
+
+    int frames = 0;
+    for (; NavMesh::IsRebuilding() && frames < 200; ++frames) {
+        const NavMeshPath path = NavMesh::CalculatePath(westShore, eastShore);
+        ASSERT_EQ(path.status, PathStatus::Complete) << "in frame " << frames;
+        ASSERT_LT(glm::distance(path.corners.back(), eastShore), 0.03f) << "in frame " << frames;
+        if (frames == 2) {
+            agent->destination = eastShore;
+            agent->SearchPath();
+        }
+        Step();
+    }
+    EXPECT_GT(frames, 10) << "the tiles are made over many frames";
+
+    const NavMeshPath round = NavMesh::CalculatePath(westShore, eastShore);
+    ASSERT_EQ(round.status, PathStatus::Complete);
+    EXPECT_GT(round.corners.size(), 2U);
+    for (const Vector3& corner : round.corners) {
+        EXPECT_FALSE(std::abs(corner.x) < wallSize.x / 2 && std::abs(corner.z) < wallSize.z / 2);
+    }
+    for (int frame = 0; frame < 600 && !agent->HasReachedEndOfPath(); ++frame) {
+        Step();
+    }
+    EXPECT_TRUE(agent->HasReachedEndOfPath());
+    EXPECT_LT(glm::distance(agent->FeetPosition(), eastShore), 0.1f);
 }
 
 TEST_F(NavMeshTest, AnEarlyQueryDoesNotFreezeAHalfMadeScene) {

@@ -24,6 +24,7 @@ struct Request {
     sim::SimulationSettings settings;
     std::string scriptFile;
     std::filesystem::path reportFile;
+    std::filesystem::path frameLog;
     std::filesystem::path saveJournal;
     int killInFlush = 0;
     bool checkContent = false;
@@ -38,6 +39,10 @@ struct Request {
         parser.add_option("--script", scriptFile, "The commands to run; - for standard input")
             ->type_name("FILE");
         parser.add_option("--report", reportFile, "Write the measurements here")->type_name("FILE");
+        parser
+            .add_option("--frame-log", frameLog,
+                        "Write each measured frame's times and allocations here, a line a frame")
+            ->type_name("FILE");
         parser
             .add_option("--save-journal", saveJournal,
                         "Append what was loaded and each flush of the store here")
@@ -133,6 +138,9 @@ bool RunScript(Request request) {
     simulation.Quit();
     if (!request.reportFile.empty()) {
         sim::WriteJsonFile(request.reportFile, simulation.report.ToValue());
+    }
+    if (!request.frameLog.empty()) {
+        simulation.report.WriteFrameLog(request.frameLog);
     }
     return succeeded;
 }

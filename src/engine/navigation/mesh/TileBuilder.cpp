@@ -1,5 +1,6 @@
 #include "engine/navigation/mesh/TileBuilder.h"
 
+#include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
@@ -53,45 +54,103 @@ float TileBuilder::Border(const NavMeshSettings& walker) {
 }
 
 TileBuilder::TileBuilder(const NavMeshSettings& walker, int defaultArea, Vector2Int tile)
-    : _walker(walker), _defaultArea(defaultArea), _tile(tile) {
+    : _walker(walker),
+      _defaultArea(defaultArea),
+      _tile(tile),
+      _context(std::make_unique<rcContext>(false)),
+      _field(nullptr, rcFreeHeightField),
+      _cells(nullptr, rcFreeCompactHeightfield) {
     const Vector3 corner = Vector3(tile.x, 0, tile.y) * TileSize(walker);
     _min = corner - Border(walker);
     _max = corner + TileSize(walker) + Border(walker);
 }
 
+TileBuilder::~TileBuilder() {
+    dtFree(_data.bytes);
+}
+
 TileBuilder::Data TileBuilder::Build(const Terrain& terrain) {
+    while (!IsDone()) {
+        Advance(terrain);
+    }
+    return TakeData();
+}
+
+bool TileBuilder::Advance(const Terrain& terrain) {
+    try {
+        switch (_step) {
+        case Step::Rasterize:
+            FillGrid(terrain);
+            return _field != nullptr;
+        case Step::Compact:
+            CompactGrid(terrain);
+            break;
+        case Step::Distances:
+            Require(rcBuildDistanceField(_context.get(), *_cells));
+            _step = Step::Regions;
+            break;
+        case Step::Regions:
+            Require(rcBuildRegions(_context.get(), *_cells, BorderInCells(_walker), smallestRegion,
+                                   mergedRegion));
+            _step = Step::Trace;
+            break;
+        case Step::Trace:
+            _data = Trace(*_cells);
+            _cells.reset();
+            _step = Step::Done;
+            break;
+        case Step::Done:
+            return false;
+        }
+    } catch (...) {
+        _field.reset();
+        _cells.reset();
+        _step = Step::Done;
+        throw;
+    }
+    return true;
+}
+
+/// The cells that the terrain's triangles fill, and of them those that a walker fits over.
+void TileBuilder::FillGrid(const Terrain& terrain) {
     if (!FindHeightRange(terrain)) {
-        return {};
+        _step = Step::Done;
+        return;
     }
 
-    rcContext context(false);
     const int width = cellsPerTile + 2 * BorderInCells(_walker);
     const int height = CeilToInt(_walker.height / cellHeight);
     const int climb = RoundToInt(_walker.climb / cellHeight);
-
-    const RecastPointer<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
-    Require(rcCreateHeightfield(&context, *field, width, width, &_min.x, &_max.x, _walker.cellSize,
-                                cellHeight));
+    _field.reset(rcAllocHeightfield());
+    Require(_field != nullptr && rcCreateHeightfield(_context.get(), *_field, width, width, &_min.x,
+                                                     &_max.x, _walker.cellSize, cellHeight));
     for (const TerrainPatch& patch : terrain.patches) {
         if (Covers(patch.bounds)) {
-            Rasterize(patch, *field);
+            Rasterize(patch, *_field);
         }
     }
-    rcFilterLowHangingWalkableObstacles(&context, climb, *field);
-    rcFilterWalkableLowHeightSpans(&context, height, *field);
+    rcFilterLowHangingWalkableObstacles(_context.get(), climb, *_field);
+    rcFilterWalkableLowHeightSpans(_context.get(), height, *_field);
+    _step = Step::Compact;
+}
 
-    const RecastPointer<rcCompactHeightfield> cells(rcAllocCompactHeightfield(),
-                                                    rcFreeCompactHeightfield);
-    Require(rcBuildCompactHeightfield(&context, height, climb, *field, *cells));
-    Require(rcErodeWalkableArea(&context, RadiusInCells(_walker), *cells));
+/// The cells as the library walks them, kept a walker's radius from edges and obstacles.
+void TileBuilder::CompactGrid(const Terrain& terrain) {
+    const int height = CeilToInt(_walker.height / cellHeight);
+    const int climb = RoundToInt(_walker.climb / cellHeight);
+    _cells.reset(rcAllocCompactHeightfield());
+    Require(_cells != nullptr &&
+            rcBuildCompactHeightfield(_context.get(), height, climb, *_field, *_cells));
+    _field.reset();
+    Require(rcErodeWalkableArea(_context.get(), RadiusInCells(_walker), *_cells));
     for (const auto* marks : {&terrain.colliders, &terrain.volumes}) {
         for (const TerrainMark& mark : *marks) {
             if (Covers(mark.bounds)) {
-                Apply(mark, *cells);
+                Apply(mark, *_cells);
             }
         }
     }
-    return Trace(*cells);
+    _step = Step::Distances;
 }
 
 bool TileBuilder::Covers(const Bounds& bounds) const {
@@ -161,9 +220,6 @@ void TileBuilder::Apply(const TerrainMark& mark, rcCompactHeightfield& cells) co
 
 TileBuilder::Data TileBuilder::Trace(rcCompactHeightfield& cells) const {
     rcContext context(false);
-    Require(rcBuildDistanceField(&context, cells));
-    Require(rcBuildRegions(&context, cells, BorderInCells(_walker), smallestRegion, mergedRegion));
-
     const RecastPointer<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
     Require(rcBuildContours(&context, cells, outlineError, 0, *outlines));
     if (outlines->nconts == 0) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 struct rcCompactHeightfield;
+struct rcContext;
 struct rcHeightfield;
 struct rcPolyMesh;
 struct rcPolyMeshDetail;
@@ -13,7 +14,9 @@ struct rcPolyMeshDetail;
 namespace engine {
 
 /// Makes one square tile of a navigation mesh: it fills a grid of cells from the terrain, keeps
-/// those that a walker can stand on, and traces polygons round them.
+/// those that a walker can stand on, and traces polygons round them. It does so in a few steps of
+/// about the same cost, so that a tile can be spread over several frames; each step reads the
+/// terrain as it is then.
 class TileBuilder {
 public:
     static constexpr int cellsPerTile = 32;
@@ -30,11 +33,34 @@ public:
     static float Border(const NavMeshSettings& walker);
 
     TileBuilder(const NavMeshSettings& walker, int defaultArea, Vector2Int tile);
+    ~TileBuilder();
 
+    Vector2Int Tile() const { return _tile; }
+
+    /// The steps that a tile with ground on it is made in.
+    static constexpr int stepCount = 5;
+
+    /// Takes the next step, and tells whether it had work to do: a tile with no ground has none.
     /// Throws when the library fails.
+    bool Advance(const Terrain& terrain);
+    bool IsDone() const { return _step == Step::Done; }
+
+    /// Once it is done: the tile, whose bytes the caller now owns.
+    Data TakeData() { return std::exchange(_data, {}); }
+
+    /// All the steps at once. Throws when the library fails.
     Data Build(const Terrain& terrain);
 
 private:
+    /// In the order they are taken. The grid's steps cost about the same, whatever stands on it.
+    enum class Step : std::uint8_t { Rasterize, Compact, Distances, Regions, Trace, Done };
+    static_assert(static_cast<int>(Step::Done) == stepCount);
+
+    template <class T>
+    using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+    void FillGrid(const Terrain& terrain);
+    void CompactGrid(const Terrain& terrain);
     bool Covers(const Bounds& bounds) const;
     bool FindHeightRange(const Terrain& terrain);
     void Rasterize(const TerrainPatch& patch, rcHeightfield& field) const;
@@ -47,6 +73,12 @@ private:
     Vector2Int _tile;
     Vector3 _min; ///< Of the grid, border included.
     Vector3 _max;
+
+    Step _step = Step::Rasterize;
+    std::unique_ptr<rcContext> _context;
+    Owned<rcHeightfield> _field;
+    Owned<rcCompactHeightfield> _cells;
+    Data _data;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <recastnavigation/DetourNavMesh.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -12,6 +13,13 @@ namespace {
 /// A polygon's reference has 22 bits to share between the two.
 constexpr int maxTiles = 1 << 12;
 constexpr int maxPolygonsPerTile = 1 << 10;
+
+/// While few tiles wait, a frame takes one step of making them, which costs up to a quarter of a
+/// tile, so that it costs no more than a frame with a path search in it. When more wait than that
+/// many frames would make, as when a stage puts up all its buildings at once, a frame takes more
+/// steps, up to a whole tile, so that the last of them is not much later than when each tile was
+/// made in one frame: some hundreds of tiles then wait for a few seconds, not half a minute.
+constexpr int framesToCatchUp = 60;
 
 } // namespace
 
@@ -86,11 +94,45 @@ void TiledMesh::MarkStale(const Bounds& bounds) {
     }
 }
 
-void TiledMesh::RefreshOneTile() {
-    const Vector2Int tile = _staleTiles.front();
-    _staleTiles.pop_front();
+void TiledMesh::RefreshForAFrame() {
+    const int budget = StepsForThisFrame();
+    int steps = 0;
+    while (steps < budget && HasStaleTiles()) {
+        steps += Advance() ? 1 : 0;
+    }
+}
 
-    const TileBuilder::Data data = TileBuilder(_walker, _defaultArea, tile).Build(_terrain);
+int TiledMesh::StepsForThisFrame() const {
+    const auto waiting = static_cast<int>(_staleTiles.size()) * TileBuilder::stepCount;
+    const int share = (waiting + framesToCatchUp - 1) / framesToCatchUp;
+    return std::clamp(share, 1, TileBuilder::stepCount);
+}
+
+void TiledMesh::RefreshOneTile() {
+    do {
+        Advance();
+    } while (_building);
+}
+
+bool TiledMesh::Advance() {
+    if (!_building) {
+        _building = std::make_unique<TileBuilder>(_walker, _defaultArea, _staleTiles.front());
+        _staleTiles.pop_front();
+    }
+    // A tile that cannot be made is given up, as one made at once would be.
+    std::unique_ptr<TileBuilder> building = std::move(_building);
+    const bool hadWork = building->Advance(_terrain);
+    if (building->IsDone()) {
+        PutInPlace(*building);
+    } else {
+        _building = std::move(building);
+    }
+    return hadWork;
+}
+
+void TiledMesh::PutInPlace(TileBuilder& built) {
+    const Vector2Int tile = built.Tile();
+    const TileBuilder::Data data = built.TakeData();
     _mesh->removeTile(_mesh->getTileRefAt(tile.x, tile.y, 0), nullptr, nullptr);
     if (data.bytes != nullptr &&
         dtStatusFailed(_mesh->addTile(data.bytes, data.size, DT_TILE_FREE_DATA, 0, nullptr))) {

@@ -107,9 +107,9 @@ void DeliverEventController::RestockLostGoods() const {
         return;
     }
     for (const DeliverInfo& order : _deliverInfo) {
-        const std::vector<Ref<ResourceGenerator>> makers = MakersOf(order.data);
-        int missing = order.totalRemainingCount - GoodsAbout(order.data, makers);
-        for (const Ref<ResourceGenerator>& maker : makers) {
+        FindMakersOf(order.data, _makers);
+        int missing = order.totalRemainingCount - GoodsAbout(order.data, _makers);
+        for (const Ref<ResourceGenerator>& maker : _makers) {
             const int made = std::min(missing, maker->GetFreeSpaceCount());
             if (made > 0) {
                 maker->Generate(made);
@@ -132,14 +132,15 @@ int DeliverEventController::GoodsAbout(Ref<ResourceData> kind,
     return count;
 }
 
-std::vector<Ref<ResourceGenerator>> DeliverEventController::MakersOf(Ref<ResourceData> kind) {
-    std::vector<Ref<ResourceGenerator>> makers;
-    for (const Ref<EntertainmentBuilding>& venue : GetAvailableEntertainmentBuildings()) {
-        if (venue->resourceGenerator()->resourceType() == kind) {
+void DeliverEventController::FindMakersOf(Ref<ResourceData> kind,
+                                          std::vector<Ref<ResourceGenerator>>& makers) {
+    makers.clear();
+    for (const Ref<Building>& building : DiNodeExternal::GetList<Building>()) {
+        const auto venue = building.As<EntertainmentBuilding>();
+        if (venue && venue->IsBuilt() && venue->resourceGenerator()->resourceType() == kind) {
             makers.push_back(venue->resourceGenerator());
         }
     }
-    return makers;
 }
 
 void DeliverEventController::EndDeliverMission(Ref<DeliverPoint> point) {

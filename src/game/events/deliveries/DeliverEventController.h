@@ -64,7 +64,8 @@ private:
     void StartAnyMission();
     void RestockLostGoods() const;
     static int GoodsAbout(Ref<ResourceData> kind, std::span<const Ref<ResourceGenerator>> makers);
-    static std::vector<Ref<ResourceGenerator>> MakersOf(Ref<ResourceData> kind);
+    /// The built places that make this kind, into `makers`.
+    static void FindMakersOf(Ref<ResourceData> kind, std::vector<Ref<ResourceGenerator>>& makers);
     Points AvailablePoints(bool withMission) const;
     DeliverInfo& InfoFor(Ref<ResourceData> kind);
     void ShowDeliverInfo() const;
@@ -75,6 +76,9 @@ private:
     std::vector<Ref<EntertainmentBuilding>> _deliverBuidingsBag;
     Ref<DeliverStatusBar> _deliverBar;
     Ref<GameEventsCollection> _eventsCollection;
+
+    /// Kept for the restock, once a second, so that it allocates nothing.
+    mutable std::vector<Ref<ResourceGenerator>> _makers;
 };
 
 } // namespace game
