@@ -56,6 +56,20 @@ parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A4}]
         return heard;
     }
 
+    /// The left channel of so many frames.
+    std::vector<float> Record(int frames) {
+        std::vector<float> left;
+        std::vector<float> samples(2 * Audio::sampleRate / 60);
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            Audio::RenderLoopback(samples);
+            for (std::size_t index = 0; index < samples.size(); index += 2) {
+                left.push_back(samples[index]);
+            }
+        }
+        return left;
+    }
+
     /// After a moment for the last change to be heard.
     Heard ListenSettled() {
         Listen(3);
@@ -201,7 +215,8 @@ TEST_F(AudioTest, APileOfSoundsDoesNotClip) {
     }
     const float loudest = Listen(30).left;
     EXPECT_GT(loudest, 0.5f);
-    EXPECT_LT(loudest, 1.0001f);
+    constexpr float minusOneDecibel = 0.891f;
+    EXPECT_LT(loudest, minusOneDecibel);
 }
 
 TEST_F(AudioTest, ASoundThatJoinsOthersIsMadeRoomForFromItsFirstSample) {
@@ -220,6 +235,78 @@ TEST_F(AudioTest, ASoundThatJoinsOthersIsMadeRoomForFromItsFirstSample) {
     constexpr float minusOneDecibel = 0.891f;
     EXPECT_LT(std::abs(loudest), minusOneDecibel);
     EXPECT_GT(Listen(1).right, minusOneDecibel / 2) << "the second was not heard";
+}
+
+/// How strong a frequency is in the samples, as the amplitude of a sine.
+float AmplitudeAt(const std::vector<float>& samples, float frequency) {
+    double real = 0;
+    double imaginary = 0;
+    for (std::size_t index = 0; index < samples.size(); ++index) {
+        const double angle = 2 * pi * frequency * static_cast<double>(index) / Audio::sampleRate;
+        real += samples[index] * std::cos(angle);
+        imaginary += samples[index] * std::sin(angle);
+    }
+    return static_cast<float>(2 * std::hypot(real, imaginary) /
+                              static_cast<double>(samples.size()));
+}
+
+/// The largest step from one sample to the next.
+float SteepestStep(const std::vector<float>& samples) {
+    float steepest = 0;
+    for (std::size_t index = 1; index < samples.size(); ++index) {
+        steepest = std::max(steepest, std::abs(samples[index] - samples[index - 1]));
+    }
+    return steepest;
+}
+
+TEST_F(AudioTest, AOneShotOverLoudLoopsStartsAtOnceAtItsOwnLevel) {
+    Provide("sounds/high.yaml", R"(
+step: 1
+peak: 0.5
+parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A6}]
+)");
+    ASSERT_TRUE(Audio::OpenLoopback());
+    source->loop = true;
+    source->Play();
+    Listen(10);
+
+    // The loop and the one-shot are written equally loud, and together pass the ceiling: the
+    // whole mix is turned down, and the two keep their levels to each other.
+    Audio::PlayAt(Assets::Load<AudioClip>("high"), {});
+    const std::vector<float> start = Record(1);
+    EXPECT_GT(AmplitudeAt({start.end() - 200, start.end()}, 1760), 0.1f) << "it started late";
+    Record(4);
+    const std::vector<float> heard = Record(20);
+    const float loop = AmplitudeAt(heard, 440);
+    const float oneShot = AmplitudeAt(heard, 1760);
+    EXPECT_GT(loop, 0.2f);
+    EXPECT_NEAR(20 * std::log10(oneShot / loop), 0, 1);
+    EXPECT_LT(std::ranges::max(heard, {}, [](float sample) { return std::abs(sample); }), 0.891f);
+}
+
+TEST_F(AudioTest, PausingAndResumingFadeTheMixWithoutAClick) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    source->loop = true;
+    source->Play();
+    Listen(10);
+    const std::vector<float> playing = Record(10);
+    const float level = AmplitudeAt(playing, 440);
+    ASSERT_GT(level, 0.2f);
+    // A sine of 440 Hz moves this far between samples at the most; a cut moves much further.
+    const float steepestOfTheTone = SteepestStep(playing);
+
+    std::vector<float> heard = Record(1);
+    Audio::SetPaused(true);
+    const std::vector<float> paused = Record(5);
+    heard.insert(heard.end(), paused.begin(), paused.end());
+    EXPECT_LT(SteepestStep(heard), steepestOfTheTone * 1.2f) << "pausing clicked";
+    EXPECT_LT(AmplitudeAt({paused.end() - 1000, paused.end()}, 440), silence);
+
+    Audio::SetPaused(false);
+    const std::vector<float> resumed = Record(5);
+    heard.insert(heard.end(), resumed.begin(), resumed.end());
+    EXPECT_LT(SteepestStep(heard), steepestOfTheTone * 1.2f) << "resuming clicked";
+    EXPECT_NEAR(AmplitudeAt({resumed.end() - 2000, resumed.end()}, 440), level, level * 0.05f);
 }
 
 TEST_F(AudioTest, MusicIsSynthesisedInTheBackgroundAndThenHeard) {
