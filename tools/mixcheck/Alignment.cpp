@@ -26,7 +26,7 @@ std::vector<std::ptrdiff_t> MusicOnly(const std::vector<double>& mix, const Soun
         const double end = static_cast<double>(index) * momentaryStep;
         bool isClean = IsHeard(mix, index);
         for (const SoundLog::Start& start : log.starts) {
-            isClean = isClean && (IsMusic(start.path) || start.second > end ||
+            isClean = isClean && (IsMusic(start.path) || start.gain <= 0 || start.second > end ||
                                   start.second <= end - RingingSeconds(start.path));
         }
         if (isClean) {

@@ -20,10 +20,8 @@ bool IsJudged(const SoundLog::Start& start) {
 }
 
 bool Crowds(const SoundLog::Start& other, const SoundLog::Start& start) {
-    if (IsMusic(other.path) || other.path == start.path || other.gain <= 0) {
-        return false;
-    }
-    if (IsStep(other.path) && !IsStep(start.path)) {
+    // Steps follow each other as one sound, and are too quiet to crowd any other.
+    if (IsMusic(other.path) || other.path == start.path || other.gain <= 0 || IsStep(other.path)) {
         return false;
     }
     return other.second > start.second - crowdedBefore &&

@@ -238,7 +238,7 @@ private:
                                      : 100.0 * static_cast<double>(limiting->framesTurnedDown) /
                                            static_cast<double>(limiting->frames);
             Report("the limiter turned the mix down {:.2f}% of the time, by {:.1f} dB at most",
-                   share, -limiting->deepestDecibels);
+                   share, std::abs(limiting->deepestDecibels));
         }
     }
 
