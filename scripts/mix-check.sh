@@ -72,7 +72,7 @@ record() {
 pace_script() {
     local left=$seconds script=""
     while (( left > 0 )); do
-        script+="autoplay seconds 4\nwait 2\n"
+        script+="autoplay seconds 2\nwait 4\n"
         left=$(( left - 6 ))
     done
     printf '%s' "$script"

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Notation.h"
 #include "engine/audio/Synthesiser.h"
 #include "engine/loading/AssetStore.h"
 #include "engine/platform/Haptics.h"
@@ -95,6 +96,37 @@ struct Biquad {
         return y;
     }
 };
+
+/// A filter of the second order from the cookbook: a high or a low pass at `frequency`.
+Biquad Pass(bool isHigh, double frequency) {
+    const double omega = 2 * pi * frequency / Audio::sampleRate;
+    const double alpha = std::sin(omega) / std::sqrt(2.0);
+    const double cosine = std::cos(omega);
+    const double a0 = 1 + alpha;
+    const double edge = isHigh ? (1 + cosine) / 2 : (1 - cosine) / 2;
+    return Biquad{{edge / a0, (isHigh ? -2 : 2) * edge / a0, edge / a0},
+                  {-2 * cosine / a0, (1 - alpha) / a0}};
+}
+
+/// The share of a mono clip's energy from 2 to 5 kHz, where a phone's speaker is harshest, when
+/// it is played `semitones` up.
+double HarshShareOf(const std::vector<float>& samples, float semitones) {
+    const double lowest = 2000 / SemitoneRatio(semitones);
+    const double highest = 5000 / SemitoneRatio(semitones);
+    std::array<Biquad, 4> band{Pass(true, lowest), Pass(true, lowest), Pass(false, highest),
+                               Pass(false, highest)};
+    double inBand = 0;
+    double all = 0;
+    for (const float sample : samples) {
+        double filtered = sample;
+        for (Biquad& section : band) {
+            filtered = section(filtered);
+        }
+        inBand += filtered * filtered;
+        all += static_cast<double>(sample) * sample;
+    }
+    return inBand / all;
+}
 
 /// The loudest 400 ms of a mono clip in LUFS, weighted as a loudness meter weights it: a shelf
 /// that lifts the top by 4 dB, and a cut below 38 Hz.
@@ -369,6 +401,51 @@ TEST_F(AudioTest, EveryItemSoundRingsOutWithinAThirdOfASecond) {
     for (const std::string& path : AssetStore::PathsIn("sounds/items.yaml")) {
         const Ref<AudioClip> clip = Assets::Load<AudioClip>(path.substr(folder.size()));
         EXPECT_LE(clip->Length(), 0.35f) << path;
+    }
+}
+
+TEST_F(AudioTest, NoItemSoundIsHarshOnAPhonesSpeakerAtAnyRungOfItsClimb) {
+    constexpr std::string_view folder = "sounds/";
+    for (const std::string& path : AssetStore::PathsIn("sounds/items.yaml")) {
+        const Ref<AudioClip> clip = Assets::Load<AudioClip>(path.substr(folder.size()));
+        const std::vector<float> samples = Synthesise(clip->GetScore());
+        for (const float rung : clip->ladder.empty() ? std::vector<float>{0} : clip->ladder) {
+            EXPECT_LE(HarshShareOf(samples, rung), 0.5) << path << " up " << rung;
+        }
+    }
+}
+
+TEST_F(AudioTest, EverySoundOfPlayIsLoudEnoughToStandOverTheMusic) {
+    // The loudest 400 ms of each, which the game plays at full volume. The mix raises a clip by
+    // some 6.5 LU, so that at these an item stands 4 LU or more over the music's loudest moments,
+    // near -15.5 LUFS, and an event over all but those. scripts/mix-check.sh hears them in play.
+    struct Kind {
+        std::string_view file;
+        std::vector<std::string_view> clips; ///< All in the file when none are named.
+        double leastLufs;
+    };
+    const std::vector<Kind> kinds{
+        {"items", {}, -17.5},
+        {"events",
+         {"water_0", "water_1", "kick_raccoon", "buff_bike", "buff_speed", "buff_exp",
+          "buff_capacity"},
+         -19.5},
+        {"world",
+         {"finish_build_wood", "finish_build_brick", "finish_build_metal", "train_entered",
+          "train_arrived", "train_away"},
+         -19.5},
+    };
+    constexpr std::string_view folder = "sounds/";
+    for (const Kind& kind : kinds) {
+        const std::string file = std::string(folder) + std::string(kind.file) + ".yaml";
+        for (const std::string& path : AssetStore::PathsIn(file)) {
+            const std::string name = path.substr(path.rfind('/') + 1);
+            if (!kind.clips.empty() && std::ranges::find(kind.clips, name) == kind.clips.end()) {
+                continue;
+            }
+            const Ref<AudioClip> clip = Assets::Load<AudioClip>(path.substr(folder.size()));
+            EXPECT_GE(LoudestMomentOf(Synthesise(clip->GetScore())), kind.leastLufs) << path;
+        }
     }
 }
 
