@@ -50,7 +50,8 @@ SoundLog ReadSoundLog(std::istream& lines) {
             log.marks.push_back(mark);
         } else if (word == "limiter") {
             SoundLog::Limiting limiting;
-            words >> limiting.frames >> limiting.framesTurnedDown >> limiting.deepestDecibels;
+            words >> limiting.frames >> limiting.framesTurnedDown >>
+                limiting.framesOverOneDecibel >> limiting.deepestDecibels;
             log.limiting = limiting;
         } else {
             SoundLog::Start start{.second = second, .gain = std::stod(word)};

@@ -23,6 +23,7 @@ struct SoundLog {
     struct Limiting {
         std::size_t frames = 0;
         std::size_t framesTurnedDown = 0;
+        std::size_t framesOverOneDecibel = 0;
         double deepestDecibels = 0;
     };
 
@@ -34,7 +35,8 @@ struct SoundLog {
     std::optional<double> MusicStart() const;
 };
 
-/// Lines of "SECOND GAIN PATH", "SECOND mark NAME" and "SECOND limiter FRAMES DOWN DEEPEST".
+/// Lines of "SECOND GAIN PATH", "SECOND mark NAME" and "SECOND limiter FRAMES DOWN OVER-1-DB
+/// DEEPEST".
 SoundLog ReadSoundLog(std::istream& lines);
 
 bool IsMusic(const std::string& path);

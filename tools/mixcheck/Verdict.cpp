@@ -233,12 +233,15 @@ private:
 
     void ReportLimiting() {
         if (const auto& limiting = _take.mixLog.limiting) {
-            const double share = limiting->frames == 0
-                                     ? 0
-                                     : 100.0 * static_cast<double>(limiting->framesTurnedDown) /
-                                           static_cast<double>(limiting->frames);
-            Report("the limiter turned the mix down {:.2f}% of the time, by {:.1f} dB at most",
-                   share, std::abs(limiting->deepestDecibels));
+            const auto percent = [&](std::size_t frames) {
+                return limiting->frames == 0 ? 0.0
+                                             : 100.0 * static_cast<double>(frames) /
+                                                   static_cast<double>(limiting->frames);
+            };
+            Report("the limiter turned the mix down {:.2f}% of the time, by over 1 dB {:.2f}%, "
+                   "by {:.1f} dB at most",
+                   percent(limiting->framesTurnedDown), percent(limiting->framesOverOneDecibel),
+                   std::abs(limiting->deepestDecibels));
         }
     }
 

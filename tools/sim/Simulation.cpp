@@ -57,7 +57,8 @@ void Simulation::MarkSound(std::string_view name) {
 
 void Simulation::LogLimiting() {
     const Limiter::Record limiting = Audio::LimiterRecord();
-    WriteSoundLine(fmt::format("limiter {} {} {:.2f}", limiting.frames, limiting.framesTurnedDown,
+    WriteSoundLine(fmt::format("limiter {} {} {} {:.2f}", limiting.frames,
+                               limiting.framesTurnedDown, limiting.framesOverOneDecibel,
                                limiting.deepestDecibels));
 }
 

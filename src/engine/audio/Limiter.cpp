@@ -10,8 +10,9 @@ namespace engine {
 
 namespace {
 
-/// A tenth of a decibel down.
+/// A tenth of a decibel down, and one decibel.
 constexpr float turnedDown = 0.9886f;
+constexpr float oneDecibelDown = 0.8913f;
 
 float DecibelsToGain(float decibels) {
     return std::pow(10.0f, decibels / 20);
@@ -125,6 +126,7 @@ void Limiter::Note(float gain) {
     ++_record.frames;
     if (gain < turnedDown) {
         ++_record.framesTurnedDown;
+        _record.framesOverOneDecibel += gain < oneDecibelDown ? 1 : 0;
         _record.deepestDecibels = std::min(_record.deepestDecibels, 20 * std::log10(gain));
     }
 }

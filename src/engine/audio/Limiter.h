@@ -16,8 +16,9 @@ public:
     /// How much and how often it has turned the mix down.
     struct Record {
         std::size_t frames = 0;
-        std::size_t framesTurnedDown = 0; ///< By more than a tenth of a decibel.
-        float deepestDecibels = 0;        ///< The most it turned down, as a decibel figure under 0.
+        std::size_t framesTurnedDown = 0;     ///< By more than a tenth of a decibel.
+        std::size_t framesOverOneDecibel = 0; ///< Turned down by more than a decibel.
+        float deepestDecibels = 0; ///< The most it turned down, as a decibel figure under 0.
     };
 
     static constexpr float ceilingDecibels = -1.5f;

@@ -148,6 +148,8 @@ TEST(LimiterTest, TheGainGlidesDownInTimeForAPeakAndSlowlyBackUp) {
     EXPECT_NEAR(record.deepestDecibels, Limiter::ceilingDecibels, 0.05f);
     EXPECT_GT(record.framesTurnedDown, static_cast<std::size_t>(loudTo - loudFrom));
     EXPECT_LT(record.framesTurnedDown, static_cast<std::size_t>(rate));
+    EXPECT_GT(record.framesOverOneDecibel, static_cast<std::size_t>(loudTo - loudFrom));
+    EXPECT_LT(record.framesOverOneDecibel, record.framesTurnedDown);
     EXPECT_EQ(record.frames, in.size() / 2);
 }
 
