@@ -6,10 +6,10 @@
 #include "engine/loading/AssetStore.h"
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Content.h"
+#include "mixcheck/Loudness.h"
 #include "support/AppTest.h"
 
 #include <array>
-#include <numeric>
 #include <thread>
 
 namespace engine {
@@ -128,40 +128,13 @@ double HarshShareOf(const std::vector<float>& samples, float semitones) {
     return inBand / all;
 }
 
-/// The loudest 400 ms of a mono clip in LUFS, weighted as a loudness meter weights it: a shelf
-/// that lifts the top by 4 dB, and a cut below 38 Hz.
+/// The loudest 400 ms of a mono clip in LUFS, as the mix check's meter reads it in one channel.
 double LoudestMomentOf(const std::vector<float>& samples) {
-    const double rate = Audio::sampleRate;
-    const double shelfK = std::tan(pi * 1681.974450955533 / rate);
-    const double shelfQ = 0.7071752369554196;
-    const double vh = std::pow(10.0, 3.999843853973347 / 20);
-    const double vb = std::pow(vh, 0.4996667741545416);
-    const double shelfA0 = 1 + shelfK / shelfQ + shelfK * shelfK;
-    Biquad shelf{
-        {(vh + vb * shelfK / shelfQ + shelfK * shelfK) / shelfA0,
-         2 * (shelfK * shelfK - vh) / shelfA0,
-         (vh - vb * shelfK / shelfQ + shelfK * shelfK) / shelfA0},
-        {2 * (shelfK * shelfK - 1) / shelfA0, (1 - shelfK / shelfQ + shelfK * shelfK) / shelfA0}};
-    const double cutK = std::tan(pi * 38.13547087602444 / rate);
-    const double cutQ = 0.5003270373238773;
-    const double cutA0 = 1 + cutK / cutQ + cutK * cutK;
-    Biquad cut{{1, -2, 1},
-               {2 * (cutK * cutK - 1) / cutA0, (1 - cutK / cutQ + cutK * cutK) / cutA0}};
-
-    const auto window = static_cast<std::size_t>(0.4 * rate);
-    std::vector<double> squares;
-    for (const float sample : samples) {
-        const double weighted = cut(shelf(sample));
-        squares.push_back(weighted * weighted);
-    }
-    squares.resize(std::max(squares.size(), window), 0.0);
-    double sum = std::accumulate(squares.begin(), squares.begin() + window, 0.0);
-    double loudest = sum;
-    for (std::size_t end = window; end < squares.size(); ++end) {
-        sum += squares[end] - squares[end - window];
-        loudest = std::max(loudest, sum);
-    }
-    return -0.691 + 10 * std::log10(std::max(loudest / window, 1e-12));
+    mixcheck::Recording recording{.rate = Audio::sampleRate, .left = samples};
+    // Silence after it, so that the last windows hold all of it.
+    recording.left.resize(samples.size() + Audio::sampleRate / 2, 0.0f);
+    recording.right.assign(recording.left.size(), 0.0f);
+    return std::ranges::max(mixcheck::MomentarySeries(recording));
 }
 
 TEST_F(AudioTest, SoundsKeepTheirTimeWithNoDeviceAndAtTimeScaleZero) {
