@@ -8,6 +8,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -24,6 +26,11 @@ const float middleMakeUp = std::sqrt(2.0f);
 /// Clips keep their peaks low, so that a pile of them has room; the mix as a whole is raised to be
 /// as loud as a phone's other games, and the limiter holds what piles up past its ceiling.
 constexpr float mixGain = 1.5f;
+
+/// A channel that pauses, or goes on after a pause, is faded over this many frames, in steps of
+/// `fadeStep` frames that the library smooths within.
+constexpr int fadeFrames = 240;
+constexpr int fadeStep = 16;
 
 float WorkIn(const Score& score) {
     float seconds = 0;
@@ -88,10 +95,7 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
 }
 
 AudioOutput::AudioOutput()
-    : _mixDevice(CurrentDevice()),
-      _channels(channelCount),
-      _limiter(Audio::sampleRate),
-      _pauseFade(Audio::sampleRate, _limiter.Latency()) {
+    : _mixDevice(CurrentDevice()), _channels(channelCount), _limiter(Audio::sampleRate) {
     alDistanceModel(AL_NONE);
     alListenerf(AL_GAIN, mixGain);
     alGenSources(channelCount, _channels.data());
@@ -142,17 +146,49 @@ void AudioOutput::Adjust(Channel channel, const Tone& tone) {
     // The speakers stand 30 degrees to either side.
     const float angle = tone.pan * 30 * degreesToRadians;
     alSource3f(channel, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
-    alSourcef(channel, AL_GAIN, _isStereo[channel] ? tone.gain : tone.gain * middleMakeUp);
     alSourcef(channel, AL_PITCH, tone.pitch);
     alSourcei(channel, AL_LOOPING, tone.loops ? AL_TRUE : AL_FALSE);
 
+    const std::scoped_lock lock(_rendering);
+    _levels[channel] = _isStereo[channel] ? tone.gain : tone.gain * middleMakeUp;
     ALint state = 0;
     alGetSourcei(channel, AL_SOURCE_STATE, &state);
+    Fade* fade = FadeOf(channel);
     if (tone.isPaused && state == AL_PLAYING) {
-        alSourcePause(channel);
-    } else if (!tone.isPaused && (state == AL_PAUSED || state == AL_INITIAL)) {
+        // It goes on until it has faded out, and is paused as it renders.
+        if (fade == nullptr) {
+            _fades.push_back({.channel = channel, .gain = 1});
+            fade = &_fades.back();
+        }
+        fade->isPausing = true;
+    } else if (!tone.isPaused && state == AL_PAUSED) {
+        _fades.push_back({.channel = channel, .gain = 0});
+        fade = &_fades.back();
+        alSourcef(channel, AL_GAIN, 0);
+        alSourcePlay(channel);
+    } else if (!tone.isPaused && fade != nullptr) {
+        fade->isPausing = false;
+    } else if (!tone.isPaused && state == AL_INITIAL) {
         alSourcePlay(channel);
     }
+    alSourcef(channel, AL_GAIN, _levels[channel] * (fade ? fade->gain : 1));
+}
+
+AudioOutput::Fade* AudioOutput::FadeOf(Channel channel) {
+    const auto fade = std::ranges::find(_fades, channel, &Fade::channel);
+    return fade == _fades.end() ? nullptr : &*fade;
+}
+
+void AudioOutput::StepFades(int frames) {
+    const float step = static_cast<float>(frames) / fadeFrames;
+    std::erase_if(_fades, [&](Fade& fade) {
+        fade.gain = std::clamp(fade.gain + (fade.isPausing ? -step : step), 0.0f, 1.0f);
+        alSourcef(fade.channel, AL_GAIN, _levels[fade.channel] * fade.gain);
+        if (fade.isPausing && fade.gain == 0) {
+            alSourcePause(fade.channel);
+        }
+        return fade.gain == (fade.isPausing ? 0 : 1);
+    });
 }
 
 void AudioOutput::Cut(Channel channel) {
@@ -161,21 +197,25 @@ void AudioOutput::Cut(Channel channel) {
 }
 
 void AudioOutput::Release(Channel channel) {
+    {
+        const std::scoped_lock lock(_rendering);
+        std::erase_if(_fades, [&](const Fade& fade) { return fade.channel == channel; });
+    }
     alSourcei(channel, AL_LOOPING, AL_FALSE);
     _freeChannels.push_back(channel);
 }
 
-void AudioOutput::SetPaused(bool paused) {
-    _isPaused = paused;
-}
-
 void AudioOutput::Render(std::span<float> samples) {
     const std::scoped_lock lock(_rendering);
-    alcRenderSamplesSOFT(_mixDevice, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+    // While channels fade, the mix is made in short steps, their gains set between.
+    const auto frames = static_cast<int>(samples.size() / 2);
+    for (int first = 0; first < frames;) {
+        const int count = _fades.empty() ? frames - first : std::min(fadeStep, frames - first);
+        StepFades(count);
+        alcRenderSamplesSOFT(_mixDevice, &samples[2 * static_cast<std::size_t>(first)], count);
+        first += count;
+    }
     _limiter.Process(samples);
-    // Read after the channels have been mixed: they are paused after it is set, and go on before
-    // it is cleared, so the fade always covers the moment they stop or start.
-    _pauseFade.Process(samples, _isPaused);
 }
 
 Limiter::Record AudioOutput::LimiterRecord() const {

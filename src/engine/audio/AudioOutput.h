@@ -3,7 +3,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/DeviceFeed.h"
 #include "engine/audio/Limiter.h"
-#include "engine/audio/PauseFade.h"
 
 #include <atomic>
 #include <future>
@@ -51,10 +50,6 @@ public:
     void Cut(Channel channel);
     void Release(Channel channel);
 
-    /// Fades the whole mix out, or back in. Set before pausing the channels, and cleared after
-    /// they go on.
-    void SetPaused(bool paused);
-
     /// Fills interleaved left and right samples with what comes out next.
     void Render(std::span<float> samples);
 
@@ -73,6 +68,18 @@ private:
 
     std::optional<unsigned> BufferOf(Ref<AudioClip> clip);
 
+    /// A channel on its way to a pause, or back from one, so that it does not click.
+    struct Fade {
+        Channel channel;
+        float gain; ///< Of its level.
+        bool isPausing = false;
+    };
+
+    Fade* FadeOf(Channel channel);
+
+    /// Moves every fade on by so many frames, and pauses the channels that have faded out.
+    void StepFades(int frames);
+
     /// The library's device that mixes the channels, which the feed's thread renders too.
     ALCdevice_struct* _mixDevice;
     std::vector<Channel> _channels;
@@ -80,10 +87,10 @@ private:
     std::unordered_map<Channel, bool> _isStereo;
     std::vector<Recording> _recordings;
 
-    mutable std::mutex _rendering; ///< Held by whoever renders, and guards the two below.
+    mutable std::mutex _rendering; ///< Held by whoever renders, and guards the three below.
+    std::unordered_map<Channel, float> _levels; ///< The gain each channel is heard at, unfaded.
+    std::vector<Fade> _fades;
     Limiter _limiter;
-    PauseFade _pauseFade;
-    std::atomic<bool> _isPaused = false;
 
     std::unique_ptr<DeviceFeed> _feed; ///< Last, so that it stops before the rest goes.
 };

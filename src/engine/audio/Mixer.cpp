@@ -94,15 +94,8 @@ bool Mixer::IsClipPaused(const AudioSource& source) const {
 }
 
 void Mixer::SetPaused(bool paused) {
-    // The output fades the mix over the moment the channels stop, or start again.
-    if (_output && paused) {
-        _output->SetPaused(true);
-    }
     _isPaused = paused;
     SoundAll();
-    if (_output && !paused) {
-        _output->SetPaused(false);
-    }
 }
 
 void Mixer::SetVolume(float volume) {

@@ -10,6 +10,7 @@
 #include "support/AppTest.h"
 
 #include <array>
+#include <functional>
 #include <thread>
 
 namespace engine {
@@ -289,29 +290,73 @@ parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A6}]
     EXPECT_LT(std::ranges::max(heard, {}, [](float sample) { return std::abs(sample); }), 0.891f);
 }
 
-TEST_F(AudioTest, PausingAndResumingFadeTheMixWithoutAClick) {
+/// The left channel of so many frames, rendered in blocks as small as a device may ask for.
+std::vector<float> RenderLeft(int frames) {
+    constexpr int block = 64;
+    std::vector<float> left;
+    std::vector<float> samples(2 * block);
+    for (int done = 0; done < frames; done += block) {
+        Audio::RenderLoopback(samples);
+        for (std::size_t index = 0; index < samples.size(); index += 2) {
+            left.push_back(samples[index]);
+        }
+    }
+    return left;
+}
+
+TEST_F(AudioTest, PausingAndResumingFadeWithoutAClick) {
+    // The whole mix is paused as the game goes to the background or under an advert; the pause
+    // screen pauses the music's own source.
+    struct Case {
+        std::string_view name;
+        std::function<void(AudioSource&, bool)> pause;
+    };
+    const std::array cases{
+        Case{"the whole mix", [](AudioSource&, bool paused) { Audio::SetPaused(paused); }},
+        Case{"one source",
+             [](AudioSource& speaker, bool paused) {
+                 if (paused) {
+                     speaker.Pause();
+                 } else {
+                     speaker.Play();
+                 }
+             }},
+    };
+    Provide("sounds/low.yaml", R"(
+step: 1
+peak: 0.5
+parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A2}]
+)");
     ASSERT_TRUE(Audio::OpenLoopback());
+    source->clip = Assets::Load<AudioClip>("low");
     source->loop = true;
     source->Play();
     Listen(10);
     const std::vector<float> playing = Record(10);
-    const float level = AmplitudeAt(playing, 440);
+    const float level = AmplitudeAt(playing, 110);
     ASSERT_GT(level, 0.2f);
-    // A sine of 440 Hz moves this far between samples at the most; a cut moves much further.
+    // A sine of 110 Hz moves this far between samples at the most; a cut moves much further.
     const float steepestOfTheTone = SteepestStep(playing);
 
-    std::vector<float> heard = Record(1);
-    Audio::SetPaused(true);
-    const std::vector<float> paused = Record(5);
-    heard.insert(heard.end(), paused.begin(), paused.end());
-    EXPECT_LT(SteepestStep(heard), steepestOfTheTone * 1.2f) << "pausing clicked";
-    EXPECT_LT(AmplitudeAt({paused.end() - 1000, paused.end()}, 440), silence);
+    for (const Case& pausing : cases) {
+        // At every moment of the tone's wave, and of the device's blocks.
+        for (const int moment : {0, 37, 101, 150, 222, 333}) {
+            SCOPED_TRACE(testing::Message() << pausing.name << " at " << moment);
+            std::vector<float> heard = RenderLeft(1000 + moment);
+            pausing.pause(*source, true);
+            const std::vector<float> paused = RenderLeft(2000);
+            heard.insert(heard.end(), paused.begin(), paused.end());
+            EXPECT_LT(SteepestStep(heard), steepestOfTheTone * 1.2f) << "pausing clicked";
+            EXPECT_LT(AmplitudeAt({paused.end() - 1000, paused.end()}, 110), silence);
 
-    Audio::SetPaused(false);
-    const std::vector<float> resumed = Record(5);
-    heard.insert(heard.end(), resumed.begin(), resumed.end());
-    EXPECT_LT(SteepestStep(heard), steepestOfTheTone * 1.2f) << "resuming clicked";
-    EXPECT_NEAR(AmplitudeAt({resumed.end() - 2000, resumed.end()}, 440), level, level * 0.05f);
+            pausing.pause(*source, false);
+            const std::vector<float> resumed = RenderLeft(2000 + moment);
+            heard.insert(heard.end(), resumed.begin(), resumed.end());
+            EXPECT_LT(SteepestStep(heard), steepestOfTheTone * 1.2f) << "resuming clicked";
+            EXPECT_NEAR(AmplitudeAt({resumed.end() - 1000, resumed.end()}, 110), level,
+                        level * 0.05f);
+        }
+    }
 }
 
 TEST_F(AudioTest, MusicIsSynthesisedInTheBackgroundAndThenHeard) {
@@ -431,25 +476,5 @@ TEST_F(AudioTest, HapticsObeyTheirSwitch) {
     EXPECT_EQ(felt, std::vector{HapticStrength::Heavy});
 }
 
-} // namespace
-} // namespace engine
-namespace engine {
-namespace {
-TEST_F(AudioTest, ZzDumpLoudness) {
-    constexpr std::string_view folder = "sounds/";
-    for (const std::string& file :
-         {std::string("sounds/items.yaml"), std::string("sounds/events.yaml"),
-          std::string("sounds/world.yaml")}) {
-        for (const std::string& path : AssetStore::PathsIn(file)) {
-            const Ref<AudioClip> clip = Assets::Load<AudioClip>(path.substr(folder.size()));
-            if (clip->GetScore().isStereo || clip->Length() > 10) {
-                continue;
-            }
-            auto s = Synthesise(clip->GetScore());
-            std::printf("LOUD %-36s %6.1f len %.2f\n", path.c_str(), LoudestMomentOf(s),
-                        clip->Length());
-        }
-    }
-}
 } // namespace
 } // namespace engine
