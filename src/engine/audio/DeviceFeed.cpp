@@ -51,6 +51,12 @@ DeviceFeed::~DeviceFeed() {
     alcCloseDevice(_device);
 }
 
+bool DeviceFeed::IsConnected() const {
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(_device, ALC_CONNECTED, 1, &connected);
+    return connected == ALC_TRUE;
+}
+
 void DeviceFeed::Feed() {
     // The rest of the game talks to the mix's own context; this thread talks to the device's.
     alcSetThreadContext(_context);
@@ -73,6 +79,12 @@ void DeviceFeed::Feed() {
     alSourcePlay(source);
 
     while (_isOpen) {
+        std::this_thread::sleep_for(nap);
+        // A device that has gone (a headset unplugged) plays nothing again: rendering on for it
+        // would only run the mix ahead of the game, as fast as it goes.
+        if (!IsConnected()) {
+            continue;
+        }
         ALint played = 0;
         alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
         for (; played > 0; --played) {
@@ -86,7 +98,6 @@ void DeviceFeed::Feed() {
         if (state != AL_PLAYING) {
             alSourcePlay(source);
         }
-        std::this_thread::sleep_for(nap);
     }
 
     alSourceStop(source);

@@ -30,6 +30,7 @@ private:
     DeviceFeed(ALCdevice_struct* device, ALCcontext_struct* context, Render render);
 
     void Feed();
+    bool IsConnected() const;
 
     ALCdevice_struct* _device;
     ALCcontext_struct* _context;
