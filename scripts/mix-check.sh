@@ -27,6 +27,11 @@ trap 'rm -rf "$work"' EXIT
 
 bed=$(( seconds / 3 > 8 ? seconds / 3 : 8 ))
 
+# A run that stalls (a sound device that hangs, a machine far too busy) fails, not waits: a take
+# plays in real time, and has three times its length; a save is prepared as fast as it goes.
+record_limit=$(( 3 * (seconds + bed + 6) ))
+prepare_limit=300
+
 # Sets the sounds switch in a data folder, leaving the rest of its preferences.
 switch_sounds() {
     sqlite3 "$1/preferences.sqlite" "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value);
@@ -38,7 +43,7 @@ prepare() {
     local folder=$1 stage=$2 played=$3
     mkdir -p "$folder"
     printf 'autoplay seconds %s staying\n' "$played" |
-        "$bin/skerry-sim" --seed 1 --stage "$stage" --data-dir "$folder" --script - \
+        timeout "$prepare_limit" "$bin/skerry-sim" --seed 1 --stage "$stage" --data-dir "$folder" --script - \
             >"$folder.out" 2>&1 || {
         cat "$folder.out" >&2
         echo "mix-check: preparing stage $stage failed" >&2
@@ -56,7 +61,7 @@ record() {
     switch_sounds "$folder" "$sounds"
     printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$work/$name.wav" >"$work/$name.conf"
     printf '%b' "$script" |
-        ALSOFT_CONF=$work/$name.conf "$bin/skerry-sim" --seed 1 --data-dir "$folder" \
+        ALSOFT_CONF=$work/$name.conf timeout "$record_limit" "$bin/skerry-sim" --seed 1 --data-dir "$folder" \
             --sound "$work/$name.log" --script - >"$work/$name.out" 2>&1 || {
         cat "$work/$name.out" >&2
         echo "mix-check: the $name recording failed" >&2

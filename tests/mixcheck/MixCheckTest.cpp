@@ -127,6 +127,21 @@ TEST(MixCheckTest, APickupIsHeardAtTheLevelItStandsOverTheMusic) {
                 Contains(HasSubstr("sounds/items/wood_take is 2.0 LU over the music at 3.5 s")));
 }
 
+TEST(MixCheckTest, OnlySoundsAsNearAsThePlayersOwnMustStandOverTheMusic) {
+    // The player's own are heard at 0.7 of the gain or more; somebody else's, further off, fade.
+    struct Case {
+        double gain;
+        bool isJudged;
+    };
+    for (const Case& near : {Case{1.0, true}, Case{0.7, true}, Case{0.6, false}}) {
+        SCOPED_TRACE(near.gain);
+        Fixture fixture;
+        fixture.Play(3, "sounds/items/money_take", AmplitudeOver(2), near.gain);
+        EXPECT_EQ(fixture.Heard().heard.size(), near.isJudged ? 1u : 0u);
+        EXPECT_EQ(fixture.Judged().faults.empty(), !near.isJudged);
+    }
+}
+
 TEST(MixCheckTest, ASoundThatIsLoggedButNotHeardFails) {
     Fixture fixture;
     fixture.Play(3, "sounds/items/money_give", AmplitudeOver(8));
@@ -169,10 +184,10 @@ TEST(MixCheckTest, AFanfareIsNotCreditedWithAnInterfaceSoundOverItAndKeepsItsLev
     EXPECT_THAT(turnedDown.Judged().faults,
                 Contains(HasSubstr("finish_build_wood starts at levels 4.0 dB apart")));
 
-    // Further off, at half the gain, it is 6 dB quieter and still at its own level.
+    // Further off, at 0.7 of the gain, it is 3 dB quieter and still at its own level.
     Fixture further;
     further.Play(3, "sounds/world/finish_build_wood", AmplitudeOver(12));
-    further.Play(8, "sounds/world/finish_build_wood", AmplitudeOver(12) / 2, 0.5);
+    further.Play(8, "sounds/world/finish_build_wood", AmplitudeOver(12) * 0.7, 0.7);
     EXPECT_THAT(further.Judged().faults, IsEmpty());
 }
 

@@ -23,8 +23,10 @@ struct Hearings {
     std::map<std::string, int> crowded;
 };
 
-/// The gain below which a sound is too far off to be judged.
-inline constexpr double earshot = 0.5;
+/// The gain below which a sound is too far off to be judged. The camera stands back from the
+/// player, whose own doings are heard at 0.7 to 1; what is fainter is somebody else's, further
+/// off in the world, and fades with its distance as it should.
+inline constexpr double earshot = 0.7;
 
 /// Judges each sound within earshot that starts from `from` to `to`, but the music and the
 /// interface's: by the loudest of the 400 ms windows that end 0.1 to 0.5 s after it starts, against

@@ -31,11 +31,6 @@ constexpr std::array stretchRules{
     StretchRule{"play", "nonstop play", -noLimit, -14},
 };
 
-/// A stretch shorter than a minute holds fewer sounds, and swings more: it is allowed this much
-/// further either way.
-constexpr double fullStretch = 60;
-constexpr double shortStretchSlack = 0.5;
-
 constexpr double mostTruePeak = -1;  ///< dBTP.
 constexpr double fullScale = -0.01;  ///< dBFS; a sample this loud has clipped.
 constexpr double leastStandout = 4;  ///< LU over the music, for every sound but steps.
@@ -176,10 +171,9 @@ private:
         Report("{} from {:.1f} to {:.1f} s: {:.1f} LUFS", stretch.name, stretch.from, stretch.to,
                loudness);
         if (const StretchRule* rule = RuleFor(stretch.name)) {
-            const double slack = stretch.to - stretch.from < fullStretch ? shortStretchSlack : 0;
-            if (loudness < rule->least - slack || loudness > rule->most + slack) {
+            if (loudness < rule->least || loudness > rule->most) {
                 Fault("{} ({}) is at {:.1f} LUFS, outside {} to {}", stretch.name, rule->is,
-                      loudness, rule->least - slack, rule->most + slack);
+                      loudness, rule->least, rule->most);
             }
         }
 
