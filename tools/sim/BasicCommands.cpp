@@ -73,6 +73,10 @@ void ComeToForeground(Simulation& simulation, const Arguments&) {
     simulation.GetApp().SetInBackground(false);
 }
 
+void MarkSoundLog(Simulation& simulation, const Arguments& arguments) {
+    simulation.MarkSound(arguments.Text(0));
+}
+
 void Kill(Simulation&, const Arguments&) {
     std::_Exit(Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
 }
@@ -90,6 +94,7 @@ void Dump(Simulation&, const Arguments& arguments) {
     {"background", GoToBackground},
     {"foreground", ComeToForeground},
     {"kill", Kill},
+    {"mark NAME", MarkSoundLog, "writes NAME with its second into the sound log"},
     {"call PATH Type.Operation [ARG...]", CallOperation},
     {"set PATH Type.field VALUE", SetField},
     {"dump FILE.json", Dump},

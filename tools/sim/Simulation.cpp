@@ -48,9 +48,27 @@ Simulation::Simulation(const SimulationSettings& settings)
 }
 
 void Simulation::LogSound(Ref<AudioClip> clip, float gain) {
+    WriteSoundLine(fmt::format("{:.2f} {}", gain, clip->Path()));
+}
+
+void Simulation::MarkSound(std::string_view name) {
+    WriteSoundLine(fmt::format("mark {}", name));
+}
+
+void Simulation::LogLimiting() {
+    const Limiter::Record limiting = Audio::LimiterRecord();
+    WriteSoundLine(fmt::format("limiter {} {} {} {:.2f}", limiting.frames,
+                               limiting.framesTurnedDown, limiting.framesOverOneDecibel,
+                               limiting.deepestDecibels));
+}
+
+void Simulation::WriteSoundLine(std::string_view line) {
+    if (!_soundLog.is_open()) {
+        return;
+    }
     // The device began to play when it opened, and plays on real time.
     const std::chrono::duration<double> second = std::chrono::steady_clock::now() - _soundOpened;
-    _soundLog << fmt::format("{:.3f} {:.2f} {}\n", second.count(), gain, clip->Path());
+    _soundLog << fmt::format("{:.3f} {}\n", second.count(), line);
     _soundLog.flush();
 }
 
@@ -113,6 +131,7 @@ bool Simulation::RunUntil(const std::function<bool()>& condition, double mostRea
 
 void Simulation::Quit() {
     if (!GetApp().IsQuitting()) {
+        LogLimiting();
         Service<StageLog>().WriteTo(report.progress);
         report.NoteFinalState();
         GetApp().Quit();

@@ -45,6 +45,10 @@ public:
     /// Completes the report, and quits in good order.
     void Quit();
 
+    /// Writes a mark into the sound log at this second, for what judges the recording to divide
+    /// it by.
+    void MarkSound(std::string_view name);
+
     desktop::Session& GetSession() { return _session; }
     engine::App& GetApp() { return _session.GetApp(); }
 
@@ -52,6 +56,10 @@ public:
 
 private:
     void LogSound(engine::Ref<engine::AudioClip> clip, float gain);
+    /// Writes a line into the sound log, after its second.
+    void WriteSoundLine(std::string_view line);
+    /// How the limiter has acted, at the end of the log.
+    void LogLimiting();
     /// Paces the frames to the sound device's clock.
     void KeepToRealTime();
 

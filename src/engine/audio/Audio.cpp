@@ -57,8 +57,13 @@ bool Audio::OpenLoopback() {
 void Audio::RenderLoopback(std::span<float> samples) {
     std::ranges::fill(samples, 0.0f);
     if (AudioOutput* output = Service<Mixer>().Output()) {
-        output->RenderLoopback(samples);
+        output->Render(samples);
     }
+}
+
+Limiter::Record Audio::LimiterRecord() {
+    const AudioOutput* output = Service<Mixer>().Output();
+    return output ? output->LimiterRecord() : Limiter::Record{};
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Limiter.h"
 #include "engine/base/Event.h"
 
 #include <span>
@@ -25,7 +26,7 @@ public:
     static float Volume();
 
     /// Raised whenever a clip starts, heard or not, with its gain for its volume and its distance
-    /// (0 out of earshot), before any making of headroom.
+    /// (0 out of earshot), which is the gain it starts at.
     static Event<Ref<AudioClip>, float>& OnPlayed();
 
     /// For the host, once the `App` exists. With no sound device it logs a line and gives false.
@@ -34,6 +35,9 @@ public:
     /// An output that is read with `RenderLoopback`, as interleaved left and right samples.
     static bool OpenLoopback();
     static void RenderLoopback(std::span<float> samples);
+
+    /// How much and how often the limiter has turned the mix down since the output opened.
+    static Limiter::Record LimiterRecord();
 };
 
 } // namespace engine

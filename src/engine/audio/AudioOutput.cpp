@@ -8,6 +8,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -22,25 +24,13 @@ constexpr float mostWorkInFrame = 2;
 const float middleMakeUp = std::sqrt(2.0f);
 
 /// Clips keep their peaks low, so that a pile of them has room; the mix as a whole is raised to be
-/// as loud as a phone's other games. The mixer keeps the sounds of a pile-up under the ceiling, and
-/// the limiter catches what little gets past.
+/// as loud as a phone's other games, and the limiter holds what piles up past its ceiling.
 constexpr float mixGain = 1.5f;
 
-/// Seconds of a clip over which its loudest sample is kept, for the mixer to look ahead by.
-constexpr float peakBlock = 0.05f;
-
-/// The loudest sample of each `peakBlock` of interleaved samples.
-std::vector<float> BlockPeaksOf(std::span<const float> samples, std::size_t channels) {
-    const std::size_t block = channels * static_cast<std::size_t>(peakBlock * Audio::sampleRate);
-    std::vector<float> peaks;
-    for (std::size_t first = 0; first < samples.size(); first += block) {
-        const std::span<const float> part =
-            samples.subspan(first, std::min(block, samples.size() - first));
-        const auto magnitude = [](float sample) { return std::abs(sample); };
-        peaks.push_back(magnitude(std::ranges::max(part, {}, magnitude)));
-    }
-    return peaks;
-}
+/// A channel that pauses, or goes on after a pause, is faded over this many frames, in steps of
+/// `fadeStep` frames that the library smooths within.
+constexpr int fadeFrames = 240;
+constexpr int fadeStep = 16;
 
 float WorkIn(const Score& score) {
     float seconds = 0;
@@ -56,8 +46,8 @@ bool MakeCurrent(ALCdevice* device, std::vector<ALCint> attributes) {
         return false;
     }
 
-    // The limiter keeps a pile of sounds from clipping.
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    // Our own limiter holds the mix, after the library has mixed it.
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0});
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (context == nullptr) {
         alcCloseDevice(device);
@@ -67,17 +57,26 @@ bool MakeCurrent(ALCdevice* device, std::vector<ALCint> attributes) {
     return true;
 }
 
+/// Synthesises the score into a buffer of the library's. A long one is done on another thread,
+/// which shares the context of the game's.
+unsigned RecordScore(const Score& score) {
+    const std::vector<float> samples = Synthesise(score);
+    unsigned buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, score.isStereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+                 samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()),
+                 Audio::sampleRate);
+    return buffer;
+}
+
 ALCdevice* CurrentDevice() {
     return alcGetContextsDevice(alcGetCurrentContext());
 }
 
 } // namespace
 
-std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
-    const bool isOpen = MakeCurrent(alcOpenDevice(nullptr), {});
-    return std::unique_ptr<AudioOutput>(isOpen ? new AudioOutput() : nullptr);
-}
-
+/// Every sound is mixed on a device of the library's that renders only when asked, so that the mix
+/// as a whole passes through our limiter on its way out.
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
     const bool isOpen =
         MakeCurrent(alcLoopbackOpenDeviceSOFT(nullptr),
@@ -86,7 +85,17 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
     return std::unique_ptr<AudioOutput>(isOpen ? new AudioOutput() : nullptr);
 }
 
-AudioOutput::AudioOutput() : _channels(channelCount) {
+std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
+    std::unique_ptr<AudioOutput> output = OpenLoopback();
+    if (output) {
+        AudioOutput* mix = output.get();
+        output->_feed = DeviceFeed::Open([mix](std::span<float> samples) { mix->Render(samples); });
+    }
+    return output && output->_feed ? std::move(output) : nullptr;
+}
+
+AudioOutput::AudioOutput()
+    : _mixDevice(CurrentDevice()), _channels(channelCount), _limiter(Audio::sampleRate) {
     alDistanceModel(AL_NONE);
     alListenerf(AL_GAIN, mixGain);
     alGenSources(channelCount, _channels.data());
@@ -97,16 +106,19 @@ AudioOutput::AudioOutput() : _channels(channelCount) {
 }
 
 AudioOutput::~AudioOutput() {
+    _feed.reset();
     alDeleteSources(channelCount, _channels.data());
-    for (const Recording& recording : _recordings) {
+    for (Recording& recording : _recordings) {
+        if (recording.making.valid()) {
+            recording.buffer = recording.making.get();
+        }
         alDeleteBuffers(1, &recording.buffer);
     }
 
     ALCcontext* context = alcGetCurrentContext();
-    ALCdevice* device = CurrentDevice();
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
-    alcCloseDevice(device);
+    alcCloseDevice(_mixDevice);
 }
 
 std::optional<AudioOutput::Channel> AudioOutput::Start(Ref<AudioClip> clip, float offset,
@@ -134,17 +146,49 @@ void AudioOutput::Adjust(Channel channel, const Tone& tone) {
     // The speakers stand 30 degrees to either side.
     const float angle = tone.pan * 30 * degreesToRadians;
     alSource3f(channel, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
-    alSourcef(channel, AL_GAIN, _isStereo[channel] ? tone.gain : tone.gain * middleMakeUp);
     alSourcef(channel, AL_PITCH, tone.pitch);
     alSourcei(channel, AL_LOOPING, tone.loops ? AL_TRUE : AL_FALSE);
 
+    const std::scoped_lock lock(_rendering);
+    _levels[channel] = _isStereo[channel] ? tone.gain : tone.gain * middleMakeUp;
     ALint state = 0;
     alGetSourcei(channel, AL_SOURCE_STATE, &state);
+    Fade* fade = FadeOf(channel);
     if (tone.isPaused && state == AL_PLAYING) {
-        alSourcePause(channel);
-    } else if (!tone.isPaused && (state == AL_PAUSED || state == AL_INITIAL)) {
+        // It goes on until it has faded out, and is paused as it renders.
+        if (fade == nullptr) {
+            _fades.push_back({.channel = channel, .gain = 1});
+            fade = &_fades.back();
+        }
+        fade->isPausing = true;
+    } else if (!tone.isPaused && state == AL_PAUSED) {
+        _fades.push_back({.channel = channel, .gain = 0});
+        fade = &_fades.back();
+        alSourcef(channel, AL_GAIN, 0);
+        alSourcePlay(channel);
+    } else if (!tone.isPaused && fade != nullptr) {
+        fade->isPausing = false;
+    } else if (!tone.isPaused && state == AL_INITIAL) {
         alSourcePlay(channel);
     }
+    alSourcef(channel, AL_GAIN, _levels[channel] * (fade ? fade->gain : 1));
+}
+
+AudioOutput::Fade* AudioOutput::FadeOf(Channel channel) {
+    const auto fade = std::ranges::find(_fades, channel, &Fade::channel);
+    return fade == _fades.end() ? nullptr : &*fade;
+}
+
+void AudioOutput::StepFades(int frames) {
+    const float step = static_cast<float>(frames) / fadeFrames;
+    std::erase_if(_fades, [&](Fade& fade) {
+        fade.gain = std::clamp(fade.gain + (fade.isPausing ? -step : step), 0.0f, 1.0f);
+        alSourcef(fade.channel, AL_GAIN, _levels[fade.channel] * fade.gain);
+        if (fade.isPausing && fade.gain == 0) {
+            alSourcePause(fade.channel);
+        }
+        return fade.gain == (fade.isPausing ? 0 : 1);
+    });
 }
 
 void AudioOutput::Cut(Channel channel) {
@@ -153,35 +197,30 @@ void AudioOutput::Cut(Channel channel) {
 }
 
 void AudioOutput::Release(Channel channel) {
+    {
+        const std::scoped_lock lock(_rendering);
+        std::erase_if(_fades, [&](const Fade& fade) { return fade.channel == channel; });
+    }
     alSourcei(channel, AL_LOOPING, AL_FALSE);
     _freeChannels.push_back(channel);
 }
 
-void AudioOutput::RenderLoopback(std::span<float> samples) {
-    alcRenderSamplesSOFT(CurrentDevice(), samples.data(),
-                         static_cast<ALCsizei>(samples.size() / 2));
+void AudioOutput::Render(std::span<float> samples) {
+    const std::scoped_lock lock(_rendering);
+    // While channels fade, the mix is made in short steps, their gains set between.
+    const auto frames = static_cast<int>(samples.size() / 2);
+    for (int first = 0; first < frames;) {
+        const int count = _fades.empty() ? frames - first : std::min(fadeStep, frames - first);
+        StepFades(count);
+        alcRenderSamplesSOFT(_mixDevice, &samples[2 * static_cast<std::size_t>(first)], count);
+        first += count;
+    }
+    _limiter.Process(samples);
 }
 
-float AudioOutput::PeakAhead(const AudioClip& clip, float time, float seconds) const {
-    const auto recording = std::ranges::find(
-        _recordings, &clip, [](const Recording& recording) { return recording.clip.Get(); });
-    if (recording == _recordings.end() || recording->blockPeaks.empty()) {
-        return clip.GetScore().peak * mixGain;
-    }
-
-    // A loop comes round to its beginning; another clip is silent after its end.
-    const std::vector<float>& peaks = recording->blockPeaks;
-    const bool loops = clip.GetScore().loops;
-    const auto first = static_cast<std::ptrdiff_t>(std::floor(time / peakBlock));
-    const auto last = static_cast<std::ptrdiff_t>(std::floor((time + seconds) / peakBlock));
-    const auto count = static_cast<std::ptrdiff_t>(peaks.size());
-    float loudest = 0;
-    for (std::ptrdiff_t block = std::max<std::ptrdiff_t>(first, 0); block <= last; ++block) {
-        if (block < count || loops) {
-            loudest = std::max(loudest, peaks[static_cast<std::size_t>(block % count)]);
-        }
-    }
-    return loudest * mixGain;
+Limiter::Record AudioOutput::LimiterRecord() const {
+    const std::scoped_lock lock(_rendering);
+    return _limiter.GetRecord();
 }
 
 std::optional<unsigned> AudioOutput::BufferOf(Ref<AudioClip> clip) {
@@ -190,20 +229,14 @@ std::optional<unsigned> AudioOutput::BufferOf(Ref<AudioClip> clip) {
         const Score& score = clip->GetScore();
         const auto policy =
             WorkIn(score) > mostWorkInFrame ? std::launch::async : std::launch::deferred;
-        recording = _recordings.insert(recording, {clip, std::async(policy, Synthesise, score)});
+        recording = _recordings.insert(recording, {clip, std::async(policy, RecordScore, score)});
     }
 
-    if (recording->samples.valid()) {
-        if (recording->samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+    if (recording->making.valid()) {
+        if (recording->making.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
             return std::nullopt;
         }
-        const std::vector<float> samples = recording->samples.get();
-        const bool isStereo = recording->clip->GetScore().isStereo;
-        recording->blockPeaks = BlockPeaksOf(samples, isStereo ? 2 : 1);
-        alGenBuffers(1, &recording->buffer);
-        alBufferData(recording->buffer,
-                     isStereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, samples.data(),
-                     static_cast<ALsizei>(std::span(samples).size_bytes()), Audio::sampleRate);
+        recording->buffer = recording->making.get();
     }
     return recording->buffer;
 }

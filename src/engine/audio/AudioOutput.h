@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/DeviceFeed.h"
+#include "engine/audio/Limiter.h"
 
+#include <atomic>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -12,6 +16,7 @@
 namespace engine {
 
 /// The sound device: a fixed number of channels, and the samples of the clips that have been heard.
+/// The channels are mixed together, and the mix held under a ceiling by a limiter on its way out.
 class AudioOutput {
 public:
     using Channel = unsigned;
@@ -25,7 +30,8 @@ public:
         bool isPaused = false;
     };
 
-    /// Both give null when there is no such output. Only one may be open at a time.
+    /// Both give null when there is no such output. Only one may be open at a time. The device is
+    /// fed from a thread of its own; a loopback is read with `Render`.
     static std::unique_ptr<AudioOutput> OpenDevice();
     static std::unique_ptr<AudioOutput> OpenLoopback();
 
@@ -44,18 +50,17 @@ public:
     void Cut(Channel channel);
     void Release(Channel channel);
 
-    void RenderLoopback(std::span<float> samples);
+    /// Fills interleaved left and right samples with what comes out next.
+    void Render(std::span<float> samples);
 
-    /// The loudest that a clip gets on either side over so many seconds from `time` on, as the
-    /// speakers give it out at a gain of 1. The clip's peak until it has been synthesised.
-    float PeakAhead(const AudioClip& clip, float time, float seconds) const;
+    /// How the limiter has turned the mix down so far.
+    Limiter::Record LimiterRecord() const;
 
 private:
     struct Recording {
         Ref<AudioClip> clip;
-        std::future<std::vector<float>> samples; ///< Valid until they are in the buffer.
+        std::future<unsigned> making; ///< Valid until the buffer is made.
         unsigned buffer = 0;
-        std::vector<float> blockPeaks; ///< The loudest sample of each `peakBlock`.
     };
 
     /// Takes over the library's current context, and its device.
@@ -63,10 +68,31 @@ private:
 
     std::optional<unsigned> BufferOf(Ref<AudioClip> clip);
 
+    /// A channel on its way to a pause, or back from one, so that it does not click.
+    struct Fade {
+        Channel channel;
+        float gain; ///< Of its level.
+        bool isPausing = false;
+    };
+
+    Fade* FadeOf(Channel channel);
+
+    /// Moves every fade on by so many frames, and pauses the channels that have faded out.
+    void StepFades(int frames);
+
+    /// The library's device that mixes the channels, which the feed's thread renders too.
+    ALCdevice_struct* _mixDevice;
     std::vector<Channel> _channels;
     std::vector<Channel> _freeChannels; ///< Longest unused first.
     std::unordered_map<Channel, bool> _isStereo;
     std::vector<Recording> _recordings;
+
+    mutable std::mutex _rendering; ///< Held by whoever renders, and guards the three below.
+    std::unordered_map<Channel, float> _levels; ///< The gain each channel is heard at, unfaded.
+    std::vector<Fade> _fades;
+    Limiter _limiter;
+
+    std::unique_ptr<DeviceFeed> _feed; ///< Last, so that it stops before the rest goes.
 };
 
 } // namespace engine

@@ -17,13 +17,6 @@ constexpr std::size_t topRungs = 3;
 
 constexpr float lowestPitch = 0.01f;
 
-/// The loudest that the sounds may add up to on one side: 1 dB under full scale, and a little more
-/// for the peaks that fall between samples.
-constexpr float ceiling = 0.85f;
-
-/// Seconds that a gain given now goes on being heard for.
-constexpr float headroomLookahead = 0.1f;
-
 /// A sound this many units to one side is as far off centre as any gets.
 constexpr float panDistance = 8;
 constexpr float widestPan = 0.6f;
@@ -55,10 +48,9 @@ void Mixer::Play(Voice voice) {
     if (!voice.clip || (voice.isOneShot && !JoinBurst(voice))) {
         return;
     }
-    // It is made room for before its first sample is heard.
     _voices.push_back(voice);
-    SoundAll();
-    onPlayed(voice.clip, ToneOf(voice, 1).gain);
+    Sound(_voices.back());
+    onPlayed(voice.clip, ToneOf(voice).gain);
 }
 
 void Mixer::SetPaused(const AudioSource& source, bool paused) {
@@ -103,16 +95,12 @@ bool Mixer::IsClipPaused(const AudioSource& source) const {
 
 void Mixer::SetPaused(bool paused) {
     _isPaused = paused;
-    for (Voice& voice : _voices) {
-        Sound(voice);
-    }
+    SoundAll();
 }
 
 void Mixer::SetVolume(float volume) {
     _volume = Clamp01(volume);
-    for (Voice& voice : _voices) {
-        Sound(voice);
-    }
+    SoundAll();
 }
 
 void Mixer::SetOutput(std::unique_ptr<AudioOutput> output) {
@@ -141,44 +129,14 @@ void Mixer::EndFrame() {
 }
 
 void Mixer::SoundAll() {
-    KeepHeadroom();
     for (Voice& voice : _voices) {
         Sound(voice);
     }
 }
 
-void Mixer::KeepHeadroom() {
-    if (!_output) {
-        return;
-    }
-
-    // The peaks of what each sound is about to play, added up as if they met: music and loops as
-    // they are, and the one-shots over them turned down as far as they must be to fit. One that
-    // has yet to start counts too, for it starts with these gains, while a channel is free for it.
-    float held = 0;
-    float oneShots = 0;
-    std::size_t freeChannels = _output->FreeChannelCount();
-    for (const Voice& voice : _voices) {
-        const float gain = ToneOf(voice, 1).gain;
-        if (_isPaused || voice.isPaused || gain <= 0) {
-            continue;
-        }
-        if (!voice.channel) {
-            if (freeChannels == 0) {
-                continue;
-            }
-            --freeChannels;
-        }
-        const float peak =
-            gain * _output->PeakAhead(*voice.clip, voice.time, headroomLookahead * PitchOf(voice));
-        (voice.isOneShot ? oneShots : held) += peak;
-    }
-    _oneShotRoom = held + oneShots <= ceiling ? 1 : std::max(ceiling - held, 0.0f) / oneShots;
-}
-
 bool Mixer::JoinBurst(Voice& voice) {
     // One that nobody can hear must not crowd out one that is near.
-    if (ToneOf(voice, 1).gain <= 0) {
+    if (ToneOf(voice).gain <= 0) {
         return true;
     }
 
@@ -227,15 +185,12 @@ void Mixer::Sound(Voice& voice) const {
     }
 }
 
-AudioOutput::Tone Mixer::ToneOf(const Voice& voice, float oneShotRoom) const {
+AudioOutput::Tone Mixer::ToneOf(const Voice& voice) const {
     AudioOutput::Tone tone{.gain = _volume * voice.volume,
                            .pitch = PitchOf(voice),
                            .loops = Loops(voice),
                            .isPaused = _isPaused || voice.isPaused};
 
-    if (voice.isOneShot) {
-        tone.gain *= oneShotRoom;
-    }
     if (const AudioSource* source = voice.source.Get()) {
         tone.gain *= source->volume;
         Place(tone, source->Position(), {source->minDistance, source->maxDistance},

@@ -65,17 +65,13 @@ private:
 
     bool JoinBurst(Voice& voice);
 
-    /// Makes room under the ceiling for what is about to sound, by turning one-shots down.
-    void KeepHeadroom();
-    /// Makes room, then gives every voice its tone, starting those that can now be heard.
+    /// Gives every voice its tone, starting those that can now be heard.
     void SoundAll();
 
     /// Gives false once the voice has played to its end.
     bool Progress(Voice& voice) const;
     void Sound(Voice& voice) const;
-    /// With one-shots turned down by `oneShotRoom`.
-    AudioOutput::Tone ToneOf(const Voice& voice, float oneShotRoom) const;
-    AudioOutput::Tone ToneOf(const Voice& voice) const { return ToneOf(voice, _oneShotRoom); }
+    AudioOutput::Tone ToneOf(const Voice& voice) const;
     void Place(AudioOutput::Tone& tone, Vector3 position, Vector2 range, float blend) const;
 
     template <class Predicate>
@@ -85,7 +81,6 @@ private:
     std::vector<Burst> _bursts;
     std::unique_ptr<AudioOutput> _output;
     float _volume = 1;
-    float _oneShotRoom = 1; ///< What one-shots are turned down to, for headroom.
     bool _isPaused = false;
 };
 

@@ -1,14 +1,16 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Notation.h"
 #include "engine/audio/Synthesiser.h"
 #include "engine/loading/AssetStore.h"
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Content.h"
+#include "mixcheck/Loudness.h"
 #include "support/AppTest.h"
 
 #include <array>
-#include <numeric>
+#include <functional>
 #include <thread>
 
 namespace engine {
@@ -56,6 +58,20 @@ parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A4}]
         return heard;
     }
 
+    /// The left channel of so many frames.
+    std::vector<float> Record(int frames) {
+        std::vector<float> left;
+        std::vector<float> samples(2 * Audio::sampleRate / 60);
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            Audio::RenderLoopback(samples);
+            for (std::size_t index = 0; index < samples.size(); index += 2) {
+                left.push_back(samples[index]);
+            }
+        }
+        return left;
+    }
+
     /// After a moment for the last change to be heard.
     Heard ListenSettled() {
         Listen(3);
@@ -82,40 +98,44 @@ struct Biquad {
     }
 };
 
-/// The loudest 400 ms of a mono clip in LUFS, weighted as a loudness meter weights it: a shelf
-/// that lifts the top by 4 dB, and a cut below 38 Hz.
-double LoudestMomentOf(const std::vector<float>& samples) {
-    const double rate = Audio::sampleRate;
-    const double shelfK = std::tan(pi * 1681.974450955533 / rate);
-    const double shelfQ = 0.7071752369554196;
-    const double vh = std::pow(10.0, 3.999843853973347 / 20);
-    const double vb = std::pow(vh, 0.4996667741545416);
-    const double shelfA0 = 1 + shelfK / shelfQ + shelfK * shelfK;
-    Biquad shelf{
-        {(vh + vb * shelfK / shelfQ + shelfK * shelfK) / shelfA0,
-         2 * (shelfK * shelfK - vh) / shelfA0,
-         (vh - vb * shelfK / shelfQ + shelfK * shelfK) / shelfA0},
-        {2 * (shelfK * shelfK - 1) / shelfA0, (1 - shelfK / shelfQ + shelfK * shelfK) / shelfA0}};
-    const double cutK = std::tan(pi * 38.13547087602444 / rate);
-    const double cutQ = 0.5003270373238773;
-    const double cutA0 = 1 + cutK / cutQ + cutK * cutK;
-    Biquad cut{{1, -2, 1},
-               {2 * (cutK * cutK - 1) / cutA0, (1 - cutK / cutQ + cutK * cutK) / cutA0}};
+/// A filter of the second order from the cookbook: a high or a low pass at `frequency`.
+Biquad Pass(bool isHigh, double frequency) {
+    const double omega = 2 * pi * frequency / Audio::sampleRate;
+    const double alpha = std::sin(omega) / std::sqrt(2.0);
+    const double cosine = std::cos(omega);
+    const double a0 = 1 + alpha;
+    const double edge = isHigh ? (1 + cosine) / 2 : (1 - cosine) / 2;
+    return Biquad{{edge / a0, (isHigh ? -2 : 2) * edge / a0, edge / a0},
+                  {-2 * cosine / a0, (1 - alpha) / a0}};
+}
 
-    const auto window = static_cast<std::size_t>(0.4 * rate);
-    std::vector<double> squares;
+/// The share of a mono clip's energy from 2 to 5 kHz, where a phone's speaker is harshest, when
+/// it is played `semitones` up.
+double HarshShareOf(const std::vector<float>& samples, float semitones) {
+    const double lowest = 2000 / SemitoneRatio(semitones);
+    const double highest = 5000 / SemitoneRatio(semitones);
+    std::array<Biquad, 4> band{Pass(true, lowest), Pass(true, lowest), Pass(false, highest),
+                               Pass(false, highest)};
+    double inBand = 0;
+    double all = 0;
     for (const float sample : samples) {
-        const double weighted = cut(shelf(sample));
-        squares.push_back(weighted * weighted);
+        double filtered = sample;
+        for (Biquad& section : band) {
+            filtered = section(filtered);
+        }
+        inBand += filtered * filtered;
+        all += static_cast<double>(sample) * sample;
     }
-    squares.resize(std::max(squares.size(), window), 0.0);
-    double sum = std::accumulate(squares.begin(), squares.begin() + window, 0.0);
-    double loudest = sum;
-    for (std::size_t end = window; end < squares.size(); ++end) {
-        sum += squares[end] - squares[end - window];
-        loudest = std::max(loudest, sum);
-    }
-    return -0.691 + 10 * std::log10(std::max(loudest / window, 1e-12));
+    return inBand / all;
+}
+
+/// The loudest 400 ms of a mono clip in LUFS, as the mix check's meter reads it in one channel.
+double LoudestMomentOf(const std::vector<float>& samples) {
+    mixcheck::Recording recording{.rate = Audio::sampleRate, .left = samples};
+    // Silence after it, so that the last windows hold all of it.
+    recording.left.resize(samples.size() + Audio::sampleRate / 2, 0.0f);
+    recording.right.assign(recording.left.size(), 0.0f);
+    return std::ranges::max(mixcheck::MomentarySeries(recording));
 }
 
 TEST_F(AudioTest, SoundsKeepTheirTimeWithNoDeviceAndAtTimeScaleZero) {
@@ -201,7 +221,8 @@ TEST_F(AudioTest, APileOfSoundsDoesNotClip) {
     }
     const float loudest = Listen(30).left;
     EXPECT_GT(loudest, 0.5f);
-    EXPECT_LT(loudest, 1.0001f);
+    constexpr float minusOneDecibel = 0.891f;
+    EXPECT_LT(loudest, minusOneDecibel);
 }
 
 TEST_F(AudioTest, ASoundThatJoinsOthersIsMadeRoomForFromItsFirstSample) {
@@ -220,6 +241,122 @@ TEST_F(AudioTest, ASoundThatJoinsOthersIsMadeRoomForFromItsFirstSample) {
     constexpr float minusOneDecibel = 0.891f;
     EXPECT_LT(std::abs(loudest), minusOneDecibel);
     EXPECT_GT(Listen(1).right, minusOneDecibel / 2) << "the second was not heard";
+}
+
+/// How strong a frequency is in the samples, as the amplitude of a sine.
+float AmplitudeAt(const std::vector<float>& samples, float frequency) {
+    double real = 0;
+    double imaginary = 0;
+    for (std::size_t index = 0; index < samples.size(); ++index) {
+        const double angle = 2 * pi * frequency * static_cast<double>(index) / Audio::sampleRate;
+        real += samples[index] * std::cos(angle);
+        imaginary += samples[index] * std::sin(angle);
+    }
+    return static_cast<float>(2 * std::hypot(real, imaginary) /
+                              static_cast<double>(samples.size()));
+}
+
+/// The largest step from one sample to the next.
+float SteepestStep(const std::vector<float>& samples) {
+    float steepest = 0;
+    for (std::size_t index = 1; index < samples.size(); ++index) {
+        steepest = std::max(steepest, std::abs(samples[index] - samples[index - 1]));
+    }
+    return steepest;
+}
+
+TEST_F(AudioTest, AOneShotOverLoudLoopsStartsAtOnceAtItsOwnLevel) {
+    Provide("sounds/high.yaml", R"(
+step: 1
+peak: 0.5
+parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A6}]
+)");
+    ASSERT_TRUE(Audio::OpenLoopback());
+    source->loop = true;
+    source->Play();
+    Listen(10);
+
+    // The loop and the one-shot are written equally loud, and together pass the ceiling: the
+    // whole mix is turned down, and the two keep their levels to each other.
+    Audio::PlayAt(Assets::Load<AudioClip>("high"), {});
+    const std::vector<float> start = Record(1);
+    EXPECT_GT(AmplitudeAt({start.end() - 200, start.end()}, 1760), 0.1f) << "it started late";
+    Record(4);
+    const std::vector<float> heard = Record(20);
+    const float loop = AmplitudeAt(heard, 440);
+    const float oneShot = AmplitudeAt(heard, 1760);
+    EXPECT_GT(loop, 0.2f);
+    EXPECT_NEAR(20 * std::log10(oneShot / loop), 0, 1);
+    EXPECT_LT(std::ranges::max(heard, {}, [](float sample) { return std::abs(sample); }), 0.891f);
+}
+
+/// The left channel of so many frames, rendered in blocks as small as a device may ask for.
+std::vector<float> RenderLeft(int frames) {
+    constexpr int block = 64;
+    std::vector<float> left;
+    std::vector<float> samples(2 * block);
+    for (int done = 0; done < frames; done += block) {
+        Audio::RenderLoopback(samples);
+        for (std::size_t index = 0; index < samples.size(); index += 2) {
+            left.push_back(samples[index]);
+        }
+    }
+    return left;
+}
+
+TEST_F(AudioTest, PausingAndResumingFadeWithoutAClick) {
+    // The whole mix is paused as the game goes to the background or under an advert; the pause
+    // screen pauses the music's own source.
+    struct Case {
+        std::string_view name;
+        std::function<void(AudioSource&, bool)> pause;
+    };
+    const std::array cases{
+        Case{"the whole mix", [](AudioSource&, bool paused) { Audio::SetPaused(paused); }},
+        Case{"one source",
+             [](AudioSource& speaker, bool paused) {
+                 if (paused) {
+                     speaker.Pause();
+                 } else {
+                     speaker.Play();
+                 }
+             }},
+    };
+    Provide("sounds/low.yaml", R"(
+step: 1
+peak: 0.5
+parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A2}]
+)");
+    ASSERT_TRUE(Audio::OpenLoopback());
+    source->clip = Assets::Load<AudioClip>("low");
+    source->loop = true;
+    source->Play();
+    Listen(10);
+    const std::vector<float> playing = Record(10);
+    const float level = AmplitudeAt(playing, 110);
+    ASSERT_GT(level, 0.2f);
+    // A sine of 110 Hz moves this far between samples at the most; a cut moves much further.
+    const float steepestOfTheTone = SteepestStep(playing);
+
+    for (const Case& pausing : cases) {
+        // At every moment of the tone's wave, and of the device's blocks.
+        for (const int moment : {0, 37, 101, 150, 222, 333}) {
+            SCOPED_TRACE(testing::Message() << pausing.name << " at " << moment);
+            std::vector<float> heard = RenderLeft(1000 + moment);
+            pausing.pause(*source, true);
+            const std::vector<float> paused = RenderLeft(2000);
+            heard.insert(heard.end(), paused.begin(), paused.end());
+            EXPECT_LT(SteepestStep(heard), steepestOfTheTone * 1.2f) << "pausing clicked";
+            EXPECT_LT(AmplitudeAt({paused.end() - 1000, paused.end()}, 110), silence);
+
+            pausing.pause(*source, false);
+            const std::vector<float> resumed = RenderLeft(2000 + moment);
+            heard.insert(heard.end(), resumed.begin(), resumed.end());
+            EXPECT_LT(SteepestStep(heard), steepestOfTheTone * 1.2f) << "resuming clicked";
+            EXPECT_NEAR(AmplitudeAt({resumed.end() - 1000, resumed.end()}, 110), level,
+                        level * 0.05f);
+        }
+    }
 }
 
 TEST_F(AudioTest, MusicIsSynthesisedInTheBackgroundAndThenHeard) {
@@ -282,6 +419,51 @@ TEST_F(AudioTest, EveryItemSoundRingsOutWithinAThirdOfASecond) {
     for (const std::string& path : AssetStore::PathsIn("sounds/items.yaml")) {
         const Ref<AudioClip> clip = Assets::Load<AudioClip>(path.substr(folder.size()));
         EXPECT_LE(clip->Length(), 0.35f) << path;
+    }
+}
+
+TEST_F(AudioTest, NoItemSoundIsHarshOnAPhonesSpeakerAtAnyRungOfItsClimb) {
+    constexpr std::string_view folder = "sounds/";
+    for (const std::string& path : AssetStore::PathsIn("sounds/items.yaml")) {
+        const Ref<AudioClip> clip = Assets::Load<AudioClip>(path.substr(folder.size()));
+        const std::vector<float> samples = Synthesise(clip->GetScore());
+        for (const float rung : clip->ladder.empty() ? std::vector<float>{0} : clip->ladder) {
+            EXPECT_LE(HarshShareOf(samples, rung), 0.5) << path << " up " << rung;
+        }
+    }
+}
+
+TEST_F(AudioTest, EverySoundOfPlayIsLoudEnoughToStandOverTheMusic) {
+    // The loudest 400 ms of each, which the game plays at full volume. The mix raises a clip by
+    // some 6.5 LU, so that at these an item stands 4 LU or more over the music's loudest moments,
+    // near -15.5 LUFS, and an event over all but those. scripts/mix-check.sh hears them in play.
+    struct Kind {
+        std::string_view file;
+        std::vector<std::string_view> clips; ///< All in the file when none are named.
+        double leastLufs;
+    };
+    const std::vector<Kind> kinds{
+        {"items", {}, -18},
+        {"events",
+         {"water_0", "water_1", "kick_raccoon", "buff_bike", "buff_speed", "buff_exp",
+          "buff_capacity"},
+         -19.5},
+        {"world",
+         {"finish_build_wood", "finish_build_brick", "finish_build_metal", "train_entered",
+          "train_arrived", "train_away"},
+         -20},
+    };
+    constexpr std::string_view folder = "sounds/";
+    for (const Kind& kind : kinds) {
+        const std::string file = std::string(folder) + std::string(kind.file) + ".yaml";
+        for (const std::string& path : AssetStore::PathsIn(file)) {
+            const std::string name = path.substr(path.rfind('/') + 1);
+            if (!kind.clips.empty() && std::ranges::find(kind.clips, name) == kind.clips.end()) {
+                continue;
+            }
+            const Ref<AudioClip> clip = Assets::Load<AudioClip>(path.substr(folder.size()));
+            EXPECT_GE(LoudestMomentOf(Synthesise(clip->GetScore())), kind.leastLufs) << path;
+        }
     }
 }
 

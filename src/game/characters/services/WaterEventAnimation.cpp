@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr float splashVolume = 0.5f;
+constexpr float splashVolume = 1;
 constexpr Vector2 splashEarshot{0, 10};
 constexpr float splashSeconds = 5;
 

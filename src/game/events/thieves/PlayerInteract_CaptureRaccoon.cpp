@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr float kickVolume = 0.5f;
+constexpr float kickVolume = 1;
 
 } // namespace
 

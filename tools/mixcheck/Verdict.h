@@ -1,0 +1,33 @@
+#pragma once
+
+#include "mixcheck/SoundLog.h"
+#include "mixcheck/Wave.h"
+
+#include <string>
+#include <vector>
+
+namespace mixcheck {
+
+/// One recording of play as it is heard, and another of the same play with the sounds off, so
+/// that only the music is left; with their logs.
+struct Take {
+    Recording mix;
+    SoundLog mixLog;
+    Recording music;
+    SoundLog musicLog;
+    /// Clips that must be judged at least once.
+    std::vector<std::string> required;
+};
+
+struct Verdict {
+    std::vector<std::string> report; ///< The figures, a line each.
+    std::vector<std::string> faults;
+
+    bool Passed() const { return faults.empty(); }
+};
+
+/// Judges the take, stretch by stretch as its marks divide it: each named stretch has its
+/// loudness, and every sound in it its stand-out over the music; the whole has its peaks.
+Verdict Judge(const Take& take);
+
+} // namespace mixcheck
