@@ -3,6 +3,7 @@
 #include "support/AppTest.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace testing_support {
@@ -56,6 +57,12 @@ parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A4 C5}]
     }
     speaker->Stop();
     Step();
+    // On a busy machine the feed may not have had its turn yet: let it render a block or two.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const int seen = blocks;
+    while (blocks < seen + 2 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::yield();
+    }
     isPlaying = false;
     feed.join();
     EXPECT_GT(blocks, 0);
