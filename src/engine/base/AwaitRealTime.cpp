@@ -5,9 +5,8 @@
 namespace engine {
 
 bool AwaitRealTime(const std::function<bool()>& isDone, std::chrono::duration<double> limit,
-                   const std::function<void()>& step) {
+                   const std::function<void()>& step, std::chrono::milliseconds pause) {
     using Clock = std::chrono::steady_clock;
-    constexpr std::chrono::milliseconds pause{1};
     const Clock::time_point deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(limit);
 

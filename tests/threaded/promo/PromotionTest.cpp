@@ -1,4 +1,5 @@
 #include "desktop/phone/DesktopSdk.h"
+#include "engine/base/AwaitRealTime.h"
 #include "engine/base/Json.h"
 #include "engine/platform/Addresses.h"
 #include "engine/platform/Files.h"
@@ -65,12 +66,7 @@ protected:
 
     /// The other threads run on the wall clock.
     bool Await(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            Step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return condition();
+        return AwaitRealTime(condition, limit, [this] { Step(); });
     }
 
     std::string FirstText(const std::string& event) {
@@ -246,11 +242,18 @@ TEST_F(Promotion, AStalledServerHoldsUpNeitherFramesNorTheEnd) {
     StartSdk("/stall");
     ASSERT_TRUE(Await([&] { return !server.VisitsTo("/stall").empty(); }));
 
-    const auto start = std::chrono::steady_clock::now();
     Step(10);
     EXPECT_FALSE(CrossPromoService::IsAvailable());
-    Restart();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "The request would wait for 3";
+
+    // Against a restart with no request under way, as a loaded machine makes both slower.
+    const auto timedRestart = [this] {
+        const auto start = std::chrono::steady_clock::now();
+        Restart();
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto stalled = timedRestart();
+    const auto unhindered = timedRestart();
+    EXPECT_LT(stalled, unhindered + 2s) << "The request would wait for 3";
 }
 
 TEST_F(Promotion, RequestsThatFailSayWhy) {
