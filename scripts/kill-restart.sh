@@ -41,8 +41,15 @@ start() {
     pid=$!
 }
 
-# Kills it at a random moment of its first three seconds, unless it has died already.
+# Whether this run has stored a flush, or ended.
+has_stored_or_ended() {
+    grep -q '^stored ' "$journal" || ! kill -0 "$pid" 2>/dev/null
+}
+
+# Kills it at a random moment of the three seconds after its first flush is stored, unless it has
+# died already. Counted from its start, a slow disk would let no flush through before the kill.
 kill_soon() {
+    await 120 "run $run stores a flush" has_stored_or_ended || fail "stored no flush"
     sleep "$((RANDOM % 3)).$(printf '%03d' $((RANDOM % 1000)))"
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
