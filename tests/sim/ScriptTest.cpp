@@ -34,9 +34,9 @@ TEST_F(Scripts, NoFrameRunsInTheBackgroundButTheClockGoesOn) {
 }
 
 TEST_F(Scripts, AFailureNamesItsLine) {
-    for (const char* bad : {"jump", "wait", "wait soon", "call Nowhere Probe.Increment",
-                            "set Top Probe.number 1", "dump /no/such/folder/dump.json",
-                            "await 1 played Top", "await 1 rain Top"}) {
+    for (const char* bad :
+         {"jump", "wait", "wait soon", "call Nowhere Probe.Increment", "set Top Probe.number 1",
+          "dump /no/such/folder/dump.json", "await 1 played Top", "await 1 rain Top"}) {
         EXPECT_THAT([&] { Run(std::string("wait 0\n") + bad); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("line 2")))
             << bad;
