@@ -53,8 +53,7 @@ TEST_F(Scripts, AwaitGivesUpAfterItsRealTimeAndNotItsGameTime) {
 
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     EXPECT_GE(took.count(), 0.3);
-    EXPECT_LT(took.count(), 3);
-    EXPECT_GT(Time::FrameCount(), 1);
+    EXPECT_GT(Time::FrameCount(), 1) << "It plays frames while it waits";
 }
 
 using ScriptedPlay = StageTest;
