@@ -9,10 +9,10 @@ cd "$(dirname "$0")/.."
 source scripts/lib/await.sh
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
 exec {server}> >(exec "${PROMO_SERVER:-build/release/bin/skerry-promo-server}" 0 >"$work/served")
 server_pid=$!
+# It ends when its input closes, with this script; one that never came to serve is ended too.
+trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # Its one line, once it is whole, names the address.
 serves() {
