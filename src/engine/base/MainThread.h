@@ -6,8 +6,8 @@ namespace engine {
 
 /// The thread that runs the app, which all objects belong to. A few places that another thread
 /// would corrupt without a sound, such as counters and tables learnt on first use, check that they
-/// are on it. Checking costs a compare, so it belongs on paths that run once per type or per
-/// change, not per object in a frame.
+/// are on it. Checking costs a call and a compare, so it belongs on paths that run once per type or
+/// per change, not per object in a frame.
 class MainThread {
 public:
     /// The app records the thread that makes it. Before any app, every thread counts as main.
