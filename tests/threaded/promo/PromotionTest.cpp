@@ -97,10 +97,13 @@ TEST_F(Promotion, AVideoIsFetchedCachedPlayedTrackedAndClicked) {
     EXPECT_GT(frame.At(128, 30).r, 200) << "The ball, on the ground";
     EXPECT_GT(frame.At(128, 225).b, frame.At(128, 225).r + 100) << "The sky";
 
-    // The box moves on while the tap is still being tracked.
+    // The box moves on while the tap is still being tracked. The loopback could answer between
+    // two taps, on a loaded machine, so the answer waits until the box has moved on.
+    server.Hold(true);
     At<Button>("Box/Frame")->Click();
     At<Button>("Box/Frame")->Click();
     Box()->Show();
+    server.Hold(false);
     ASSERT_TRUE(Await([&] { return !opened.empty() && events["cross_show"].size() > 2; }));
 
     EXPECT_THAT(opened, ElementsAre(testing::EndsWith("/store/apps/details?id=example.first")));
