@@ -8,6 +8,7 @@
 # the cards again, and give back all that was carried. Build first, with scripts/build.sh release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/await.sh
 
 kills=${1:-20}
 RANDOM=${2:-1}
@@ -40,8 +41,15 @@ start() {
     pid=$!
 }
 
-# Kills it at a random moment of its first three seconds, unless it has died already.
+# Whether this run has stored a flush, or ended.
+has_stored_or_ended() {
+    grep -q '^stored ' "$journal" || ! kill -0 "$pid" 2>/dev/null
+}
+
+# Kills it at a random moment of the three seconds after its first flush is stored, unless it has
+# died already. Counted from its start, a slow disk would let no flush through before the kill.
 kill_soon() {
+    await 120 "run $run stores a flush" has_stored_or_ended || fail "stored no flush"
     sleep "$((RANDOM % 3)).$(printf '%03d' $((RANDOM % 1000)))"
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -98,15 +106,17 @@ ask_store() {
     sqlite3 -cmd ".timeout 2000" "$store" "$1" 2>/dev/null || true
 }
 
+# holds_or_ended QUERY ANSWER: whether the store holds that, or the game has ended, after which it
+# never will.
+holds_or_ended() {
+    [[ $(ask_store "$1") == "$2" ]] || ! kill -0 "$pid" 2>/dev/null
+}
+
 # kill_once_stored QUERY ANSWER: kills the game once the store holds that, and fails if it never
-# comes to hold it, or the game ends first.
+# comes to hold it, or the game ends first. The game's minute of play takes the machine's time, and
+# each flush the disk's.
 kill_once_stored() {
-    local tries
-    for ((tries = 0; tries < 400; ++tries)); do
-        [[ $(ask_store "$1") == "$2" ]] && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
+    await 300 "the store holds what the game is to be killed with" holds_or_ended "$1" "$2" || true
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     [[ $(ask_store "$1") == "$2" ]] || fail "never stored what it was to be killed with"

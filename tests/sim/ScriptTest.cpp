@@ -34,12 +34,26 @@ TEST_F(Scripts, NoFrameRunsInTheBackgroundButTheClockGoesOn) {
 }
 
 TEST_F(Scripts, AFailureNamesItsLine) {
-    for (const char* bad : {"jump", "wait", "wait soon", "call Nowhere Probe.Increment",
-                            "set Top Probe.number 1", "dump /no/such/folder/dump.json"}) {
+    for (const char* bad :
+         {"jump", "wait", "wait soon", "call Nowhere Probe.Increment", "set Top Probe.number 1",
+          "dump /no/such/folder/dump.json", "await 1 played Top", "await 1 rain Top"}) {
         EXPECT_THAT([&] { Run(std::string("wait 0\n") + bad); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("line 2")))
             << bad;
     }
+}
+
+// What it awaits comes from other threads, which a loaded machine slows down as much as the frames,
+// so its bound is of real time however far the game's clock has gone.
+TEST_F(Scripts, AwaitGivesUpAfterItsRealTimeAndNotItsGameTime) {
+    StartScene("[{name: Video, components: {RectTransform: 64, UiImage: , VideoPlayer: .}}]");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { Run("await 0.3 played Video"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("real time")));
+
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took.count(), 0.3);
+    EXPECT_GT(Time::FrameCount(), 1) << "It plays frames while it waits";
 }
 
 using ScriptedPlay = StageTest;

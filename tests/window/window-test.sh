@@ -38,20 +38,19 @@ fail() {
     exit 1
 }
 
-# Usage: await WHAT COMMAND...
-await() {
-    local deadline=$((SECONDS + patience))
-    until "${@:2}"; do
-        ((SECONDS < deadline)) || fail "Gave up waiting until $1"
-        sleep 0.05
-    done
+# shellcheck source=scripts/lib/await.sh
+source "$(dirname "$0")/../../scripts/lib/await.sh"
+
+# Usage: wait_until WHAT COMMAND...
+wait_until() {
+    await "$patience" "$@" || exit 1
 }
 
 start_display() {
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -fbdir "$folder" -nolisten tcp -noreset \
         3>"$folder/display" 2>/dev/null &
     display_pid=$!
-    await "the display is up" test -s "$folder/display"
+    wait_until "the display is up" test -s "$folder/display"
     export DISPLAY=:$(<"$folder/display")
     unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 }
@@ -82,7 +81,7 @@ start_game() {
     ALSOFT_DRIVERS=null "$program" --scene gallery/ui --size "${width}x${height}" \
         --data-dir "$folder/data" &
     game_pid=$!
-    await "the gallery shows" shows_gallery
+    wait_until "the gallery shows" shows_gallery
     window=$(xdotool search --name '^Skerry$')
 }
 
@@ -99,7 +98,7 @@ AButtonReactsToTheMouse() {
     ! bar_is_full || fail "The bar is full before the click"
 
     xdotool mousemove $refill_button click 1
-    await "the button has filled the bar" bar_is_full
+    wait_until "the button has filled the bar" bar_is_full
     quit_game TERM
 }
 
@@ -107,13 +106,13 @@ KeysTypeAndRubOut() {
     start_display
     start_game
     xdotool mousemove $widgets_tab click 1
-    await "the empty field shows" name_is_short
+    wait_until "the empty field shows" name_is_short
 
     xdotool windowfocus --sync "$window" mousemove $name_field click 1 sleep 0.5 type mmmmmmmmmm
-    await "the letters show" name_is_long
+    wait_until "the letters show" name_is_long
 
     xdotool keydown BackSpace
-    await "the held key has rubbed them out" name_is_short
+    wait_until "the held key has rubbed them out" name_is_short
     xdotool keyup BackSpace
     quit_game TERM
 }
@@ -123,12 +122,12 @@ AnySizeIsHarmless() {
     start_game
     for size in "1 1" "900 3" "2 700"; do
         xdotool windowsize --sync "$window" $size
-        await "the window has shrunk" hides_gallery
+        wait_until "the window has shrunk" hides_gallery
         sleep 0.3
     done
 
     xdotool windowsize --sync "$window" $width $height
-    await "the gallery is back" shows_gallery
+    wait_until "the gallery is back" shows_gallery
     quit_game TERM
 }
 
@@ -136,9 +135,9 @@ SignalsQuitInGoodOrder() {
     start_display
     start_game
     xdotool windowunmap --sync "$window"
-    await "the window is hidden" hides_gallery
+    wait_until "the window is hidden" hides_gallery
     xdotool windowmap --sync "$window"
-    await "the game is back from the background" shows_gallery
+    wait_until "the game is back from the background" shows_gallery
 
     xdotool windowunmap --sync "$window"
     quit_game INT

@@ -64,9 +64,15 @@ std::vector<PromoServer::Visit> PromoServer::VisitsTo(std::string_view pathStart
 }
 
 void PromoServer::Answer(const httplib::Request& request, httplib::Response& response) {
-    std::unique_lock lock(_lock);
-    _visits.push_back({request.target, request.body});
+    {
+        const std::scoped_lock lock(_lock);
+        _visits.push_back({request.target, request.body});
+    }
+    while (_isHeld && !_isEnding) {
+        std::this_thread::sleep_for(pollPeriod);
+    }
 
+    std::unique_lock lock(_lock);
     if (const auto body = _bodies.find(request.path); body != _bodies.end()) {
         response.set_content(body->second, anyBytes);
     } else {

@@ -39,6 +39,10 @@ public:
 
     std::vector<Visit> VisitsTo(std::string_view pathStart) const;
 
+    /// While held, the answers to requests wait (their visits are noted at once), so that a test
+    /// can act while a request is surely under way, however fast the loopback answers.
+    void Hold(bool isHeld) { _isHeld = isHeld; }
+
 private:
     void Answer(const httplib::Request& request, httplib::Response& response);
     void Misbehave(const std::string& path, httplib::Response& response) const;
@@ -47,6 +51,7 @@ private:
     std::map<std::string, std::string> _bodies;
     std::vector<Visit> _visits;
     std::atomic<bool> _isEnding = false;
+    std::atomic<bool> _isHeld = false;
 
     std::string _address;
     std::unique_ptr<httplib::Server> _server;

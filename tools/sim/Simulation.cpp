@@ -1,6 +1,7 @@
 #include "sim/Simulation.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/base/AwaitRealTime.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "sim/Allocations.h"
@@ -119,14 +120,20 @@ void Simulation::RunFor(double realSeconds) {
     }
 }
 
-bool Simulation::RunUntil(const std::function<bool()>& condition, double mostRealSeconds) {
-    for (int frame = RoundToInt(mostRealSeconds / _frameSeconds); !condition(); --frame) {
+bool Simulation::RunUntil(const std::function<bool()>& condition, double mostGameSeconds) {
+    for (int frame = RoundToInt(mostGameSeconds / _frameSeconds); !condition(); --frame) {
         if (frame <= 0) {
             return false;
         }
         Step();
     }
     return true;
+}
+
+bool Simulation::RunUntilInRealTime(const std::function<bool()>& condition,
+                                    double mostRealSeconds) {
+    return AwaitRealTime(condition, std::chrono::duration<double>(mostRealSeconds),
+                         [this] { Step(); });
 }
 
 void Simulation::Quit() {

@@ -39,8 +39,13 @@ public:
     void Step();
     void RunFor(double realSeconds);
 
-    /// Steps until the condition holds, and returns false if it does not within the limit.
-    bool RunUntil(const std::function<bool()>& condition, double mostRealSeconds);
+    /// Steps until the condition holds, and returns false if it does not within the limit of game
+    /// time.
+    bool RunUntil(const std::function<bool()>& condition, double mostGameSeconds);
+
+    /// The same for what comes at the wall clock's pace, as from a server or another thread: the
+    /// limit is of real time, however fast the game's clock runs.
+    bool RunUntilInRealTime(const std::function<bool()>& condition, double mostRealSeconds);
 
     /// Completes the report, and quits in good order.
     void Quit();

@@ -3,12 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
-int faultCount = 0;
+/// A fault may come from another thread: see `MainThread::Assert`.
+std::atomic<int> faultCount = 0;
 
 } // namespace
 

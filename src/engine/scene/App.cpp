@@ -1,6 +1,7 @@
 #include "engine/scene/App.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resettable.h"
 #include "engine/loading/AssetStore.h"
@@ -54,6 +55,7 @@ App::App(AppSettings settings) : _settings(std::move(settings)) {
     }
 
     currentApp = this;
+    MainThread::RecordCurrent();
     Random::SeedAll(_settings.seed);
     Service<FrameClock>().SetVirtualUtc(_settings.virtualUtc);
 }

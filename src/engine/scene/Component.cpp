@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/base/MainThread.h"
 #include "engine/base/Time.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/SceneTree.h"
@@ -19,11 +20,13 @@ Routine CallRepeatedly(double due, float period, Callback<> call) {
 } // namespace
 
 std::size_t detail::NewLookupNumber() {
+    MainThread::Assert("Numbering a class for look-ups");
     static std::size_t count = 0;
     return count++;
 }
 
 bool Component::LearnKind(std::size_t number, bool (*test)(Component&)) {
+    MainThread::Assert("Learning the kinship of a type");
     const bool isKind = test(*this);
     if (_type == nullptr) {
         return isKind; // Not on a node yet, so its type is not known.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/base/MainThread.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 
@@ -31,7 +32,7 @@ public:
     /// This component as a class or an interface that it may be; null when it is not one. What
     /// a type of component is, is found out once for each class asked for; after that a miss costs
     /// a look-up in a table. That table is filled with no lock, so this, and `Node::Find` and the
-    /// look-ups like it, are for the main thread only.
+    /// look-ups like it, are for the main thread only; filling it checks that.
     template <class T>
     T* As();
 
@@ -173,6 +174,7 @@ inline const TypeInfo* finalType = nullptr;
 
 template <class T>
 [[gnu::noinline]] const TypeInfo* LearnFinalType() {
+    MainThread::Assert("Learning the type of a final class");
     finalType<T> = &TypeOf<T>();
     return finalType<T>;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/MainThread.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Resettable.h"
 
@@ -13,7 +14,7 @@ namespace engine {
 /// find them. A component joins in its enable step and leaves in its disable step, so the roster
 /// holds those that are active and enabled, in the order they were enabled; the disable step at
 /// teardown and at a scene swap takes it off before it is freed, and a new app starts with none,
-/// whatever an app that ended without its teardown left. For the main thread only.
+/// whatever an app that ended without its teardown left. For the main thread only, which it checks.
 template <class T>
 class Roster {
 public:
@@ -29,6 +30,7 @@ public:
 
 private:
     static std::vector<Ref<T>>& List() {
+        MainThread::Assert("A roster of components");
         static Resettable<std::vector<Ref<T>>> members;
         return *members;
     }

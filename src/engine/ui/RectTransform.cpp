@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/base/MainThread.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiSystem.h"
 
@@ -17,13 +18,21 @@ void RectTransform::Describe(Type<RectTransform>& type) {
     type.Field("_placedAt", &RectTransform::_placedAt); // So that copies have it; never authored.
 }
 
+namespace {
+
+constexpr std::string_view passCounters = "The placing passes of rectangles";
+
+} // namespace
+
 RectTransform::PlacingPass::PlacingPass() {
+    MainThread::Assert(passCounters);
     if (openPasses++ == 0) {
         currentPass = ++lastPass;
     }
 }
 
 RectTransform::PlacingPass::~PlacingPass() {
+    MainThread::Assert(passCounters);
     if (--openPasses == 0) {
         currentPass = 0;
     }
@@ -34,6 +43,7 @@ RectTransform::RectTransform() {
 }
 
 void RectTransform::ForgetPlacements() {
+    MainThread::Assert(passCounters);
     if (openPasses > 0) {
         currentPass = ++lastPass;
     }

@@ -24,6 +24,9 @@ public:
     void Stop();
     bool IsPlaying() const { return _stream != nullptr; }
 
+    /// Whether its current play, or its last, has shown a picture.
+    bool HasShownPicture() const { return _hasShownPicture; }
+
     std::filesystem::path file;
     bool isLooping = false;
 

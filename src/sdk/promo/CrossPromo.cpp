@@ -1,5 +1,6 @@
 #include "sdk/promo/CrossPromo.h"
 
+#include "engine/base/MainThread.h"
 #include "engine/types/Record.h"
 #include "sdk/core/ZKBridgeManager.h"
 #include "sdk/core/ZKManager.h"
@@ -100,8 +101,8 @@ void CrossPromo::Hide() {
 
 void CrossPromo::HideAds() {
     _isCrossPromoShown = false;
-    if (_showing.Get() == this) {
-        _showing = {};
+    if (Showing().Get() == this) {
+        Showing() = {};
     }
     InPlayService::Instance().Hide();
     CrossPromoService::Instance().Hide();
@@ -120,7 +121,7 @@ bool CrossPromo::TryShowCrossPromo(const CrossPromoResponseLine* line) {
     HideAds();
     service.Show(promoRect->GetNode(), promoButton, videoPlayer, shown);
     _isCrossPromoShown = true;
-    _showing = this;
+    Showing() = this;
     return true;
 }
 
@@ -138,18 +139,24 @@ bool CrossPromo::TryShowInPlay() {
     if (!InPlayService::Instance().TryShow(promoRect)) {
         return false;
     }
-    _showing = this;
+    Showing() = this;
     return true;
 }
 
 bool CrossPromo::IsAnyShowing() {
-    if (!_showing) {
+    const Ref<CrossPromo>& showing = Showing();
+    if (!showing) {
         return false;
     }
     // A video that cannot be played closes its frame by itself.
     const Ref<Node> shown =
-        _showing->_isCrossPromoShown ? _showing->promoRect->GetNode() : _showing->GetNode();
+        showing->_isCrossPromoShown ? showing->promoRect->GetNode() : showing->GetNode();
     return shown->IsActive();
+}
+
+Ref<CrossPromo>& CrossPromo::Showing() {
+    MainThread::Assert("The promotion box that shows");
+    return _showing;
 }
 
 void CrossPromo::SetInPlayFrameActive(bool active) const {

@@ -49,6 +49,7 @@ public:
 
 private:
     static bool InPlayBeats(const CrossPromoResponseLine* line);
+    static Ref<CrossPromo>& Showing();
 
     void OnCreate() override;
     void OnEnable() override;
@@ -62,7 +63,8 @@ private:
     Ref<VideoPlayer> videoPlayer;
     Ref<Button> promoButton;
 
-    /// The box that shows something, if any. There is one a stage.
+    /// The box that shows something, if any. There is one a stage. Reached through `Showing`,
+    /// which checks that it is on the main thread.
     inline static Ref<CrossPromo> _showing;
 
     RoutineHandle _refreshWait;

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Notation.h"
 #include "engine/audio/Synthesiser.h"
+#include "engine/base/AwaitRealTime.h"
 #include "engine/loading/AssetStore.h"
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Content.h"
@@ -11,7 +12,6 @@
 
 #include <array>
 #include <functional>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -368,12 +368,10 @@ TEST_F(AudioTest, MusicIsSynthesisedInTheBackgroundAndThenHeard) {
     source->Play();
     EXPECT_LT(Listen(1).left, silence);
 
-    bool isHeard = false;
-    for (int attempt = 0; attempt < 3000 && !isHeard; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        isHeard = Listen(1).left > 0.02f;
-    }
-    EXPECT_TRUE(isHeard);
+    // The synthesis takes real time, and the clock of these frames none.
+    const auto isHeard = [this] { return Listen(1).left > 0.02f; };
+    EXPECT_TRUE(
+        AwaitRealTime(isHeard, std::chrono::seconds(60), {}, std::chrono::milliseconds(20)));
 }
 
 TEST_F(AudioTest, EveryAuthoredSoundIsSoftAndHasNoClickAtItsEnds) {

@@ -1,5 +1,6 @@
 #include "engine/platform/Preferences.h"
 
+#include "engine/base/AwaitRealTime.h"
 #include "engine/platform/PreferenceFile.h"
 #include "engine/scene/App.h"
 #include "support/AppTest.h"
@@ -8,7 +9,6 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -19,13 +19,9 @@ class PreferencesTest : public testing_support::AppTest {
 protected:
     PreferencesTest() { Preferences::Open(file); }
 
-    /// Lets frames go by, as the game does, until `isDone` or ten seconds.
+    /// Lets frames go by, as the game does, until `isDone` or ten seconds of the disk's time.
     static bool UpdateUntil(const std::function<bool()>& isDone) {
-        for (int frame = 0; frame < 10000 && !isDone(); ++frame) {
-            Preferences::Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return isDone();
+        return AwaitRealTime(isDone, std::chrono::seconds(10), Preferences::Update);
     }
 
     const std::filesystem::path file = DataFolder() / "store.sqlite";

@@ -1,14 +1,13 @@
 #include "framework/audio/AudioHandler.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/base/AwaitRealTime.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Control.h"
 #include "framework/user/User.h"
 #include "support/AppTest.h"
 
 #include <gmock/gmock.h>
-
-#include <thread>
 
 namespace Nerith::Core {
 namespace {
@@ -110,11 +109,11 @@ TEST_F(AudioHandlerTest, AFanfareOverTenCoinsOverTheMusicStaysUnderMinusOneDecib
     ASSERT_TRUE(Audio::OpenLoopback());
     StartScene(stage);
     std::vector<float> heard;
-    for (int attempt = 0; attempt < 3000 && LoudestOf(1, heard) < 0.02f; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        Step();
-    }
-    ASSERT_GT(LoudestOf(1, heard), 0.02f) << "the music did not start";
+    // The music is made in the background, in real time.
+    const auto isHeard = [&] { return LoudestOf(1, heard) > 0.02f; };
+    ASSERT_TRUE(AwaitRealTime(
+        isHeard, std::chrono::seconds(60), [this] { Step(); }, std::chrono::milliseconds(20)))
+        << "the music did not start";
 
     // Ten coins as the player takes them from a cargo, and the last payment raising a building.
     const Ref<AudioClip> coin = Assets::Load<AudioClip>("items/money_take");

@@ -1,12 +1,11 @@
 #include "framework/user/User.h"
 
+#include "engine/base/AwaitRealTime.h"
 #include "engine/platform/Preferences.h"
 #include "support/AppTest.h"
 #include "support/FullDisk.h"
 
 #include <gmock/gmock.h>
-
-#include <thread>
 
 namespace Nerith::Core {
 namespace {
@@ -118,10 +117,8 @@ TEST_F(UserTest, AutoSaveWaitsOutAPause) {
 
 TEST_F(UserTest, AnAutoSaveIsCompleteOnlyOnceItIsStored) {
     const auto awaitWrite = [this] {
-        for (int frame = 0; frame < 10000 && Preferences::IsWriting(); ++frame) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        EXPECT_TRUE(AwaitRealTime([] { return !Preferences::IsWriting(); },
+                                  std::chrono::seconds(10), [this] { Step(); }));
         Step();
     };
     User::GetSession()->RunGame();

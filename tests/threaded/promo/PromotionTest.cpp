@@ -1,4 +1,5 @@
 #include "desktop/phone/DesktopSdk.h"
+#include "engine/base/AwaitRealTime.h"
 #include "engine/base/Json.h"
 #include "engine/platform/Addresses.h"
 #include "engine/platform/Files.h"
@@ -65,12 +66,7 @@ protected:
 
     /// The other threads run on the wall clock.
     bool Await(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            Step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return condition();
+        return AwaitRealTime(condition, limit, [this] { Step(); });
     }
 
     std::string FirstText(const std::string& event) {
@@ -101,10 +97,13 @@ TEST_F(Promotion, AVideoIsFetchedCachedPlayedTrackedAndClicked) {
     EXPECT_GT(frame.At(128, 30).r, 200) << "The ball, on the ground";
     EXPECT_GT(frame.At(128, 225).b, frame.At(128, 225).r + 100) << "The sky";
 
-    // The box moves on while the tap is still being tracked.
+    // The box moves on while the tap is still being tracked. The loopback could answer between
+    // two taps, on a loaded machine, so the answer waits until the box has moved on.
+    server.Hold(true);
     At<Button>("Box/Frame")->Click();
     At<Button>("Box/Frame")->Click();
     Box()->Show();
+    server.Hold(false);
     ASSERT_TRUE(Await([&] { return !opened.empty() && events["cross_show"].size() > 2; }));
 
     EXPECT_THAT(opened, ElementsAre(testing::EndsWith("/store/apps/details?id=example.first")));
@@ -270,11 +269,18 @@ TEST_F(Promotion, AStalledServerHoldsUpNeitherFramesNorTheEnd) {
     StartSdk("/stall");
     ASSERT_TRUE(Await([&] { return !server.VisitsTo("/stall").empty(); }));
 
-    const auto start = std::chrono::steady_clock::now();
     Step(10);
     EXPECT_FALSE(CrossPromoService::IsAvailable());
-    Restart();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "The request would wait for 3";
+
+    // Against a restart with no request under way, as a loaded machine makes both slower.
+    const auto timedRestart = [this] {
+        const auto start = std::chrono::steady_clock::now();
+        Restart();
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto stalled = timedRestart();
+    const auto unhindered = timedRestart();
+    EXPECT_LT(stalled, unhindered + 2s) << "The request would wait for 3";
 }
 
 // What went wrong is told in words for the log, and by its kind for the code that acts on it.

@@ -1,4 +1,6 @@
 // Serves two sample promotions on the loopback address, until its standard input closes.
+// Usage: skerry-promo-server [PORT]. Without one it listens where the sample device looks; 0 takes
+// any port that is free, so that two can run at once. Once it serves, it says where, on a line.
 
 #include "promo/PromoServer.h"
 #include "promo/SampleVideo.h"
@@ -7,12 +9,13 @@
 
 #include <iostream>
 #include <limits>
+#include <string>
 
-int main() try {
+int main(int argc, char** argv) try {
     constexpr int sampleDevicePort = 8471;
     constexpr int videoFrames = 4 * promo::sampleFrameRate;
 
-    promo::PromoServer server(sampleDevicePort);
+    promo::PromoServer server(argc > 1 ? std::stoi(argv[1]) : sampleDevicePort);
     server.Serve("/first", promo::MakeSampleVideo(videoFrames, promo::Backdrop::Blue));
     server.Serve("/second", promo::MakeSampleVideo(videoFrames, promo::Backdrop::Red));
     server.Serve("/promo/v1", fmt::format(R"({{"lines":[{},{}]}})", server.Line("first", 20),
