@@ -57,7 +57,7 @@ void CollectParts(std::vector<Rect>& parts) {
         if (!screen || !screen->isHud || !screen->GetNode()->IsActive()) {
             continue;
         }
-        for (const Ref<Graphic>& graphic : screen->FindAllInChildren<Graphic>()) {
+        for (const Ref<Graphic>& graphic : screen->HudGraphics()) {
             const Rect rect = OnScreen(*graphic);
             if (FadeGroup::SeenAlpha(*graphic->GetNode(), graphic->color.a) > leastAlpha &&
                 rect.size.x > 0 && rect.size.y > 0) {
@@ -116,10 +116,13 @@ std::array<Vector2, 4> WaysOff(const Rect& rect, const Rect& part) {
 /// way is clear.
 std::optional<Vector2> ShortestWayClear(const Rect& shown, const Rect& room,
                                         std::span<const Rect> parts) {
-    std::vector<Vector2> ways{IntoRoom(shown, room)};
+    // Kept from call to call, as every bubble on the screen asks in every frame.
+    static std::vector<Vector2> ways;
+    static std::vector<Vector2> further;
+    ways.assign(1, IntoRoom(shown, room));
     std::optional<Vector2> best;
     for (int push = 0; push <= mostPushes && !ways.empty(); ++push) {
-        std::vector<Vector2> further;
+        further.clear();
         for (const Vector2& way : ways) {
             const Rect now = Moved(shown, way);
             const auto covered = std::ranges::find_if(
@@ -136,7 +139,7 @@ std::optional<Vector2> ShortestWayClear(const Rect& shown, const Rect& room,
                 }
             }
         }
-        ways = std::move(further);
+        std::swap(ways, further);
     }
     return best;
 }
@@ -169,7 +172,8 @@ HudArea::Placement HudArea::PlaceClear(const Rect& shown, Vector2 anchor) {
     }
 
     // It moves anyway: not onto what is to be seen, if it need not.
-    std::vector<Rect> kept(Parts().begin(), Parts().end());
+    static std::vector<Rect> kept;
+    kept.assign(Parts().begin(), Parts().end());
     std::ranges::copy((*keptUncovered)(), std::back_inserter(kept));
     return {scale, ShortestWayClear(fitted, room, kept).value_or(way)};
 }

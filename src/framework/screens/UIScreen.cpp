@@ -45,4 +45,16 @@ void UIScreen::FinishHiding() {
     onScreenClose();
 }
 
+bool UIScreen::Keep(Graphic& graphic) {
+    if (!isHud) {
+        return false;
+    }
+    _hudGraphics.emplace_back(&graphic);
+    return true;
+}
+
+void UIScreen::Drop(Graphic& graphic) {
+    std::erase(_hudGraphics, Ref<Graphic>(&graphic));
+}
+
 } // namespace Nerith::Core

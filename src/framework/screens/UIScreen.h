@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/Graphic.h"
 #include "framework/Prelude.h"
 
 namespace Nerith::Core {
@@ -9,7 +10,7 @@ class UIManager;
 
 /// A screen or a window, which fades in and out on real time. It counts as shown while its node is
 /// active, so a `Show` during the fade of a `Hide` does nothing.
-class UIScreen : public Component {
+class UIScreen : public Component, public GraphicKeeper {
 public:
     static constexpr float fadeSeconds = 0.3f;
 
@@ -33,6 +34,10 @@ public:
     /// clear of it.
     bool isHud = false;
 
+    /// Of a HUD screen: each graphic below it that is enabled, known as it comes and goes, so that
+    /// what keeps clear of the HUD need not search for them in every frame.
+    std::span<const Ref<Graphic>> HudGraphics() const { return _hudGraphics; }
+
     /// Raised once it has faded out.
     Event<> onScreenClose;
 
@@ -43,6 +48,11 @@ private:
     virtual void OnCollected() {}
 
     void FinishHiding();
+
+    bool Keep(Graphic& graphic) override;
+    void Drop(Graphic& graphic) override;
+
+    std::vector<Ref<Graphic>> _hudGraphics;
 };
 
 } // namespace Nerith::Core

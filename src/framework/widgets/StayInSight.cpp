@@ -60,7 +60,8 @@ std::optional<Rect> StayInSight::Shown(const Camera& camera) const {
     Vector2 min(std::numeric_limits<float>::max());
     Vector2 max(std::numeric_limits<float>::lowest());
     bool isSeen = false;
-    for (const Ref<Graphic>& graphic : GetNode()->FindAllInChildren<Graphic>()) {
+    GetNode()->FindAllInChildren(_graphics);
+    for (const Ref<Graphic>& graphic : _graphics) {
         if (FadeGroup::SeenAlpha(*graphic->GetNode(), graphic->color.a) <= leastAlpha) {
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Graphic.h"
 #include "framework/Prelude.h"
 
 namespace engine {
@@ -43,6 +44,9 @@ private:
 
     /// Where it was put to keep clear, in its parent's space; while it is there, its home holds.
     std::optional<Place> _placed;
+
+    /// What `Shown` looks through, kept from frame to frame.
+    mutable std::vector<Ref<Graphic>> _graphics;
 };
 
 } // namespace Nerith::Core

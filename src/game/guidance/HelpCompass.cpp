@@ -33,6 +33,10 @@ Vector3 AimPoint(const Building& building, const std::optional<Bounds>& bounds, 
     return bounds ? bounds->ClosestPoint(from) : building.Position();
 }
 
+/// With nothing to point at, as on a stage that stands whole, it looks again this often: a look
+/// searches the stage, which is too dear for every frame.
+constexpr float secondsBetweenLooks = 0.25f;
+
 /// What the current steps of the stage's unlock sequences count and can be paid for now.
 std::vector<Ref<Building>> RuinsTheSequenceWaitsFor() {
     std::vector<Ref<Building>> ruins;
@@ -68,7 +72,8 @@ void HelpBuildingCompass::UpdateCompassArrow(Vector3 playerPosition) {
     if (!isActive) {
         return;
     }
-    if (!_currentBuildingTarget) {
+    if (!_currentBuildingTarget && Time::RealNow() >= _nextLook) {
+        _nextLook = Time::RealNow() + secondsBetweenLooks;
         TryFindClosestBuilding(playerPosition);
     }
     if (!_currentBuildingTarget) {

@@ -47,6 +47,9 @@ public:
 private:
     Ref<Building> _currentBuildingTarget;
     std::optional<Bounds> _buildingBounds;
+
+    /// Real time at which it may look for a target again, while it has none.
+    float _nextLook = 0;
 };
 
 /// A compass that shows the way with a line, and does not turn.

@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiPoints.h"
 #include "fixtures/StageTest.h"
+#include "framework/screens/HudArea.h"
 #include "framework/screens/UIManager.h"
 #include "sim/autoplay/Autoplayer.h"
 
@@ -140,6 +141,29 @@ TEST_P(WorldBubbles, AreNeitherCutByTheEdgeNorUnderTheHud) {
         return Time::PreciseRealNow() >= end;
     });
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+class HudParts : public StageTest {};
+
+// The HUD's parts are known as its graphics come and go, not searched for: a counter hidden stops
+// counting from the next frame, and counts again once it is shown.
+TEST_F(HudParts, FollowTheHudsGraphicsAsTheyComeAndGo) {
+    using Nerith::Core::HudArea;
+    StartGame();
+    RunFor(1);
+    const std::size_t whole = HudArea::Parts().size();
+    ASSERT_GT(whole, 0U);
+
+    const Ref<Node> counter = NodeAt("$UIMoneys/Crystals");
+    const std::size_t graphics = counter->FindAllInChildren<Graphic>().size();
+    ASSERT_GT(graphics, 0U);
+    counter->SetActive(false);
+    RunFor(0.1);
+    EXPECT_EQ(HudArea::Parts().size(), whole - graphics) << "hidden";
+
+    counter->SetActive(true);
+    RunFor(0.1);
+    EXPECT_EQ(HudArea::Parts().size(), whole) << "shown again";
 }
 
 std::string PhoneName(const testing::TestParamInfo<Phone>& info) {
