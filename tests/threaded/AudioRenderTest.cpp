@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/AwaitRealTime.h"
 #include "support/AppTest.h"
 
 #include <atomic>
@@ -34,6 +35,7 @@ parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A4 C5}]
             ++blocks;
         }
     });
+    ASSERT_TRUE(AwaitRealTime([&] { return blocks > 0; }, std::chrono::seconds(30)));
 
     for (int frame = 0; frame < 120; ++frame) {
         switch (frame % 8) {
@@ -58,11 +60,8 @@ parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A4 C5}]
     speaker->Stop();
     Step();
     // On a busy machine the feed may not have had its turn yet: let it render a block or two.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     const int seen = blocks;
-    while (blocks < seen + 2 && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::yield();
-    }
+    EXPECT_TRUE(AwaitRealTime([&] { return blocks >= seen + 2; }, std::chrono::seconds(30)));
     isPlaying = false;
     feed.join();
     EXPECT_GT(blocks, 0);

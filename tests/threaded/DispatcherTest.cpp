@@ -1,4 +1,5 @@
 #include "desktop/phone/DesktopSdk.h"
+#include "engine/base/AwaitRealTime.h"
 #include "sdk/core/ZKMainThreadDispatcher.h"
 #include "sdk/core/ZorvanKit.h"
 #include "support/AppTest.h"
@@ -24,9 +25,14 @@ protected:
         return std::async(std::launch::async, [function] { return Dispatcher::Send(function); });
     }
 
+    /// The worker runs on the wall clock, so the wait is bounded in real time.
     int StepUntilAnswered(std::future<int> answer) {
-        while (answer.wait_for(1ms) != std::future_status::ready) {
-            Step();
+        const bool isAnswered =
+            AwaitRealTime([&] { return answer.wait_for(0ms) == std::future_status::ready; }, 30s,
+                          [this] { Step(); });
+        if (!isAnswered) {
+            ADD_FAILURE() << "no answer within 30 s";
+            return 0;
         }
         return answer.get();
     }

@@ -88,5 +88,26 @@ TEST_F(MainThreadOnly, TheThreadOfTheLatestAppIsTheMainOne) {
     EXPECT_FALSE(isMainElsewhere);
 }
 
+/// A test may end the game and start it again, on this thread or another.
+TEST(MainThreadOfEachApp, IsTheThreadThatMadeItUntilItEnds) {
+    bool isMainInItsApp = false;
+    bool isOtherMain = true;
+    std::jthread([&] {
+        const TemporaryFolder data;
+        const App app({.dataFolder = data.Path()});
+        isMainInItsApp = MainThread::IsCurrent();
+        std::jthread([&] { isOtherMain = MainThread::IsCurrent(); }).join();
+    }).join();
+    EXPECT_TRUE(isMainInItsApp);
+    EXPECT_FALSE(isOtherMain);
+
+    // Its thread is gone, and with no app every thread counts as main.
+    EXPECT_TRUE(MainThread::IsCurrent());
+    const TemporaryFolder data;
+    const App app({.dataFolder = data.Path()});
+    EXPECT_TRUE(MainThread::IsCurrent());
+    EXPECT_EQ(Faults::Count(), 0);
+}
+
 } // namespace
 } // namespace testing_support

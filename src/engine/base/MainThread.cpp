@@ -21,6 +21,10 @@ void MainThread::RecordCurrent() {
     mainThread.store(&threadMark, std::memory_order_relaxed);
 }
 
+void MainThread::Forget() {
+    mainThread.store(nullptr, std::memory_order_relaxed);
+}
+
 bool MainThread::IsCurrent() {
     const char* recorded = mainThread.load(std::memory_order_relaxed);
     return recorded == nullptr || recorded == &threadMark;

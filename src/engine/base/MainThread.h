@@ -10,8 +10,10 @@ namespace engine {
 /// per change, not per object in a frame.
 class MainThread {
 public:
-    /// The app records the thread that makes it. Before any app, every thread counts as main.
+    /// The app records the thread that makes it, and forgets it as it ends. With no app, every
+    /// thread counts as main, so that the next app may be made on another.
     static void RecordCurrent();
+    static void Forget();
 
     static bool IsCurrent();
 

@@ -66,6 +66,7 @@ App::~App() {
     Service<AssetStore>().FreeAll();
     ResetProcessState();
     currentApp = nullptr;
+    MainThread::Forget();
 }
 
 App& App::Current() {
