@@ -35,7 +35,7 @@ parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A4 C5}]
             ++blocks;
         }
     });
-    ASSERT_TRUE(AwaitRealTime([&] { return blocks > 0; }, std::chrono::seconds(30)));
+    EXPECT_TRUE(AwaitRealTime([&] { return blocks > 0; }, std::chrono::seconds(30)));
 
     for (int frame = 0; frame < 120; ++frame) {
         switch (frame % 8) {
