@@ -1,7 +1,6 @@
 #include "game/guidance/HelpCompass.h"
 
 #include "framework/registry/DiNodeExternal.h"
-#include "game/stage/OpenBuildingsSequenceController.h"
 
 namespace game {
 namespace {
@@ -33,20 +32,6 @@ Vector3 AimPoint(const Building& building, const std::optional<Bounds>& bounds, 
     return bounds ? bounds->ClosestPoint(from) : building.Position();
 }
 
-/// With nothing to point at, as on a stage that stands whole, it looks again this often: a look
-/// searches the stage, which is too dear for every frame.
-constexpr float secondsBetweenLooks = 0.25f;
-
-/// What the current steps of the stage's unlock sequences count and can be paid for now.
-std::vector<Ref<Building>> RuinsTheSequenceWaitsFor() {
-    std::vector<Ref<Building>> ruins;
-    for (const Ref<OpenBuildingsSequenceController>& sequence :
-         Scenes::FindAll<OpenBuildingsSequenceController>()) {
-        std::ranges::copy(sequence->OpenRuins(), std::back_inserter(ruins));
-    }
-    return ruins;
-}
-
 } // namespace
 
 void HelpCompass::Describe(Type<HelpCompass>& type) {
@@ -71,10 +56,6 @@ void HelpBuildingCompass::SetPlayerBuildingTarget(Ref<Building> building) {
 void HelpBuildingCompass::UpdateCompassArrow(Vector3 playerPosition) {
     if (!isActive) {
         return;
-    }
-    if (!_currentBuildingTarget && Time::RealNow() >= _nextLook) {
-        _nextLook = Time::RealNow() + secondsBetweenLooks;
-        TryFindClosestBuilding(playerPosition);
     }
     if (!_currentBuildingTarget) {
         _compassArrow->SetActive(false);
@@ -103,14 +84,7 @@ bool HelpBuildingCompass::IsBeside(const Building& building, Vector3 position) {
            (bounds ? besideWalls : besidePoint);
 }
 
-void HelpBuildingCompass::TryFindClosestBuilding(Vector3 position) {
-    std::vector<Ref<Building>> named = RuinsTheSequenceWaitsFor();
-    if (!named.empty()) {
-        SetPlayerBuildingTarget(NearestOf<Building>(
-            named, position, [](const Building& ruin) { return ruin.Position(); }));
-        return;
-    }
-
+void HelpBuildingCompass::TryFindClosestBuilding(Vector3) {
     std::vector<Ref<Building>> ruins = DiNodeExternal::GetList<Building>();
     std::erase_if(ruins,
                   [](const Ref<Building>& building) { return !building->IsOpenForPayment(); });

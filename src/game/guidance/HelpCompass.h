@@ -35,10 +35,8 @@ public:
     void SetPlayerBuildingTarget(Ref<Building> building);
     void UpdateCompassArrow(Vector3 playerPosition);
 
-    /// With no target, or once its target is built, it takes the next by itself: the nearest of
-    /// the open ruins that the unlock sequence waits for in its current step, and when there is
-    /// none, any open ruin, at random. So every island shows its way on from its first frame, new
-    /// or loaded.
+    /// Once its target is built it takes any open ruin, at random; where it goes is the unlock
+    /// sequence's to name. With no target it hides.
     void TryFindClosestBuilding(Vector3 position);
 
     /// Whether a player at this place is so close to the building that the arrow hides.
@@ -47,9 +45,6 @@ public:
 private:
     Ref<Building> _currentBuildingTarget;
     std::optional<Bounds> _buildingBounds;
-
-    /// Real time at which it may look for a target again, while it has none.
-    float _nextLook = 0;
 };
 
 /// A compass that shows the way with a line, and does not turn.

@@ -46,6 +46,17 @@ void ShowOpened(const std::vector<Ref<Building>>& opened, UnlockSequence::FocusT
     }
 }
 
+/// The camera's tour points the arrow at the first building it shows. Without one the first is
+/// named all the same: a step that shows nothing would leave the arrow waiting for a payment into
+/// what it opened.
+void ShowOrName(const UnlockSequence::LevelRequriments& step, bool tours) {
+    if (tours) {
+        ShowOpened(step.Opened(), step.focusType);
+    } else {
+        CameraGuideHelper::PointArrowAt(step.enableBuilding.front().building);
+    }
+}
+
 } // namespace
 
 void OpenBuildingsSequenceController::EnableBuilding::Describe(Type<EnableBuilding>& type) {
@@ -91,6 +102,7 @@ void OpenBuildingsSequenceController::OnFirstFrame() {
         PassBuiltSteps();
     }
     TrackLevelProgress();
+    PointArrowAtTheWayOn();
 }
 
 /// A stored step may lag behind its buildings, by a hand edit or an older version, or be lost to
@@ -143,6 +155,16 @@ std::vector<Ref<Building>> OpenBuildingsSequenceController::OpenRuins() const {
     std::erase_if(ruins,
                   [](const Ref<Building>& ruin) { return !ruin || !ruin->IsOpenForPayment(); });
     return ruins;
+}
+
+/// A new island opens with ruins that no step has shown, and a restored one may have shown them
+/// long ago: the arrow would wait for the camera or a payment to name one. The stage's root has
+/// put the player in before this first frame.
+void OpenBuildingsSequenceController::PointArrowAtTheWayOn() const {
+    const std::vector<Ref<Building>> ruins = OpenRuins();
+    if (!ruins.empty()) {
+        CameraGuideHelper::PointArrowAt(ruins.front());
+    }
 }
 
 void OpenBuildingsSequenceController::TrackLevelProgress() {
@@ -203,12 +225,8 @@ void OpenBuildingsSequenceController::SetLevelRequriments(const LevelRequriments
     OpenBuildings(step, isLevelLoaded);
     step.onComplete(isLevelLoaded);
 
-    if (step.focusOnEnable && !step.enableBuilding.empty()) {
-        if (isLevelLoaded || skipTutorCameras) {
-            CameraGuideHelper::PointArrowAt(step.enableBuilding.front().building);
-        } else {
-            ShowOpened(step.Opened(), step.focusType);
-        }
+    if (!step.enableBuilding.empty()) {
+        ShowOrName(step, step.focusOnEnable && !isLevelLoaded && !skipTutorCameras);
     }
     anySequenceIsRunning = false;
 }

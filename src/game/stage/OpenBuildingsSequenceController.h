@@ -55,9 +55,6 @@ public:
     /// Shows the first ruin that the last step left open.
     void FocusOnLoad();
 
-    /// The ruins that the step being counted waits for and that can be paid for now: the way on.
-    std::vector<Ref<Building>> OpenRuins() const;
-
     int GetSaveOrder() const override { return 1; }
     std::string Save() const override;
     void Load(const std::string& data) override;
@@ -78,6 +75,10 @@ private:
     float BuiltShare(int step) const;
     bool IsPassedByWhatStands(int step) const;
     void PassBuiltSteps();
+
+    /// The ruins that the step being counted waits for and that can be paid for now: the way on.
+    std::vector<Ref<Building>> OpenRuins() const;
+    void PointArrowAtTheWayOn() const;
 
     void AddProgress(int buildingLevel);
     void SetLevelRequriments(const LevelRequriments& step, bool isLevelLoaded,

@@ -176,6 +176,24 @@ TEST_F(StageLessons, AfterAKillOnceTheFirstBuildingStandsAnArrowLeadsToAnOpenRui
     EXPECT_TRUE(PointsAtAnOpenRuin());
 }
 
+// The unlock sequence names the way on; the arrow looks for none of its own, and with no target it
+// hides until someone names one.
+TEST_F(StageLessons, TheArrowWithNoTargetHidesUntilOneIsNamed) {
+    settings.stage = 2;
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return PlayerBehaviour::Get()->GetNode()->IsActive(); }, 20));
+    ASSERT_TRUE(RunUntil(PointsAtAnOpenRuin, 2));
+
+    const Ref<Player_Guide> guide = PlayerBehaviour::Get()->playerGuide();
+    const Ref<Node> arrow = guide->GetNode()->FindChild("ToRuin");
+    guide->SetPlayerBuildingTarget(nullptr);
+    RunFor(0.1);
+    EXPECT_FALSE(RunUntil([arrow] { return arrow->IsActive(); }, 2));
+
+    guide->SetPlayerBuildingTarget(At<Building>("$Lumberjacks"));
+    EXPECT_TRUE(RunUntil(PointsAtAnOpenRuin, 1));
+}
+
 /// A spawn point, and places around it where a player put there may stand.
 std::vector<Vector3> AroundSpawn(Vector3 spawn) {
     constexpr float slack = 0.5f;
