@@ -2,8 +2,8 @@
 # Lets the autoplayer play new games, with no advert: through every stage and on into the loop,
 # through the first stage on two more seeds, one of them twice, and carelessly through the first two
 # stages. Fails on a fault, when it gets stuck, or when one seed gives two different games, and when
-# in the first seventy seconds more than 15% of the builder is covered where he stops at a pile, an
-# offer's pad or a ruin's pad.
+# in the first 150 seconds more than 10% of the builder is covered where he stops at a pile, an
+# offer's pad, a ruin's pad, a trouble or behind a building, or he stops at none of one of those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +23,7 @@ state_hash() {
 
 play 1 5 1 &
 whole=$!
-echo "sightings 70 0.15" |
+echo "sightings 150 0.10" |
     build/release/bin/skerry-sim --seed 1 --data-dir "$work/sight" --script - &
 sight=$!
 play 3 2 3-again &

@@ -13,6 +13,10 @@ namespace {
 constexpr float faintestAlpha = 0.002f;
 constexpr float uprightTolerance = 0.001f;
 
+/// How much of a graphic on a canvas of the screen is drawn while it gives way to a figure in the
+/// world below it: enough to tell it is there, little enough to see him through it.
+constexpr float givenWayAlpha = 0.2f;
+
 float FadeOf(const Node& node) {
     const Ref<FadeGroup> group = node.Find<FadeGroup>();
     return group && group->IsEnabled() ? Clamp01(group->alpha) : 1;
@@ -116,16 +120,33 @@ void CanvasWalk::Visit(const Node& node, Heritage heritage) {
 }
 
 void CanvasWalk::PaintWidgets(const Node& node, const Rect& rect, const Heritage& heritage) {
-    _painter.SetFrame(FrameOf(node, heritage));
+    // A mask on the node cuts in this frame too.
+    const Painter::Frame frame = FrameOf(node, heritage);
+    _painter.SetFrame(frame);
 
     for (const std::unique_ptr<Component>& component : node.ComponentList()) {
         const auto* graphic = component->As<Graphic>();
         if (graphic != nullptr && graphic->IsEnabled()) {
-            _painter.SetBackdrop(graphic->IsBackdrop() && _layer.IsInWorld());
-            graphic->Paint(_painter, rect);
+            PaintGraphic(*graphic, rect, frame);
         }
     }
     _painter.SetBackdrop(false);
+}
+
+void CanvasWalk::PaintGraphic(const Graphic& graphic, const Rect& rect,
+                              const Painter::Frame& frame) {
+    // In the world, a figure is drawn over a graphic that gives way; on the screen it is faint.
+    const bool isFaint = graphic.IsGivingWay() && !_layer.IsInWorld();
+    if (isFaint) {
+        Painter::Frame faint = frame;
+        faint.tint.a *= givenWayAlpha;
+        _painter.SetFrame(faint);
+    }
+    _painter.SetBackdrop(graphic.IsBackdrop() && _layer.IsInWorld());
+    graphic.Paint(_painter, rect);
+    if (isFaint) {
+        _painter.SetFrame(frame);
+    }
 }
 
 Painter::Frame CanvasWalk::FrameOf(const Node& node, const Heritage& heritage) const {

@@ -28,6 +28,7 @@ private:
     void Visit(const Node& node, Heritage heritage);
     void PaintWidgets(const Node& node, const Rect& rect, const Heritage& heritage);
     Painter::Frame FrameOf(const Node& node, const Heritage& heritage) const;
+    void PaintGraphic(const Graphic& graphic, const Rect& rect, const Painter::Frame& frame);
 
     const CanvasLayer& _layer;
     Painter& _painter;

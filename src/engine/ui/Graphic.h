@@ -36,6 +36,7 @@ public:
     bool IsBackdrop() const { return isBackdrop || _isGivingWay; }
 
     /// For the code that moves figures out of its way: a backdrop for now, whatever `isBackdrop`.
+    /// On a canvas of the screen, where nothing is drawn over it, it is drawn faint instead.
     void SetGivingWay(bool isGivingWay) { _isGivingWay = isGivingWay; }
     bool IsGivingWay() const { return _isGivingWay; }
 

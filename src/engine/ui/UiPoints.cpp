@@ -2,6 +2,8 @@
 
 #include "engine/ui/Canvas.h"
 
+#include <limits>
+
 namespace engine {
 
 Vector2 UiPoints::WorldToScreen(Vector3 point, Ref<Camera> camera) {
@@ -42,6 +44,18 @@ bool UiPoints::Contains(const RectTransform& rect, Vector2 screenPoint) {
 
 Vector2 UiPoints::ScreenCenter(const RectTransform& rect) {
     return WorldToScreen(rect.WorldCenter(), CameraOf(*rect.GetNode()));
+}
+
+Rect UiPoints::ScreenBounds(const RectTransform& rect) {
+    const Ref<Camera> camera = CameraOf(*rect.GetNode());
+    Vector2 min(std::numeric_limits<float>::max());
+    Vector2 max(std::numeric_limits<float>::lowest());
+    for (const Vector3& corner : rect.WorldCorners()) {
+        const Vector2 pixel = WorldToScreen(corner, camera);
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Rect::FromCorners(min, max);
 }
 
 Ref<Camera> UiPoints::CameraOf(const Node& node) {

@@ -26,6 +26,9 @@ public:
     static bool Contains(const RectTransform& rect, Vector2 screenPoint);
     static Vector2 ScreenCenter(const RectTransform& rect);
 
+    /// The smallest rectangle of the screen that holds the rectangle as its canvas shows it.
+    static Rect ScreenBounds(const RectTransform& rect);
+
     /// The camera of the canvas that `node` is on.
     static Ref<Camera> CameraOf(const Node& node);
 };

@@ -28,18 +28,6 @@ struct HudCache {
 
 Resettable<HudCache> cache;
 
-Rect OnScreen(const Graphic& graphic) {
-    const Ref<Camera> camera = UiPoints::CameraOf(*graphic.GetNode());
-    Vector2 min(std::numeric_limits<float>::max());
-    Vector2 max(std::numeric_limits<float>::lowest());
-    for (const Vector3& corner : graphic.GetRect()->WorldCorners()) {
-        const Vector2 pixel = UiPoints::WorldToScreen(corner, camera);
-        min = glm::min(min, pixel);
-        max = glm::max(max, pixel);
-    }
-    return Rect::FromCorners(min, max);
-}
-
 float Margin() {
     const Vector2 screen(Screen::Size());
     return edgeMargin * std::min(screen.x, screen.y);
@@ -58,7 +46,7 @@ void CollectParts(std::vector<Rect>& parts) {
             continue;
         }
         for (const Ref<Graphic>& graphic : screen->HudGraphics()) {
-            const Rect rect = OnScreen(*graphic);
+            const Rect rect = UiPoints::ScreenBounds(*graphic->GetRect());
             if (FadeGroup::SeenAlpha(*graphic->GetNode(), graphic->color.a) > leastAlpha &&
                 rect.size.x > 0 && rect.size.y > 0) {
                 parts.push_back(Rect::FromCorners(rect.Min() - margin, rect.Max() + margin));

@@ -32,6 +32,13 @@ void Popup::ClosePopup() {
                     .OnComplete({this, &Popup::FinishClosing});
 }
 
+void Popup::EndPopup() {
+    closeTween.Kill();
+    fadeTween.Kill();
+    group->alpha = 0;
+    FinishClosing();
+}
+
 void Popup::FinishClosing() {
     tween::Kill(rectTransform);
     tween::Kill(GetNode());

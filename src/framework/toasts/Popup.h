@@ -34,6 +34,9 @@ public:
     virtual void ClosePopup();
     virtual void ProceedPopup(float duration, Vector2 scale);
 
+    /// Hides it at once, with no fading out, as when a newer toast takes its place.
+    void EndPopup();
+
     Ref<FadeGroup> group;
     Ref<RectTransform> rectTransform;
     PopupData data;

@@ -19,8 +19,9 @@ void CountIconPopup::ProceedPopup(float duration, Vector2 scale) {
     if (duration < Time::Now() - *lastPopupTime) {
         currentCount = 0;
     }
+    // Two counts over each other, the one fading out, could be read as neither.
     if (lastPopup && lastPopup != this) {
-        UIManager::GetModule<UIPopups>()->ClosePopup(lastPopup);
+        UIManager::GetModule<UIPopups>()->EndPopup(lastPopup);
     }
     lastPopup = this;
     lastPopupTime = Time::Now();

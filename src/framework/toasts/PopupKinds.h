@@ -4,7 +4,8 @@
 
 namespace Nerith::Core {
 
-/// An icon and "+N". Toasts that follow each other quickly add up, and only the newest is shown.
+/// An icon and "+N". Toasts that follow each other quickly add up, and only the newest is shown:
+/// the one before it goes at once, fading out or not.
 class CountIconPopup final : public Popup, public IImagePopup, public ICountValuePopup {
 public:
     static void Describe(Type<CountIconPopup>& type);

@@ -58,6 +58,13 @@ void UIPopups::ClosePopup(Ref<Popup> popup) {
     }
 }
 
+void UIPopups::EndPopup(Ref<Popup> popup) {
+    if (popup && popup->GetNode()->IsActiveSelf()) {
+        std::erase(activePopups, popup);
+        popup->EndPopup();
+    }
+}
+
 Ref<Popup> UIPopups::FirstRunning(const TypeInfo& type) const {
     for (const Ref<Popup>& popup : activePopups) {
         if (popup && &popup->GetType() == &type) {

@@ -31,6 +31,9 @@ public:
     /// Does nothing for a toast that is not running.
     void ClosePopup(Ref<Popup> popup);
 
+    /// Hides a toast at once, running or fading out, and takes it back.
+    void EndPopup(Ref<Popup> popup);
+
     template <class T>
     void ClosePopup() {
         ClosePopup(FirstRunning(TypeOf<T>()));

@@ -1,8 +1,8 @@
 #include "game/resources/GiveWayToBuilder.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiImage.h"
 #include "framework/widgets/StayInSight.h"
 #include "game/characters/player/BuilderOnScreen.h"
 
@@ -15,7 +15,12 @@ constexpr float fadeSeconds = 0.2f;
 constexpr float reach = 4;
 
 bool Covers(const RectTransform& rect) {
-    return BuilderOnScreen::IsCoveredBy(rect.WorldCorners());
+    return BuilderOnScreen::IsCoveredBy(rect);
+}
+
+bool IsInWorld(const Node& node) {
+    const Ref<Canvas> canvas = node.FindInParents<Canvas>();
+    return canvas && canvas->Root()->Mode() == CanvasMode::World;
 }
 
 } // namespace
@@ -29,32 +34,26 @@ void GiveWayToBuilder::Describe(Type<GiveWayToBuilder>& type) {
     type.Field("bubble", &GiveWayToBuilder::bubble).Required();
     type.Field("panels", &GiveWayToBuilder::panels);
     type.Field("fadedAlpha", &GiveWayToBuilder::fadedAlpha);
-    type.Field("everyImage", &GiveWayToBuilder::everyImage);
+    type.Field("everyGraphic", &GiveWayToBuilder::everyGraphic);
 }
 
 bool GiveWayToBuilder::Keep(Graphic& graphic) {
-    if (!panels.empty()) {
-        return true;
-    }
-    if (!everyImage) {
+    if (panels.empty() && !everyGraphic) {
         return false;
     }
-    if (auto* image = graphic.As<UiImage>()) {
-        _images.emplace_back(image);
+    // A panel gives way with the whole bubble, since its tail hangs out of it.
+    if (std::ranges::find(panels, Ref<Graphic>(&graphic)) == panels.end()) {
+        _graphics.emplace_back(&graphic);
     }
     return true;
 }
 
 void GiveWayToBuilder::Drop(Graphic& graphic) {
-    std::erase(_images, Ref<UiImage>(graphic.As<UiImage>()));
+    std::erase(_graphics, Ref<Graphic>(&graphic));
 }
 
 void GiveWayToBuilder::OnAfterFrame() {
-    const std::optional<Vector3> feet = BuilderOnScreen::Feet();
-    // One moved across the screen to stay whole may come over him from farther away.
-    const Ref<StayInSight> placing = Find<StayInSight>();
-    const bool isNear = feet && (glm::length(Horizontal(*feet - Position())) < reach ||
-                                 (placing && placing->IsMoved()));
+    const bool isNear = IsNear(BuilderOnScreen::Feet());
     if (!isNear && !_isCovering && !_hasGivenWay && (!group || group->alpha == 1)) {
         return;
     }
@@ -74,6 +73,18 @@ void GiveWayToBuilder::OnAfterFrame() {
     }
 }
 
+bool GiveWayToBuilder::IsNear(const std::optional<Vector3>& feet) {
+    if (!feet) {
+        return false;
+    }
+    if (!IsInWorld(*GetNode())) {
+        return true;
+    }
+    // One moved across the screen to stay whole may come over him from farther away.
+    const Ref<StayInSight> placing = Find<StayInSight>();
+    return glm::length(Horizontal(*feet - Position())) < reach || (placing && placing->IsMoved());
+}
+
 bool GiveWayToBuilder::Covers() const {
     // The panels too, since a tail hangs out of the bubble.
     return game::Covers(*bubble) || std::ranges::any_of(panels, [](const Ref<Graphic>& panel) {
@@ -83,12 +94,12 @@ bool GiveWayToBuilder::Covers() const {
 
 void GiveWayToBuilder::GiveWay(bool isNear) {
     _hasGivenWay = false;
-    for (const Ref<UiImage>& image : _images) {
-        if (!image) {
+    for (const Ref<Graphic>& graphic : _graphics) {
+        if (!graphic) {
             continue;
         }
-        const bool covers = isNear && game::Covers(*image->GetRect());
-        image->SetGivingWay(covers);
+        const bool covers = isNear && game::Covers(*graphic->GetRect());
+        graphic->SetGivingWay(covers);
         _hasGivenWay = _hasGivenWay || covers;
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Screen.h"
 #include "engine/types/Palette.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/vector/Atlas.h"
 #include "engine/ui/vector/Coverage.h"
 #include "engine/ui/vector/PathData.h"
@@ -57,6 +58,22 @@ TEST_F(UiDrawingTest, MasksFillsAndFadesShowInThePicture) {
     for (const auto& [point, red] : cases) {
         EXPECT_NEAR(picture.At(360 + point.x, 640 + point.y).r, red, 1)
             << point.x << " " << point.y;
+    }
+}
+
+// On a canvas of the screen nothing is drawn over a graphic, so one that gives way to a figure in
+// the world is drawn faint instead, and whole again once it no longer does.
+TEST_F(UiDrawingTest, AGraphicOnTheScreenThatGivesWayIsDrawnFaint) {
+    StartCanvas(R"(
+    - {name: Ground, components: {UiImage: {color: "#000000"}}}
+    - {name: Count, components: {RectTransform: 200, UiImage: }})");
+    const Ref<UiImage> count = At<UiImage>("Canvas/Count");
+
+    const std::pair<bool, int> cases[]{{false, 255}, {true, 51}, {false, 255}};
+    for (const auto& [isGivingWay, red] : cases) {
+        count->SetGivingWay(isGivingWay);
+        const Image picture = Graphics::Capture();
+        EXPECT_NEAR(picture.At(360, 640).r, red, 2) << "giving way: " << isGivingWay;
     }
 }
 

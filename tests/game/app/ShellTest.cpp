@@ -143,6 +143,29 @@ TEST_F(Shell, CountToastsAddUpWhileTheyFollowQuicklyAndAreReused) {
     EXPECT_FALSE(toasts->ProceedPopup<TextPopup>("no such name", 1, {1, 1}).SetText("x", 9).popup);
 }
 
+// Two counts over each other are read as neither: the one before goes as the next comes, whether
+// it is still held or already fading out, and one of another kind stays.
+TEST_F(Shell, ACountToastTakesThePlaceOfTheOneBeforeAtOnce) {
+    StartStage("");
+    const Ref<UIPopups> toasts = UIManager::GetModule<UIPopups>();
+    const auto show = [&] {
+        return toasts->ProceedPopup<CountIconPopup>(1, {1, 1}).SetCountValue(10, true).popup;
+    };
+    const Ref<Popup> words = toasts->ProceedPopup<TextPopup>(10, {1, 1}).popup;
+
+    for (const float shownFor : {0.5f, 0.8f}) {
+        const Ref<Popup> before = show();
+        RunFor(shownFor);
+        ASSERT_TRUE(before->GetNode()->IsActive()) << "shown for " << shownFor;
+        const Ref<Popup> next = show();
+        EXPECT_FALSE(before->GetNode()->IsActive()) << "shown for " << shownFor;
+        Step();
+        EXPECT_GT(next->group->alpha, 0) << "shown for " << shownFor;
+        RunFor(1.5f);
+    }
+    EXPECT_TRUE(words->GetNode()->IsActive()) << "a toast of another kind";
+}
+
 TEST_F(Shell, AnyStarEndsTheAskingForARating) {
     settings.options.remoteConfig =
         WriteFile("remote.json", R"({"game_settings":{"showRateUsDelay":2}})");

@@ -4,6 +4,10 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "fixtures/StageTest.h"
+#include "framework/counters/UIEffects.h"
+#include "framework/functions/Utilities.h"
+#include "framework/screens/UIManager.h"
+#include "framework/toasts/UIPopups.h"
 #include "game/characters/player/BuilderOnScreen.h"
 
 #include <span>
@@ -18,22 +22,23 @@ const Vector3 farBack(-5, 0, 5);
 
 class GivingWay : public StageTest {
 protected:
-    /// Puts the player at each place, and expects these images to give way exactly where he is
-    /// covered; and this label, if any, never.
-    void ExpectGivingWay(std::span<const Ref<UiImage>> images,
+    /// Puts the player at each place, and expects these graphics to give way exactly where he is
+    /// covered; and these, if any, never.
+    void ExpectGivingWay(std::span<const Ref<Graphic>> graphics,
                          std::initializer_list<std::pair<Vector3, bool>> places,
-                         const Ref<TextLabel>& words = nullptr) {
+                         std::span<const Ref<Graphic>> others = {}) {
         for (const auto& [place, isCovered] : places) {
             PutPlayerAt(place);
             RunFor(0.5f);
-            for (const Ref<UiImage>& image : images) {
-                EXPECT_EQ(image->IsBackdrop(), isCovered)
-                    << image->GetNode()->Path() << " with the player at " << place.x << ", "
+            for (const Ref<Graphic>& graphic : graphics) {
+                EXPECT_EQ(graphic->IsBackdrop(), isCovered)
+                    << graphic->GetNode()->Path() << " with the player at " << place.x << ", "
                     << place.z;
             }
-            if (words) {
-                EXPECT_FALSE(words->IsBackdrop())
-                    << "with the player at " << place.x << ", " << place.z;
+            for (const Ref<Graphic>& graphic : others) {
+                EXPECT_FALSE(graphic->IsBackdrop())
+                    << graphic->GetNode()->Path() << " with the player at " << place.x << ", "
+                    << place.z;
             }
         }
     }
@@ -82,22 +87,36 @@ TEST_F(GivingWay, APriceFadesWhileThePlayerIsUnderOrBehindItOnTheScreen) {
 // whole under what it says; elsewhere they are plain, since a backdrop costs a draw call.
 TEST_F(GivingWay, APanelGivesWayToThePlayerOnlyWhileItCoversHim) {
     StartPlankPad();
-    const std::array panels{At<UiImage>("$Pad/Price/Bubble"),
-                            At<UiImage>("$Pad/Price/Bubble/Tail")};
+    const std::array<Ref<Graphic>, 2> panels{At<UiImage>("$Pad/Price/Bubble"),
+                                             At<UiImage>("$Pad/Price/Bubble/Tail")};
 
     ExpectGivingWay(panels, {{farFront, false}, {Vector3(0.35f, 0, 0), true}, {farBack, false}});
 }
 
+// What a bubble says gives way to the builder where it lies over him, so that no count hides his
+// head, and stays readable where he is not: the count and its icon over him, a row beside him not.
+TEST_F(GivingWay, ABubblesWordsGiveWayOnlyWhereTheyLieOverThePlayer) {
+    StartPlankPad();
+    const Ref<Node> row = NodeAt("$Pad/Price/Bubble/Row_1");
+    const std::array<Ref<Graphic>, 2> words{row->FindInChildren<TextLabel>(),
+                                            row->FindInChildren<UiImage>()};
+    ASSERT_TRUE(words[0] && words[1]);
+
+    PutPlayerAt(Vector3(0.35f, 0, 0));
+    RunFor(0.5f);
+    ASSERT_TRUE(BuilderOnScreen::IsCoveredBy(*words[0]->GetRect())) << "the fixture's count";
+    ExpectGivingWay(words, {{farFront, false}, {Vector3(0.35f, 0, 0), true}, {farBack, false}});
+}
+
 // A button in the world, such as an offer's on the ground, gives way to the builder the same way:
-// its face and icons while they cover him, its words never.
+// its face, icons and words while they cover him.
 TEST_F(GivingWay, AButtonInTheWorldGivesWayToThePlayerOnlyWhileItCoversHim) {
     StartButtonPlaque();
-    const std::array images{At<UiImage>("$Plaque/Button"),
-                            At<UiImage>("$Plaque/Button/Offer/Icon")};
-    const Ref<TextLabel> amount = At<TextLabel>("$Plaque/Button/Offer/Amount");
+    const std::array<Ref<Graphic>, 3> graphics{At<UiImage>("$Plaque/Button"),
+                                               At<UiImage>("$Plaque/Button/Offer/Icon"),
+                                               At<TextLabel>("$Plaque/Button/Offer/Amount")};
 
-    ExpectGivingWay(images, {{farFront, false}, {Vector3(0, 0, 0), true}, {farBack, false}},
-                    amount);
+    ExpectGivingWay(graphics, {{farFront, false}, {Vector3(0, 0, 0), true}, {farBack, false}});
 }
 
 // The canvas knows its images as they come and go: one put under it after it was made, or shown
@@ -107,14 +126,14 @@ TEST_F(GivingWay, TheImagesThatGiveWayFollowTheCanvasAsItChanges) {
     StartButtonPlaque();
     const Ref<GiveWayToBuilder> plaque = At<GiveWayToBuilder>("$Plaque");
     const Ref<UiImage> face = At<UiImage>("$Plaque/Button");
-    const auto kept = [&](const Ref<UiImage>& image) {
-        return std::ranges::find(plaque->Images(), image) != plaque->Images().end();
+    const auto kept = [&](const Ref<Graphic>& graphic) {
+        return std::ranges::find(plaque->Graphics(), graphic) != plaque->Graphics().end();
     };
     ASSERT_TRUE(kept(face));
     ASSERT_TRUE(kept(At<UiImage>("$Plaque/Button/Offer/Icon")));
 
     const Ref<Node> late = Instantiate(LoadTemplate("ui/reward_button"), NodeAt("$Plaque"));
-    const Ref<UiImage> lateFace = late->Find<UiImage>();
+    const Ref<Graphic> lateFace = late->Find<UiImage>();
     EXPECT_TRUE(kept(lateFace)) << "put under the canvas after it was made";
     ExpectGivingWay(std::array{lateFace}, {{Vector3(0, 0, 0), true}});
 
@@ -131,19 +150,55 @@ TEST_F(GivingWay, TheImagesThatGiveWayFollowTheCanvasAsItChanges) {
 
     StartPlankPad();
     const Ref<GiveWayToBuilder> price = At<GiveWayToBuilder>("$Pad/Price");
-    EXPECT_TRUE(price->everyImage);
-    EXPECT_TRUE(price->Images().empty()) << "the bubble's panels and icons go with the bubble";
+    EXPECT_TRUE(price->everyGraphic);
+    EXPECT_TRUE(price->Graphics().empty()) << "the bubble's panels, icons and words go with it";
 }
 
 // An image that content makes a backdrop for good stays one when the builder has gone: giving way
 // for a while is state of its own, not the authored field.
 TEST_F(GivingWay, AnAuthoredBackdropStaysOneAfterGivingWay) {
     StartButtonPlaque();
-    const Ref<UiImage> face = At<UiImage>("$Plaque/Button");
+    const Ref<Graphic> face = At<UiImage>("$Plaque/Button");
     face->isBackdrop = true;
 
     ExpectGivingWay(std::array{face}, {{Vector3(0, 0, 0), true}, {farFront, true}});
     EXPECT_FALSE(face->IsGivingWay());
+}
+
+// On the screen, a count toast and a flying icon over his head are drawn faint while they lie over
+// him, as the heart's thanks and a reward's crystal are, and plain elsewhere.
+TEST_F(GivingWay, AToastAndAFlyingIconOverThePlayerGiveWayToHim) {
+    StartStage("");
+    PutPlayerAt(Vector3(0, 0, 0));
+    RunFor(0.5f);
+    const std::array<std::pair<Vector3, bool>, 2> places{{
+        {Vector3(0, 1.2f, 0), true},
+        {farFront, false},
+    }};
+    for (const auto& [place, isOverHim] : places) {
+        const Ref<Popup> toast = UIManager::GetModule<UIPopups>()
+                                     ->ProceedPopup<CountIconPopup>(1, Vector2(1))
+                                     .SetCountValue(3, true)
+                                     .SetPositionData(PopupSpace::CanvasSpace, place, nullptr)
+                                     .popup;
+        const Ref<UIEffects> effects = UIManager::GetModule<UIEffects>();
+        const Vector2 point = Utilities::SwitchToRectTransform(
+            toast->rectTransform, At<RectTransform>("$UIEffects/Icon"));
+        effects->FlyObject(point, point, 1, nullptr);
+        RunFor(0.2f);
+
+        const auto& countToast = *toast.As<CountIconPopup>();
+        std::vector<Ref<Graphic>> graphics{countToast.text(), countToast.image()};
+        for (const Ref<UiImage>& icon : NodeAt("$UIEffects")->FindAllInChildren<UiImage>()) {
+            graphics.emplace_back(icon);
+        }
+        ASSERT_EQ(graphics.size(), 3U) << "the toast's words and icon, and one flying icon";
+        for (const Ref<Graphic>& graphic : graphics) {
+            EXPECT_EQ(graphic->IsGivingWay(), isOverHim)
+                << graphic->GetNode()->Path() << " over " << place.x << ", " << place.z;
+        }
+        RunFor(1.5f);
+    }
 }
 
 // However many canvases stand near him, his rectangles on the screen are worked out once a frame.

@@ -10,8 +10,12 @@ using namespace engine;
 
 namespace {
 
+/// To a node, or to the place on the ground at X Z.
 void WalkToNode(Simulation& simulation, const Arguments& arguments) {
-    Autoplayer(simulation).WalkTo(arguments.NodeAt(0)->Position());
+    const Vector3 place = arguments.Count() == 2
+                              ? Vector3(arguments.Number(0), 0, arguments.Number(1))
+                              : arguments.NodeAt(0)->Position();
+    Autoplayer(simulation).WalkTo(place);
 }
 
 /// The words after the limit: "careless", or "staying" to keep to the stage it is on. A staying
@@ -62,7 +66,7 @@ void PrintStatus(Simulation&, const Arguments&) {
 }
 
 [[maybe_unused]] const bool hasAutoplayCommands = AddCommands({
-    {"walk PATH", WalkToNode},
+    {"walk PATH|X [Z]", WalkToNode},
     {"autoplay seconds|frames|stage N [careless|staying]", Autoplay,
      "plays N seconds or N frames, or until the stage id reaches N. Ids go on rising as\n"
      "the stages come round again (4, 5 ...), so an id already reached returns at once.\n"

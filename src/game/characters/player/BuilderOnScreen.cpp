@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPoints.h"
 #include "framework/camera/CameraHandler.h"
 #include "game/characters/player/CharacterView.h"
 #include "game/characters/player/PlayerBehaviour.h"
@@ -53,19 +55,13 @@ std::span<const Rect> BuilderOnScreen::Rects() {
     return std::span(self._rects).first(self._rectCount);
 }
 
-bool BuilderOnScreen::IsCoveredBy(std::span<const Vector3> corners) {
+bool BuilderOnScreen::IsCoveredBy(const RectTransform& rect) {
     const std::span<const Rect> figure = Rects();
-    const Ref<Camera> camera = CameraHandler::MainCamera();
-    if (figure.empty() || !camera) {
+    if (figure.empty()) {
         return false;
     }
-    ScreenBox box(*camera);
-    for (const Vector3& corner : corners) {
-        box.Add(corner);
-    }
-    const std::optional<Rect> rect = box.Box();
-    return rect &&
-           std::ranges::any_of(figure, [&](const Rect& part) { return rect->Overlaps(part); });
+    const Rect shown = UiPoints::ScreenBounds(rect);
+    return std::ranges::any_of(figure, [&](const Rect& part) { return shown.Overlaps(part); });
 }
 
 void BuilderOnScreen::Refresh() {

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Camera;
+class RectTransform;
 class Renderer;
 } // namespace engine
 
@@ -21,8 +22,8 @@ public:
     /// when there is no camera.
     static std::span<const Rect> Rects();
 
-    /// Whether these corners in the world, such as a widget's, cover him on the screen.
-    static bool IsCoveredBy(std::span<const Vector3> corners);
+    /// Whether a widget's rectangle, on a canvas in the world or on the screen, covers him.
+    static bool IsCoveredBy(const RectTransform& rect);
 
     /// How many times his rectangles have been worked out, for tests.
     static std::int64_t Measurements() { return Service<BuilderOnScreen>()._measurements; }
