@@ -103,8 +103,10 @@ fires() {
     printf 'call World/Island_%s/Land/%s/Troubles BuildingEventHolder.SetBuildingState Fire true\n' \
         "$island" "$one" "$island" "$other"
 }
+# The fires burn to the end, so that the music is heard alone, to line the takes up by, only
+# before they are lit.
 late_script() {
-    printf 'wait 4\n%s\nmark bed\nwait %s\nmark play\nautoplay seconds %s staying\nmark end\nwait 1\n' \
+    printf 'wait 6\n%s\nmark bed\nwait %s\nmark play\nautoplay seconds %s staying\nmark end\nwait 1\n' \
         "$(fires "$@")" "$bed" "$seconds"
 }
 
