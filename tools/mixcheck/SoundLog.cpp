@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-
 #include <sstream>
 #include <stdexcept>
 
@@ -29,8 +28,7 @@ bool IsInterface(const std::string& path) {
 }
 
 bool IsLoop(const std::string& path) {
-    static const std::array<std::string_view, 2> loops{"sounds/events/fire",
-                                                       "sounds/events/virus"};
+    static const std::array<std::string_view, 2> loops{"sounds/events/fire", "sounds/events/virus"};
     return std::ranges::find(loops, path) != loops.end();
 }
 

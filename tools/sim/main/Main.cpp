@@ -53,8 +53,9 @@ struct Request {
             ->check(CLI::PositiveNumber);
         parser.add_option("--stage", settings.stage, "Store this stage id, then start as usual");
         parser
-            .add_option("--sound", settings.soundLog,
-                        "List each sound that starts here; with no --wave, play on the device in real time")
+            .add_option(
+                "--sound", settings.soundLog,
+                "List each sound that starts here; with no --wave, play on the device in real time")
             ->type_name("FILE");
         parser
             .add_option("--wave", settings.wave,
