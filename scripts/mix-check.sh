@@ -1,19 +1,23 @@
 #!/bin/bash
 # Usage: mix-check.sh [SECONDS] [PRESET]
-# Records play as it is heard, through OpenAL Soft's wave writer, and again with the sounds off so
-# that only the music is left, and has skerry-mix-check judge each pair. Three takes, at once:
+# Records play as it is heard, rendered on the game's clock so that one seed gives one recording on
+# any machine, and again with the sounds off so that only the music is left, and has
+# skerry-mix-check judge each pair. Three takes, at once:
 # - first: a new game on the first island, the bed while nobody acts, then SECONDS (60 by
 #   default) of a walk with pauses, at a person's pace;
 # - second and third: a late save of those islands with two fires burning, the bed, then SECONDS
 #   of nonstop play.
 # Each stretch is held to its loudness, every sound within earshot to standing 4 LU over the
 # music (steps under it), and the whole to its peaks; see tools/mixcheck.
-# MIX_KEEP=FOLDER keeps the recordings and their logs there.
+# MIX_KEEP=FOLDER keeps the recordings and their logs there. MIX_GAME=PROGRAM records another
+# build's skerry-sim, judged by this build's skerry-mix-check; one that cannot render on its own
+# clock is recorded in real time, through OpenAL Soft's wave writer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 preset=${2:-release}
 bin=$root/build/$preset/bin
+game=${MIX_GAME:-$bin/skerry-sim}
 
 for tool in sqlite3; do
     command -v "$tool" >/dev/null || {
@@ -27,9 +31,12 @@ trap 'rm -rf "$work"' EXIT
 
 bed=$(( seconds / 3 > 8 ? seconds / 3 : 8 ))
 
-# A run that stalls (a sound device that hangs, a machine far too busy) fails, not waits: a take
-# plays in real time, and has three times its length; a save is prepared as fast as it goes.
-record_limit=$(( 3 * (seconds + bed + 6) ))
+# A run that stalls fails, not waits. Takes and saves are made as fast as they go; a take played
+# in real time has three times its length.
+renders_wave=0
+[[ $("$game" --help) != *--wave* ]] || renders_wave=1
+record_limit=300
+(( renders_wave )) || record_limit=$(( 3 * (seconds + bed + 6) ))
 prepare_limit=300
 
 # Sets the sounds switch in a data folder, leaving the rest of its preferences.
@@ -43,7 +50,7 @@ prepare() {
     local folder=$1 stage=$2 played=$3
     mkdir -p "$folder"
     printf 'autoplay seconds %s staying\n' "$played" |
-        timeout "$prepare_limit" "$bin/skerry-sim" --seed 1 --stage "$stage" --data-dir "$folder" --script - \
+        timeout "$prepare_limit" "$game" --seed 1 --stage "$stage" --data-dir "$folder" --script - \
             >"$folder.out" 2>&1 || {
         cat "$folder.out" >&2
         echo "mix-check: preparing stage $stage failed" >&2
@@ -59,9 +66,14 @@ record() {
     mkdir -p "$folder"
     [[ -z $from ]] || cp -r "$from/." "$folder/"
     switch_sounds "$folder" "$sounds"
-    printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$work/$name.wav" >"$work/$name.conf"
+    local output=(--wave "$work/$name.wav")
+    if (( !renders_wave )); then
+        output=()
+        printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$work/$name.wav" >"$work/$name.conf"
+        export ALSOFT_CONF=$work/$name.conf
+    fi
     printf '%b' "$script" |
-        ALSOFT_CONF=$work/$name.conf timeout "$record_limit" "$bin/skerry-sim" --seed 1 --data-dir "$folder" \
+        timeout "$record_limit" "$game" --seed 1 --data-dir "$folder" "${output[@]}" \
             --sound "$work/$name.log" --script - >"$work/$name.out" 2>&1 || {
         cat "$work/$name.out" >&2
         echo "mix-check: the $name recording failed" >&2
@@ -91,8 +103,10 @@ fires() {
     printf 'call World/Island_%s/Land/%s/Troubles BuildingEventHolder.SetBuildingState Fire true\n' \
         "$island" "$one" "$island" "$other"
 }
+# The fires burn to the end, so that the music is heard alone, to line the takes up by, only
+# before they are lit.
 late_script() {
-    printf 'wait 4\n%s\nmark bed\nwait %s\nmark play\nautoplay seconds %s staying\nmark end\nwait 1\n' \
+    printf 'wait 6\n%s\nmark bed\nwait %s\nmark play\nautoplay seconds %s staying\nmark end\nwait 1\n' \
         "$(fires "$@")" "$bed" "$seconds"
 }
 

@@ -222,6 +222,20 @@ TEST(MixCheckTest, RecordingsOfDifferentMusicDoNotLineUp) {
                 Contains("the two recordings do not line up where only the music plays"));
 }
 
+TEST(MixCheckTest, ALoopThatComesIntoEarshotIsNotTakenForMusic) {
+    // A fire lit out of earshot, then heard to the end as the listener comes near it.
+    Fixture fixture;
+    fixture.Play(3, "sounds/events/fire", 0, 0);
+    for (int frame = static_cast<int>(3.5 * rate); frame < std::ssize(fixture.take.mix.left);
+         ++frame) {
+        const auto crackle = static_cast<float>(0.08 * Sine(300, frame));
+        fixture.take.mix.left[static_cast<std::size_t>(frame)] += crackle;
+        fixture.take.mix.right[static_cast<std::size_t>(frame)] += crackle;
+    }
+    EXPECT_THAT(fixture.Judged().faults,
+                Not(Contains("the two recordings do not line up where only the music plays")));
+}
+
 TEST(MixCheckTest, WaveFilesAreReadInFloatOrSixteenBitsAndUnfinished) {
     const auto path = std::filesystem::temp_directory_path() / "mix-check-test.wav";
     const auto write = [&](std::uint16_t code, std::uint16_t bits, std::uint32_t dataSize,

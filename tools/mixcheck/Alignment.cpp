@@ -3,6 +3,7 @@
 #include "mixcheck/Loudness.h"
 
 #include <cmath>
+#include <limits>
 
 namespace mixcheck {
 
@@ -26,7 +27,8 @@ std::vector<std::ptrdiff_t> MusicOnly(const std::vector<double>& mix, const Soun
         const double end = static_cast<double>(index) * momentaryStep;
         bool isClean = IsHeard(mix, index);
         for (const SoundLog::Start& start : log.starts) {
-            isClean = isClean && (IsMusic(start.path) || start.gain <= 0 || start.second > end ||
+            const bool isSilent = start.gain <= 0 && !IsLoop(start.path);
+            isClean = isClean && (IsMusic(start.path) || isSilent || start.second > end ||
                                   start.second <= end - RingingSeconds(start.path));
         }
         if (isClean) {
@@ -39,6 +41,9 @@ std::vector<std::ptrdiff_t> MusicOnly(const std::vector<double>& mix, const Soun
 } // namespace
 
 double RingingSeconds(const std::string& path) {
+    if (IsLoop(path)) {
+        return std::numeric_limits<double>::infinity();
+    }
     return IsStep(path) ? 0.6 : 2;
 }
 

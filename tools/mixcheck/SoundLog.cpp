@@ -1,5 +1,7 @@
 #include "mixcheck/SoundLog.h"
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,6 +25,11 @@ bool IsStep(const std::string& path) {
 
 bool IsInterface(const std::string& path) {
     return StartsWith(path, "sounds/ui/");
+}
+
+bool IsLoop(const std::string& path) {
+    static const std::array<std::string_view, 2> loops{"sounds/events/fire", "sounds/events/virus"};
+    return std::ranges::find(loops, path) != loops.end();
 }
 
 std::optional<double> SoundLog::MusicStart() const {

@@ -42,5 +42,8 @@ SoundLog ReadSoundLog(std::istream& lines);
 bool IsMusic(const std::string& path);
 bool IsStep(const std::string& path);
 bool IsInterface(const std::string& path);
+/// The world's loops, which ring until they are stopped, and come into earshot and go out of it as
+/// the listener moves, whatever gain they started at.
+bool IsLoop(const std::string& path);
 
 } // namespace mixcheck

@@ -16,7 +16,8 @@ constexpr double crowdedAfter = 0.5;
 constexpr double unheard = -20; ///< The standout of a sound that added nothing.
 
 bool IsJudged(const SoundLog::Start& start) {
-    return !IsMusic(start.path) && !IsInterface(start.path) && start.gain >= earshot;
+    return !IsMusic(start.path) && !IsInterface(start.path) && !IsLoop(start.path) &&
+           start.gain >= earshot;
 }
 
 bool Crowds(const SoundLog::Start& other, const SoundLog::Start& start) {

@@ -29,9 +29,10 @@ struct Hearings {
 inline constexpr double earshot = 0.7;
 
 /// Judges each sound within earshot that starts from `from` to `to`, but the music and the
-/// interface's: by the loudest of the 400 ms windows that end 0.1 to 0.5 s after it starts, against
-/// the music in the same window. One that another kind of sound rings with is not judged, for that
-/// one would be heard in it; steps, which are quiet and follow each other, crowd none.
+/// interface's and the world's loops, which are part of the bed: by the loudest of the 400 ms
+/// windows that end 0.1 to 0.5 s after it starts, against the music in the same window. One that
+/// another kind of sound rings with is not judged, for that one would be heard in it; steps, which
+/// are quiet and follow each other, crowd none.
 Hearings HearEachSound(const SoundLog& log, const std::vector<double>& mix,
                        const std::vector<double>& music, double shift, double from, double to);
 

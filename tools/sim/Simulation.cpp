@@ -36,12 +36,17 @@ Simulation::Simulation(const SimulationSettings& settings)
         Preferences::SetInt("Stage", *settings.stage);
     }
 
+    if (!settings.wave.empty()) {
+        _wave = std::make_unique<WaveWriter>(settings.wave, Audio::sampleRate);
+        Audio::OpenLoopback();
+    } else if (!settings.soundLog.empty()) {
+        Audio::OpenDevice();
+    }
     if (!settings.soundLog.empty()) {
         _soundLog.open(settings.soundLog);
         if (!_soundLog) {
             throw std::runtime_error("Cannot write " + settings.soundLog.string());
         }
-        Audio::OpenDevice();
         _soundOpened = std::chrono::steady_clock::now();
         _due = _soundOpened;
         Audio::OnPlayed().Add(this, &Simulation::LogSound);
@@ -67,10 +72,28 @@ void Simulation::WriteSoundLine(std::string_view line) {
     if (!_soundLog.is_open()) {
         return;
     }
+    _soundLog << fmt::format("{:.3f} {}\n", SoundSecond(), line);
+    _soundLog.flush();
+}
+
+double Simulation::SoundSecond() const {
+    if (_wave) {
+        return _wave->Seconds();
+    }
     // The device began to play when it opened, and plays on real time.
     const std::chrono::duration<double> second = std::chrono::steady_clock::now() - _soundOpened;
-    _soundLog << fmt::format("{:.3f} {}\n", second.count(), line);
-    _soundLog.flush();
+    return second.count();
+}
+
+void Simulation::RecordFrame(double seconds) {
+    // A clip that was still being synthesised joins at the next frame on every machine.
+    Audio::AwaitSynthesis();
+    _framesOwed += seconds * Audio::sampleRate;
+    const auto frames = static_cast<std::size_t>(_framesOwed);
+    _framesOwed -= static_cast<double>(frames);
+    _block.resize(2 * frames);
+    Audio::RenderLoopback(_block);
+    _wave->Write(_block);
 }
 
 void Simulation::KeepToRealTime() {
@@ -97,11 +120,15 @@ void Simulation::Step() {
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ThreadCpuSeconds();
 
-    GetApp().RunFrame(_frameSeconds + static_cast<float>(std::exchange(_secondsInBackground, 0)));
+    const float frameSeconds =
+        _frameSeconds + static_cast<float>(std::exchange(_secondsInBackground, 0));
+    GetApp().RunFrame(frameSeconds);
 
     const double cpuTook = ThreadCpuSeconds() - cpuStart;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (_soundLog.is_open()) {
+    if (_wave) {
+        RecordFrame(frameSeconds);
+    } else if (_soundLog.is_open()) {
         KeepToRealTime();
     }
     const std::uint64_t allocations = AllocationCount() - allocationsBefore;
@@ -142,6 +169,7 @@ void Simulation::Quit() {
         Service<StageLog>().WriteTo(report.progress);
         report.NoteFinalState();
         GetApp().Quit();
+        _wave.reset();
     }
 }
 

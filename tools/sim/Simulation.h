@@ -3,11 +3,14 @@
 #include "desktop/Session.h"
 #include "engine/audio/AudioClip.h"
 #include "sim/Report.h"
+#include "sim/WaveWriter.h"
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace sim {
 
@@ -22,6 +25,10 @@ struct SimulationSettings {
     /// When set, the sound goes to the sound device, the frames keep to real time so that it is
     /// heard as played, and each sound that starts is written here with its second.
     std::filesystem::path soundLog;
+
+    /// When set, the sound is rendered into this wave file instead, on the game's clock: the
+    /// frames need not keep to real time, and one seed and script give one recording.
+    std::filesystem::path wave;
 
     engine::Time::Utc utc = std::chrono::sys_days(std::chrono::January / 1 / 2030);
 };
@@ -67,12 +74,19 @@ private:
     void LogLimiting();
     /// Paces the frames to the sound device's clock.
     void KeepToRealTime();
+    /// Renders a frame's worth of the mix into the wave file.
+    void RecordFrame(double seconds);
+    /// The second of the sound heard now: of the wave file, or of the device since it opened.
+    double SoundSecond() const;
 
     desktop::Session _session;
     float _frameSeconds;
     std::ofstream _soundLog;
     std::chrono::steady_clock::time_point _soundOpened;
     std::chrono::steady_clock::time_point _due;
+    std::unique_ptr<WaveWriter> _wave;
+    std::vector<float> _block;
+    double _framesOwed = 0; ///< Of samples, the part of one that the last frame left.
     double _secondsInBackground = 0;
     bool _sceneIsFresh = true;
 };

@@ -61,6 +61,12 @@ void Audio::RenderLoopback(std::span<float> samples) {
     }
 }
 
+void Audio::AwaitSynthesis() {
+    if (AudioOutput* output = Service<Mixer>().Output()) {
+        output->AwaitSynthesis();
+    }
+}
+
 Limiter::Record Audio::LimiterRecord() {
     const AudioOutput* output = Service<Mixer>().Output();
     return output ? output->LimiterRecord() : Limiter::Record{};

@@ -36,6 +36,10 @@ public:
     static bool OpenLoopback();
     static void RenderLoopback(std::span<float> samples);
 
+    /// Waits until every clip heard so far is ready to play, for a recording that must not depend
+    /// on the machine's speed.
+    static void AwaitSynthesis();
+
     /// How much and how often the limiter has turned the mix down since the output opened.
     static Limiter::Record LimiterRecord();
 };

@@ -223,6 +223,14 @@ Limiter::Record AudioOutput::LimiterRecord() const {
     return _limiter.GetRecord();
 }
 
+void AudioOutput::AwaitSynthesis() {
+    for (Recording& recording : _recordings) {
+        if (recording.making.valid()) {
+            recording.buffer = recording.making.get();
+        }
+    }
+}
+
 std::optional<unsigned> AudioOutput::BufferOf(Ref<AudioClip> clip) {
     auto recording = std::ranges::find(_recordings, clip, &Recording::clip);
     if (recording == _recordings.end()) {

@@ -53,6 +53,10 @@ public:
     /// Fills interleaved left and right samples with what comes out next.
     void Render(std::span<float> samples);
 
+    /// Waits for the clips still being synthesised in the background, so that a recording made
+    /// on the game's clock joins them at the same frame however fast the machine is.
+    void AwaitSynthesis();
+
     /// How the limiter has turned the mix down so far.
     Limiter::Record LimiterRecord() const;
 

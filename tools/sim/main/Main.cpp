@@ -53,8 +53,13 @@ struct Request {
             ->check(CLI::PositiveNumber);
         parser.add_option("--stage", settings.stage, "Store this stage id, then start as usual");
         parser
-            .add_option("--sound", settings.soundLog,
-                        "Play on the sound device in real time; list each sound that starts here")
+            .add_option(
+                "--sound", settings.soundLog,
+                "List each sound that starts here; with no --wave, play on the device in real time")
+            ->type_name("FILE");
+        parser
+            .add_option("--wave", settings.wave,
+                        "Render the sound into this wave file on the game's clock, not the device")
             ->type_name("FILE");
         parser.add_flag("--check-content", checkContent, "Load every content file, and exit");
         parser.add_flag("--list-components", listComponents, "List the component types, and exit");
