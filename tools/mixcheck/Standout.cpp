@@ -16,7 +16,7 @@ constexpr double crowdedAfter = 0.5;
 constexpr double unheard = -20; ///< The standout of a sound that added nothing.
 
 bool IsJudged(const SoundLog::Start& start) {
-    return !IsMusic(start.path) && !IsInterface(start.path) && !IsLoop(start.path) &&
+    return !IsMusic(start.path) && !IsInterface(start.path) && !start.loops &&
            start.gain >= earshot;
 }
 

@@ -1,6 +1,7 @@
 #include "mixcheck/Verdict.h"
 
 #include "mixcheck/Alignment.h"
+#include "mixcheck/Bed.h"
 #include "mixcheck/Loudness.h"
 #include "mixcheck/Standout.h"
 
@@ -31,11 +32,12 @@ constexpr std::array stretchRules{
     StretchRule{"play", "nonstop play", -noLimit, -14},
 };
 
-constexpr double mostTruePeak = -1;  ///< dBTP.
-constexpr double fullScale = -0.01;  ///< dBFS; a sample this loud has clipped.
-constexpr double leastStandout = 4;  ///< LU over the music, for every sound but steps.
-constexpr double stepsUnder = 0;     ///< LU over the music that no step may reach.
-constexpr double ownLevelSpread = 1; ///< dB between the loudest and quietest of one clip.
+constexpr double mostTruePeak = -1;    ///< dBTP.
+constexpr double fullScale = -0.01;    ///< dBFS; a sample this loud has clipped.
+constexpr double leastStandout = 4;    ///< LU over the music, for every sound but steps.
+constexpr double stepsUnder = 0;       ///< LU over the music that no step may reach.
+constexpr double ownLevelSpread = 1;   ///< dB between the loudest and quietest of one clip.
+constexpr double mostFromOwnLevel = 1; ///< dB that a sound may start away from its own level.
 constexpr double mostCorrelation = 0.95;
 constexpr double mostMonoLoss = 1.5; ///< LU.
 
@@ -106,8 +108,8 @@ public:
             Fault("the two recordings do not line up where only the music plays");
             return _verdict;
         }
-        Report("the recordings line up {:+.1f} s from their logs, over {:.1f} s of music alone, "
-               "{:.1f} LU apart on average",
+        Report("the recordings line up {:+.1f} s from their logs, over {:.1f} s of the bed, "
+               "{:.1f} LU apart in the middle",
                alignment->nudge, alignment->overSeconds, alignment->apart);
 
         const std::vector<Stretch> stretches = StretchesOf(_take.mixLog, _take.mix.Seconds());
@@ -118,6 +120,7 @@ public:
             JudgeStretch(stretch, mix, music, alignment->shift);
         }
         JudgeSounds();
+        JudgeStarts(mix, music, alignment->shift);
         ReportLimiting();
         return _verdict;
     }
@@ -228,6 +231,50 @@ private:
         }
         if (IsSteady(path) && spread > ownLevelSpread) {
             Fault("{} starts at levels {:.1f} dB apart", path, spread);
+        }
+    }
+
+    void JudgeStarts(const std::vector<double>& mix, const std::vector<double>& music,
+                     double shift) {
+        if (_take.own.empty()) {
+            return;
+        }
+        const auto shiftSteps = std::lround(shift / momentaryStep);
+        const LoopPower loops(mix, music, BedWindows(mix, _take.mixLog), shiftSteps);
+        const PowerMeter mixMeter(_take.mix);
+        const PowerMeter musicMeter(_take.music);
+        const StartsHeard starts = HearStarts(_take.own, {.log = _take.mixLog,
+                                                          .mix = mixMeter,
+                                                          .music = musicMeter,
+                                                          .loops = loops,
+                                                          .shift = shift});
+        std::map<std::string, std::vector<const StartHeard*>> byClip;
+        for (const StartHeard& heard : starts.heard) {
+            byClip[heard.start.path].push_back(&heard);
+        }
+        for (const auto& [path, heard] : byClip) {
+            JudgeStartsOf(path, heard);
+        }
+        for (const auto& [path, count] : starts.crowded) {
+            Report("{:<36} {:3} more not judged at their start, for others rang over them", path,
+                   count);
+            if (!byClip.contains(path)) {
+                Fault("no {} within earshot could be judged at its start", path);
+            }
+        }
+    }
+
+    void JudgeStartsOf(const std::string& path, const std::vector<const StartHeard*>& heard) {
+        const auto byApart = [](const StartHeard* one) { return one->apart; };
+        const StartHeard& lowest = *std::ranges::min(heard, {}, byApart);
+        const StartHeard& highest = *std::ranges::max(heard, {}, byApart);
+        Report("{:<36} {:3} started; {:+5.1f} to {:+5.1f} dB from its own level", path,
+               heard.size(), lowest.apart, highest.apart);
+        for (const StartHeard* one : heard) {
+            if (std::abs(one->apart) > mostFromOwnLevel) {
+                Fault("{} starts {:+.1f} dB from its own level at {:.1f} s", path, one->apart,
+                      one->start.second);
+            }
         }
     }
 

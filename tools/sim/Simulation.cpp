@@ -54,7 +54,8 @@ Simulation::Simulation(const SimulationSettings& settings)
 }
 
 void Simulation::LogSound(Ref<AudioClip> clip, float gain) {
-    WriteSoundLine(fmt::format("{:.2f} {}", gain, clip->Path()));
+    WriteSoundLine(fmt::format("{:.2f} {} {:.3f}{}", gain, clip->Path(), clip->Length(),
+                               clip->Loops() ? " loop" : ""));
 }
 
 void Simulation::MarkSound(std::string_view name) {

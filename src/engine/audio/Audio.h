@@ -18,6 +18,9 @@ public:
     static void PlayAt(Ref<AudioClip> clip, Vector3 position, float volume = 1,
                        Vector2 range = {4, 24});
 
+    /// Plays a clip once where the listener is, in the middle and at its own level.
+    static void PlayAtListener(Ref<AudioClip> clip);
+
     /// Holds every sound where it is, at once: for adverts, and for the background.
     static void SetPaused(bool paused);
     static bool IsPaused();
