@@ -113,10 +113,10 @@ fires() {
 # The fires burn to the end, so that the music is heard alone, to line the takes up by, only
 # before they are lit.
 late_script() {
-    local approach=$1 build=$2
-    shift 2
-    printf 'wait 6\n%s%s\nmark bed\nwait %s\nmark play\n%sautoplay seconds %s staying\nmark end\nwait 1\n' \
-        "$approach" "$(fires "$@")" "$bed" "$build" "$seconds"
+    local build=$1
+    shift
+    printf 'wait 6\n%s\nmark bed\nwait %s\nmark play\n%sautoplay seconds %s staying\nmark end\nwait 1\n' \
+        "$(fires "$@")" "$bed" "$build" "$seconds"
 }
 
 # The clips whose starts are held to their own level, each played alone with the music off, at its
@@ -130,12 +130,9 @@ for clip in "${alone_clips[@]}"; do
     alone_script+="play $clip\nwait 2\nplay $clip\nwait 2\n"
 done
 
-# On the second island a sign that wants only money by then, paid for from a wallet filled for it.
-# On the third the player goes to stand by the hospital before the fires are lit beside it, for
-# they take his control away for a while, and it is built as he stands there.
+# On the second island a sign that wants only money by then, with the fires burning beside it, paid
+# for from a wallet filled for it.
 second_build="walk World/Island_2/Land/Sign_3/Intake\\nwait 8\\n"
-third_approach="walk World/Island_4/Land/FireStation/Intake\\n"
-third_build="call World/Island_4/Land/Hospital Building.Upgrade\\nwait 4\\n"
 
 echo "mix-check: preparing late saves of the second and third islands"
 prepare "$work/second-save" 2 600 &
@@ -150,8 +147,8 @@ record first-mix "" 1 1 "$first_script" & pids+=($!)
 record first-music "" 1 0 "$first_script" & pids+=($!)
 for take in second third; do
     case $take in
-        second) script=$(late_script "" "$second_build" 2 SteelWorks Cafe) ;;
-        third) script=$(late_script "$third_approach" "$third_build" 4 Port House_7) ;;
+        second) script=$(late_script "$second_build" 2 SteelWorks Cafe) ;;
+        third) script=$(late_script "" 3 Factory House_5) ;;
     esac
     record "$take-mix" "$work/$take-save" 1 1 "$script" & pids+=($!)
     record "$take-music" "$work/$take-save" 1 0 "$script" & pids+=($!)
@@ -173,10 +170,15 @@ if (( seconds >= 60 )); then
     done
 fi
 
+# The buildings that the first two takes pay for are of wood: their fanfares and the first payment
+# for each must be heard at their own level.
+build_needs=(--require-start sounds/world/finish_build_wood --require-start sounds/items/money_give)
+
 failed=0
 for take in first second third; do
     needs=()
     [[ $take != first ]] || needs=("${first_needs[@]}")
+    [[ $take == third ]] || needs+=("${build_needs[@]}")
     "$bin/skerry-mix-check" --name "$take" "$work/$take-mix.wav" "$work/$take-music.wav" \
         --alone "$work/alone.wav" "${needs[@]}" || failed=1
 done

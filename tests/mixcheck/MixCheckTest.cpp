@@ -348,14 +348,14 @@ TEST(MixCheckTest, AStartIsJudgedWhereNoOtherSoundRingsOverItAndNotAtAll) {
     ASSERT_EQ(starts.heard.size(), 1u);
     EXPECT_NEAR(starts.heard[0].after, 0.1, 1e-9);
 
-    // A click over the whole of it leaves it unjudged, which fails, for each fanfare must be.
+    // A click over the whole of it leaves it unjudged, which fails where it must be judged.
     Fixture clicked;
     clicked.take.own = paid.take.own;
+    clicked.take.requiredStarts = {"sounds/world/finish_build_wood"};
     clicked.Play(3, "sounds/world/finish_build_wood", amplitude);
     clicked.lines += "2.900 1.00 sounds/ui/click 0.500\n";
     EXPECT_THAT(clicked.Judged().faults,
-                Contains("no sounds/world/finish_build_wood within earshot could be judged at its "
-                         "start"));
+                Contains("no sounds/world/finish_build_wood was judged at its start"));
 }
 
 TEST(MixCheckTest, WaveFilesAreReadInFloatOrSixteenBitsAndUnfinished) {

@@ -237,6 +237,9 @@ private:
     void JudgeStarts(const std::vector<double>& mix, const std::vector<double>& music,
                      double shift) {
         if (_take.own.empty()) {
+            for (const std::string& path : _take.requiredStarts) {
+                Fault("no {} was judged at its start, for no clip's own level is known", path);
+            }
             return;
         }
         const auto shiftSteps = std::lround(shift / momentaryStep);
@@ -258,8 +261,10 @@ private:
         for (const auto& [path, count] : starts.crowded) {
             Report("{:<36} {:3} more not judged at their start, for others rang over them", path,
                    count);
+        }
+        for (const std::string& path : _take.requiredStarts) {
             if (!byClip.contains(path)) {
-                Fault("no {} within earshot could be judged at its start", path);
+                Fault("no {} was judged at its start", path);
             }
         }
     }

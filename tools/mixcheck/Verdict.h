@@ -20,6 +20,8 @@ struct Take {
     std::vector<std::string> required;
     /// The clips whose starts are held to their own level, and those levels.
     OwnLevels own;
+    /// Clips that must be judged at their start at least once.
+    std::vector<std::string> requiredStarts;
 };
 
 struct Verdict {

@@ -74,6 +74,12 @@ void Audio::AwaitSynthesis() {
     }
 }
 
+void Audio::AwaitSynthesisAtStart() {
+    if (AudioOutput* output = Service<Mixer>().Output()) {
+        output->AwaitSynthesisAtStart();
+    }
+}
+
 Limiter::Record Audio::LimiterRecord() {
     const AudioOutput* output = Service<Mixer>().Output();
     return output ? output->LimiterRecord() : Limiter::Record{};

@@ -43,6 +43,10 @@ public:
     /// on the machine's speed.
     static void AwaitSynthesis();
 
+    /// Makes every clip start whole as it is played, its synthesis waited for then, as a recording
+    /// on the game's clock needs: otherwise a long clip joins part-way once it is ready.
+    static void AwaitSynthesisAtStart();
+
     /// How much and how often the limiter has turned the mix down since the output opened.
     static Limiter::Record LimiterRecord();
 };

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     fs::path music;
     std::vector<std::string> required;
     fs::path alone;
+    std::vector<std::string> requiredStarts;
     parser.add_option("--name", name, "What the take is called in the report");
     parser.add_option("mix", mix, "The play as heard: MIX.wav, beside its log MIX.log")->required();
     parser.add_option("music", music, "The same play with the sounds off, and its log")->required();
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
     parser.add_option("--alone", alone,
                       "Clips played alone, with nothing else, and their log: each start of one of "
                       "them is held to its own level");
+    parser.add_option("--require-start", requiredStarts,
+                      "Clips of those that must each be judged at their start at least once");
     CLI11_PARSE(parser, argc, argv);
 
     try {
@@ -47,9 +50,9 @@ int main(int argc, char** argv) {
             .music = mixcheck::ReadWave(music),
             .musicLog = logOf(music),
             .required = required,
-            .own = alone.empty()
-                       ? mixcheck::OwnLevels{}
-                       : mixcheck::ReadOwnLevels(mixcheck::ReadWave(alone), logOf(alone))};
+            .own = alone.empty() ? mixcheck::OwnLevels{}
+                                 : mixcheck::ReadOwnLevels(mixcheck::ReadWave(alone), logOf(alone)),
+            .requiredStarts = requiredStarts};
         const mixcheck::Verdict verdict = mixcheck::Judge(take);
         for (const std::string& line : verdict.report) {
             fmt::print("{}: {}\n", name, line);
