@@ -130,8 +130,8 @@ for clip in "${alone_clips[@]}"; do
     alone_script+="play $clip\nwait 2\nplay $clip\nwait 2\n"
 done
 
-# On the second island a sign that wants only money by then, with the fires burning beside it, paid
-# for from a wallet filled for it.
+# On the second island a sign that wants only money by then, paid for from a wallet filled for it,
+# with the fires set in the two houses beside it.
 second_build="walk World/Island_2/Land/Sign_3/Intake\\nwait 8\\n"
 
 echo "mix-check: preparing late saves of the second and third islands"
@@ -147,7 +147,7 @@ record first-mix "" 1 1 "$first_script" & pids+=($!)
 record first-music "" 1 0 "$first_script" & pids+=($!)
 for take in second third; do
     case $take in
-        second) script=$(late_script "$second_build" 2 SteelWorks Cafe) ;;
+        second) script=$(late_script "$second_build" 2 House_4 House_3) ;;
         third) script=$(late_script "" 3 Factory House_5) ;;
     esac
     record "$take-mix" "$work/$take-save" 1 1 "$script" & pids+=($!)
