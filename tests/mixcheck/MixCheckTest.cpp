@@ -330,7 +330,7 @@ TEST(MixCheckTest, AFanfareMustStartAtItsOwnLevelOverTheMusicAndTheLoops) {
         const Verdict verdict = fixture.Judged();
         if (test.fault.empty()) {
             EXPECT_THAT(verdict.faults, IsEmpty());
-            EXPECT_THAT(verdict.report, Contains(HasSubstr("1 started;")));
+            EXPECT_THAT(verdict.report, Contains(HasSubstr("1 started alone;")));
         } else {
             EXPECT_THAT(verdict.faults, Contains(HasSubstr("finish_build_wood " + test.fault)));
         }
@@ -356,6 +356,27 @@ TEST(MixCheckTest, AStartIsJudgedWhereNoOtherSoundRingsOverItAndNotAtAll) {
     clicked.lines += "2.900 1.00 sounds/ui/click 0.500\n";
     EXPECT_THAT(clicked.Judged().faults,
                 Contains("no sounds/world/finish_build_wood was judged at its start"));
+
+    // What rings with it can only add to it: under that, it was turned down as it started.
+    struct Case {
+        double heard; ///< Of its own amplitude.
+        bool fails;
+    };
+    for (const Case& test : {Case{1, false}, Case{0.708, true}}) {
+        SCOPED_TRACE(test.heard);
+        Fixture crowded;
+        crowded.take.own = paid.take.own;
+        crowded.Play(3, "sounds/world/finish_build_wood", amplitude * test.heard);
+        crowded.Play(3, "sounds/items/wood_take", 0);
+        const Verdict verdict = crowded.Judged();
+        EXPECT_EQ(std::ranges::any_of(verdict.faults,
+                                      [](const std::string& fault) {
+                                          return fault.find("under its own level at 3.0 s, with "
+                                                            "others") != std::string::npos;
+                                      }),
+                  test.fails)
+            << testing::PrintToString(verdict.faults);
+    }
 }
 
 TEST(MixCheckTest, WaveFilesAreReadInFloatOrSixteenBitsAndUnfinished) {

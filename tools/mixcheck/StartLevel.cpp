@@ -22,6 +22,9 @@ constexpr double runGap = 1;
 /// begins against its own recording moves little.
 constexpr std::size_t mostStretches = 4;
 
+/// The first stretches, that others ring with, are judged up to this many.
+constexpr std::size_t mostStretchesAtStart = 6;
+
 /// The level of a sound that added nothing to the mix.
 constexpr double mutedLevel = -60;
 
@@ -105,6 +108,25 @@ OwnLevels ReadOwnLevels(const Recording& alone, const SoundLog& log) {
     return own;
 }
 
+/// dB that the sound was heard over its own level in `count` stretches from `first` on: the music
+/// and what the loops add taken from the mix there.
+double ApartIn(const std::vector<double>& levels, const SoundLog::Start& start,
+               const Listening& listening, std::size_t first, std::size_t count) {
+    const double from = start.second + static_cast<double>(first) * startStretch;
+    const double to = from + static_cast<double>(count) * startStretch;
+    const auto step = static_cast<std::ptrdiff_t>(std::lround(start.second / momentaryStep));
+    const double added = listening.mix.MeanPower(from, to) -
+                         listening.music.MeanPower(from + listening.shift, to + listening.shift) -
+                         listening.loops.Near(step);
+    double ownPower = 0;
+    for (std::size_t stretch = first; stretch < first + count; ++stretch) {
+        ownPower += LufsToPower(levels[stretch]);
+    }
+    ownPower /= static_cast<double>(count);
+    const double heard = added > 0 ? PowerToLufs(added) - GainDecibels(start.gain) : mutedLevel;
+    return heard - PowerToLufs(ownPower);
+}
+
 StartsHeard HearStarts(const OwnLevels& own, const Listening& listening) {
     StartsHeard starts;
     for (const SoundLog::Start& start : listening.log.starts) {
@@ -112,28 +134,20 @@ StartsHeard HearStarts(const OwnLevels& own, const Listening& listening) {
         if (levels == own.end() || start.gain < earshot) {
             continue;
         }
-        const std::optional<Stretches> stretches =
-            FreeStretches(levels->second, listening.log, start);
-        if (!stretches) {
+        StartHeard heard{.start = start};
+        const std::optional<Stretches> free = FreeStretches(levels->second, listening.log, start);
+        if (free) {
+            heard.after = static_cast<double>(free->first) * startStretch;
+            heard.apart = ApartIn(levels->second, start, listening, free->first, free->count);
+        } else {
             ++starts.crowded[start.path];
-            continue;
         }
-        const double after = static_cast<double>(stretches->first) * startStretch;
-        const double from = start.second + after;
-        const double to = from + static_cast<double>(stretches->count) * startStretch;
-        const auto step = static_cast<std::ptrdiff_t>(std::lround(start.second / momentaryStep));
-        const double added =
-            listening.mix.MeanPower(from, to) -
-            listening.music.MeanPower(from + listening.shift, to + listening.shift) -
-            listening.loops.Near(step);
-        double ownPower = 0;
-        for (std::size_t stretch = 0; stretch < stretches->count; ++stretch) {
-            ownPower += LufsToPower(levels->second[stretches->first + stretch]);
+        const std::size_t crowdedFirst =
+            std::min(free ? free->first : levels->second.size(), mostStretchesAtStart);
+        if (crowdedFirst > 0) {
+            heard.leastAtStart = ApartIn(levels->second, start, listening, 0, crowdedFirst);
         }
-        ownPower /= static_cast<double>(stretches->count);
-        const double heard = added > 0 ? PowerToLufs(added) - GainDecibels(start.gain) : mutedLevel;
-        starts.heard.push_back(
-            {.start = start, .after = after, .apart = heard - PowerToLufs(ownPower)});
+        starts.heard.push_back(heard);
     }
     return starts;
 }

@@ -5,6 +5,7 @@
 #include "mixcheck/SoundLog.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,22 @@ using OwnLevels = std::map<std::string, std::vector<double>>;
 /// From a recording with nothing but the clips, each played where the listener is and alone.
 OwnLevels ReadOwnLevels(const Recording& alone, const SoundLog& log);
 
-/// One sound heard at its start, against its clip's own level at its gain.
+/// One sound heard at its start, against its clip's own level at its gain: in dB over it, under 0
+/// when it was turned down.
 struct StartHeard {
     SoundLog::Start start;
-    double after = 0; ///< Seconds after its start of the stretch it was judged by.
-    double apart = 0; ///< dB that it was heard over its own level; under 0 when turned down.
+    /// Over the first stretches that it rings alone in, from so many seconds after its start; none
+    /// when others ring with it throughout.
+    std::optional<double> apart;
+    double after = 0;
+    /// Over the stretches before those, that others ring with: what they add can only raise it,
+    /// so it is held only to being no quieter. None when it starts alone.
+    std::optional<double> leastAtStart;
 };
 
 struct StartsHeard {
     std::vector<StartHeard> heard;
-    /// Sounds not judged, by their clip, for others rang over each stretch of it.
+    /// Sounds not judged alone, by their clip, for others rang over each stretch of it.
     std::map<std::string, int> crowded;
 };
 
@@ -44,7 +51,8 @@ struct Listening {
 };
 
 /// Judges each sound within earshot whose clip has an own level, by the first of its loud
-/// stretches that nothing but the bed rings with, and the few free ones straight after it. The
+/// stretches that nothing but the bed rings with, and the few free ones straight after it; and by
+/// the stretches before those, that other sounds ring with. The
 /// music and what the loops add are taken away from the mix there; what is left is the sound as it
 /// started.
 StartsHeard HearStarts(const OwnLevels& own, const Listening& listening);

@@ -259,27 +259,45 @@ private:
             JudgeStartsOf(path, heard);
         }
         for (const auto& [path, count] : starts.crowded) {
-            Report("{:<36} {:3} more not judged at their start, for others rang over them", path,
-                   count);
+            Report("{:<36} {:3} more not judged alone at their start, for others rang over them",
+                   path, count);
         }
         for (const std::string& path : _take.requiredStarts) {
-            if (!byClip.contains(path)) {
+            const auto heard = byClip.find(path);
+            if (heard == byClip.end() ||
+                std::ranges::none_of(
+                    heard->second, [](const StartHeard* one) { return one->apart.has_value(); })) {
                 Fault("no {} was judged at its start", path);
             }
         }
     }
 
     void JudgeStartsOf(const std::string& path, const std::vector<const StartHeard*>& heard) {
-        const auto byApart = [](const StartHeard* one) { return one->apart; };
-        const StartHeard& lowest = *std::ranges::min(heard, {}, byApart);
-        const StartHeard& highest = *std::ranges::max(heard, {}, byApart);
-        Report("{:<36} {:3} started; {:+5.1f} to {:+5.1f} dB from its own level", path,
-               heard.size(), lowest.apart, highest.apart);
+        std::vector<double> alone;
+        std::vector<double> withOthers;
         for (const StartHeard* one : heard) {
-            if (std::abs(one->apart) > mostFromOwnLevel) {
-                Fault("{} starts {:+.1f} dB from its own level at {:.1f} s", path, one->apart,
-                      one->start.second);
+            if (one->apart) {
+                alone.push_back(*one->apart);
+                if (std::abs(*one->apart) > mostFromOwnLevel) {
+                    Fault("{} starts {:+.1f} dB from its own level at {:.1f} s", path, *one->apart,
+                          one->start.second);
+                }
             }
+            if (one->leastAtStart) {
+                withOthers.push_back(*one->leastAtStart);
+                if (*one->leastAtStart < -mostFromOwnLevel) {
+                    Fault("{} starts {:.1f} dB under its own level at {:.1f} s, with others", path,
+                          *one->leastAtStart, one->start.second);
+                }
+            }
+        }
+        if (!alone.empty()) {
+            Report("{:<36} {:3} started alone; {:+5.1f} to {:+5.1f} dB from its own level", path,
+                   alone.size(), std::ranges::min(alone), std::ranges::max(alone));
+        }
+        if (!withOthers.empty()) {
+            Report("{:<36} {:3} started with others; {:+5.1f} dB from its own level at least", path,
+                   withOthers.size(), std::ranges::min(withOthers));
         }
     }
 
