@@ -52,6 +52,16 @@ void AddTone(Recording& recording, double at, double amplitude, double frequency
     }
 }
 
+/// Adds a steady low tone from `from` to the end, as a loop that rings in the world.
+void AddLoop(Recording& recording, double from, double amplitude) {
+    for (auto frame = static_cast<std::size_t>(from * rate); frame < recording.left.size();
+         ++frame) {
+        const auto crackle = static_cast<float>(amplitude * Sine(300, static_cast<int>(frame)));
+        recording.left[frame] += crackle;
+        recording.right[frame] += crackle;
+    }
+}
+
 SoundLog Log(const std::string& lines) {
     std::istringstream stream("0.000 0.45 sounds/music/island\n" + lines);
     return ReadSoundLog(stream);
@@ -76,8 +86,10 @@ struct Fixture {
 
     Hearings Heard() {
         take.mixLog = Log(lines);
-        return HearEachSound(take.mixLog, MomentarySeries(take.mix), MomentarySeries(take.music), 0,
-                             0, seconds);
+        const std::vector<double> mix = MomentarySeries(take.mix);
+        const std::vector<double> music = MomentarySeries(take.music);
+        const LoopPower loops(mix, music, BedWindows(mix, take.mixLog), 0);
+        return HearEachSound(take.mixLog, mix, music, loops, 0, 0, seconds);
     }
 };
 
@@ -223,6 +235,13 @@ TEST(MixCheckTest, StepsMustStayUnderTheMusic) {
     Fixture soft;
     soft.Play(3, "sounds/steps/step_1", AmplitudeOver(-6));
     EXPECT_THAT(soft.Judged().faults, IsEmpty());
+
+    // Beside a fire, what the fire adds is not the step's.
+    Fixture byAFire;
+    byAFire.lines += "1.000 1.00 sounds/events/fire 4.000 loop\n";
+    AddLoop(byAFire.take.mix, 1, 0.1);
+    byAFire.Play(5, "sounds/steps/step_1", AmplitudeOver(-6));
+    EXPECT_THAT(byAFire.Judged().faults, IsEmpty());
 }
 
 TEST(MixCheckTest, EachStretchIsHeldToItsLoudnessAndRequiredSoundsToBeingHeard) {
@@ -244,16 +263,6 @@ TEST(MixCheckTest, RecordingsOfDifferentMusicDoNotLineUp) {
     }
     EXPECT_THAT(fixture.Judged().faults,
                 Contains("the two recordings do not line up where only the music plays"));
-}
-
-/// Adds a steady low tone from `from` to the end, as a loop that rings in the world.
-void AddLoop(Recording& recording, double from, double amplitude) {
-    for (auto frame = static_cast<std::size_t>(from * rate); frame < recording.left.size();
-         ++frame) {
-        const auto crackle = static_cast<float>(amplitude * Sine(300, static_cast<int>(frame)));
-        recording.left[frame] += crackle;
-        recording.right[frame] += crackle;
-    }
 }
 
 TEST(MixCheckTest, ALoopIsKnownByWhatTheLogSaysOfItsClipNotByItsName) {

@@ -58,9 +58,10 @@ std::optional<std::pair<double, double>> Loudest(const std::vector<double>& mix,
     return loudest;
 }
 
-/// What the sound adds to the music, as its own loudness over the music's.
-double Standout(double mix, double music) {
-    const double added = LufsToPower(mix) - LufsToPower(music);
+/// What the sound adds to the music and to what the loops add, as its own loudness over the
+/// music's.
+double Standout(double mix, double music, double loops) {
+    const double added = LufsToPower(mix) - LufsToPower(music) - loops;
     const double least = LufsToPower(music) * std::pow(10.0, unheard / 10);
     return added <= least ? unheard : PowerToLufs(added) - music;
 }
@@ -68,7 +69,8 @@ double Standout(double mix, double music) {
 } // namespace
 
 Hearings HearEachSound(const SoundLog& log, const std::vector<double>& mix,
-                       const std::vector<double>& music, double shift, double from, double to) {
+                       const std::vector<double>& music, const LoopPower& loops, double shift,
+                       double from, double to) {
     Hearings hearings;
     for (const SoundLog::Start& start : log.starts) {
         if (!IsJudged(start) || start.second < from || start.second >= to) {
@@ -83,7 +85,8 @@ Hearings HearEachSound(const SoundLog& log, const std::vector<double>& mix,
             continue;
         }
         const auto [heard, under] = *loudest;
-        const double standout = Standout(heard, under);
+        const auto step = static_cast<std::ptrdiff_t>(std::lround(start.second / momentaryStep));
+        const double standout = Standout(heard, under, loops.Near(step));
         hearings.heard.push_back({.start = start,
                                   .standout = standout,
                                   .ownLevel = under + standout - 20 * std::log10(start.gain)});

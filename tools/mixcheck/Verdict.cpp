@@ -116,11 +116,13 @@ public:
         if (stretches.empty()) {
             Fault("the log marks no stretch to judge");
         }
+        const LoopPower loops(mix, music, BedWindows(mix, _take.mixLog),
+                              std::lround(alignment->shift / momentaryStep));
         for (const Stretch& stretch : stretches) {
-            JudgeStretch(stretch, mix, music, alignment->shift);
+            JudgeStretch(stretch, mix, music, loops, alignment->shift);
         }
         JudgeSounds();
-        JudgeStarts(mix, music, alignment->shift);
+        JudgeStarts(loops, alignment->shift);
         ReportLimiting();
         return _verdict;
     }
@@ -169,7 +171,7 @@ private:
     }
 
     void JudgeStretch(const Stretch& stretch, const std::vector<double>& mix,
-                      const std::vector<double>& music, double shift) {
+                      const std::vector<double>& music, const LoopPower& loops, double shift) {
         const double loudness = IntegratedLoudness(_take.mix, stretch.from, stretch.to);
         Report("{} from {:.1f} to {:.1f} s: {:.1f} LUFS", stretch.name, stretch.from, stretch.to,
                loudness);
@@ -181,7 +183,7 @@ private:
         }
 
         const Hearings hearings =
-            HearEachSound(_take.mixLog, mix, music, shift, stretch.from, stretch.to);
+            HearEachSound(_take.mixLog, mix, music, loops, shift, stretch.from, stretch.to);
         _heard.insert(_heard.end(), hearings.heard.begin(), hearings.heard.end());
         for (const auto& [path, count] : hearings.crowded) {
             _crowded[path] += count;
@@ -234,16 +236,13 @@ private:
         }
     }
 
-    void JudgeStarts(const std::vector<double>& mix, const std::vector<double>& music,
-                     double shift) {
+    void JudgeStarts(const LoopPower& loops, double shift) {
         if (_take.own.empty()) {
             for (const std::string& path : _take.requiredStarts) {
                 Fault("no {} was judged at its start, for no clip's own level is known", path);
             }
             return;
         }
-        const auto shiftSteps = std::lround(shift / momentaryStep);
-        const LoopPower loops(mix, music, BedWindows(mix, _take.mixLog), shiftSteps);
         const PowerMeter mixMeter(_take.mix);
         const PowerMeter musicMeter(_take.music);
         const StartsHeard starts = HearStarts(_take.own, {.log = _take.mixLog,
