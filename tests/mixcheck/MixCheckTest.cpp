@@ -88,7 +88,7 @@ struct Fixture {
         take.mixLog = Log(lines);
         const std::vector<double> mix = MomentarySeries(take.mix);
         const std::vector<double> music = MomentarySeries(take.music);
-        const LoopPower loops(mix, music, BedWindows(mix, take.mixLog), 0);
+        const LoopPower loops(mix, music, take.mixLog, BedWindows(mix, take.mixLog), 0);
         return HearEachSound(take.mixLog, mix, music, loops, 0, 0, seconds);
     }
 };
@@ -101,7 +101,7 @@ struct Listened {
           musicSeries(MomentarySeries(fixture.take.music)),
           mix(fixture.take.mix),
           music(fixture.take.music),
-          loops(mixSeries, musicSeries, BedWindows(mixSeries, log), 0) {}
+          loops(mixSeries, musicSeries, log, BedWindows(mixSeries, log), 0) {}
 
     operator Listening() const {
         return {.log = log, .mix = mix, .music = music, .loops = loops, .shift = 0};
@@ -343,6 +343,34 @@ TEST(MixCheckTest, AFanfareMustStartAtItsOwnLevelOverTheMusicAndTheLoops) {
         } else {
             EXPECT_THAT(verdict.faults, Contains(HasSubstr("finish_build_wood " + test.fault)));
         }
+    }
+}
+
+TEST(MixCheckTest, AStartBesideALoopIsJudgedOnlyWhereTheBedTellsHowLoudTheLoopIs) {
+    // A fanfare turned down by 3 dB beside a loud loop, which would make up for it if it were
+    // counted as the fanfare's. Far-off sounds before and after it can leave no window of the bed
+    // near it to measure the loop by.
+    const double amplitude = AmplitudeOver(8);
+    struct Case {
+        std::string is;
+        std::string others;
+        std::string fault;
+    };
+    for (const Case& test : {
+             Case{"with the bed heard around it", "", "finish_build_wood starts -"},
+             Case{"with no bed near it",
+                  "1.500 0.50 sounds/events/water_0 3.450\n"
+                  "5.350 0.50 sounds/events/water_0 3.500\n",
+                  "no sounds/world/finish_build_wood was judged at its start"},
+         }) {
+        SCOPED_TRACE(test.is);
+        Fixture fixture;
+        fixture.take.own = FanfareAlone(amplitude);
+        fixture.take.requiredStarts = {"sounds/world/finish_build_wood"};
+        fixture.lines += "1.000 1.00 sounds/events/fire 4.000 loop\n" + test.others;
+        AddLoop(fixture.take.mix, 1, 0.6 * amplitude);
+        fixture.Play(5, "sounds/world/finish_build_wood", 0.708 * amplitude);
+        EXPECT_THAT(fixture.Judged().faults, Contains(HasSubstr(test.fault)));
     }
 }
 

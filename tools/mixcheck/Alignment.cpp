@@ -24,16 +24,19 @@ struct Matching {
 };
 
 Matching Match(const std::vector<double>& mix, const std::vector<double>& music,
-               const std::vector<BedWindow>& bed, std::ptrdiff_t shift) {
-    const LoopPower loops(mix, music, bed, shift);
+               const SoundLog& log, const std::vector<BedWindow>& bed, std::ptrdiff_t shift) {
+    const LoopPower loops(mix, music, log, bed, shift);
     std::vector<double> aparts;
     for (const BedWindow& window : bed) {
         const std::ptrdiff_t other = window.index + shift;
         if (!IsHeard(music, other)) {
             continue;
         }
-        const double added = window.hasLoop ? loops.Near(window.index) : 0;
-        const double mixPower = LufsToPower(mix[static_cast<std::size_t>(window.index)]) - added;
+        const std::optional<double> added = window.hasLoop ? loops.Near(window.index) : 0.0;
+        if (!added) {
+            continue;
+        }
+        const double mixPower = LufsToPower(mix[static_cast<std::size_t>(window.index)]) - *added;
         aparts.push_back(std::abs(PowerToLufs(std::max(mixPower, 0.0)) -
                                   music[static_cast<std::size_t>(other)]));
     }
@@ -55,7 +58,7 @@ std::optional<Alignment> Align(const std::vector<double>& mix, const SoundLog& m
     const std::vector<BedWindow> bed = BedWindows(mix, mixLog);
     std::optional<Alignment> best;
     for (int nudge = -mostNudge; nudge <= mostNudge; ++nudge) {
-        const Matching matching = Match(mix, music, bed, loggedSteps + nudge);
+        const Matching matching = Match(mix, music, mixLog, bed, loggedSteps + nudge);
         if (matching.compared < leastCompared) {
             continue;
         }

@@ -70,7 +70,12 @@ std::vector<BedWindow> BedWindows(const std::vector<double>& mix, const SoundLog
 }
 
 LoopPower::LoopPower(const std::vector<double>& mix, const std::vector<double>& music,
-                     const std::vector<BedWindow>& bed, std::ptrdiff_t shift) {
+                     const SoundLog& log, const std::vector<BedWindow>& bed, std::ptrdiff_t shift) {
+    for (const SoundLog::Start& start : log.starts) {
+        if (start.loops && !IsMusic(start.path)) {
+            _loopsFrom = std::min(_loopsFrom.value_or(start.second), start.second);
+        }
+    }
     for (const BedWindow& window : bed) {
         if (window.hasLoop && IsHeard(music, window.index + shift)) {
             _added.push_back(
@@ -79,9 +84,14 @@ LoopPower::LoopPower(const std::vector<double>& mix, const std::vector<double>& 
     }
 }
 
-double LoopPower::Near(std::ptrdiff_t index) const {
+std::optional<double> LoopPower::Near(std::ptrdiff_t index) const {
     const auto first = std::ranges::lower_bound(_added, index - loopSteadySteps, {}, &Added::index);
     const auto last = std::ranges::upper_bound(_added, index + loopSteadySteps, {}, &Added::index);
+    if (first == last) {
+        const double spanEnd = static_cast<double>(index + loopSteadySteps) * momentaryStep;
+        const bool ringsNear = _loopsFrom && *_loopsFrom < spanEnd;
+        return ringsNear ? std::nullopt : std::optional(0.0);
+    }
     std::vector<double> powers;
     for (auto added = first; added != last; ++added) {
         powers.push_back(added->power);

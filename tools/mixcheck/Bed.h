@@ -3,6 +3,7 @@
 #include "mixcheck/SoundLog.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace mixcheck {
@@ -25,12 +26,13 @@ bool IsHeard(const std::vector<double>& series, std::ptrdiff_t index);
 /// moves.
 class LoopPower {
 public:
-    LoopPower(const std::vector<double>& mix, const std::vector<double>& music,
+    LoopPower(const std::vector<double>& mix, const std::vector<double>& music, const SoundLog& log,
               const std::vector<BedWindow>& bed, std::ptrdiff_t shift);
 
     /// The middle of what the mix has over the music in the windows with loops near `index`; 0
-    /// where no loop rings near it.
-    double Near(std::ptrdiff_t index) const;
+    /// where no loop rings near it. None where one rings, but no window of the bed near it tells
+    /// how loud: there a sound cannot be told from the loops.
+    std::optional<double> Near(std::ptrdiff_t index) const;
 
 private:
     struct Added {
@@ -38,6 +40,8 @@ private:
         double power;
     };
     std::vector<Added> _added; ///< In the order of the windows.
+    /// The second the first loop starts at; a loop rings until the end, as far as its log tells.
+    std::optional<double> _loopsFrom;
 };
 
 /// The middle one of the values; 0 when there are none.

@@ -76,7 +76,9 @@ Hearings HearEachSound(const SoundLog& log, const std::vector<double>& mix,
         if (!IsJudged(start) || start.second < from || start.second >= to) {
             continue;
         }
-        if (!IsAlone(log, start)) {
+        const auto step = static_cast<std::ptrdiff_t>(std::lround(start.second / momentaryStep));
+        const std::optional<double> loopPower = loops.Near(step);
+        if (!IsAlone(log, start) || !loopPower) {
             ++hearings.crowded[start.path];
             continue;
         }
@@ -85,8 +87,7 @@ Hearings HearEachSound(const SoundLog& log, const std::vector<double>& mix,
             continue;
         }
         const auto [heard, under] = *loudest;
-        const auto step = static_cast<std::ptrdiff_t>(std::lround(start.second / momentaryStep));
-        const double standout = Standout(heard, under, loops.Near(step));
+        const double standout = Standout(heard, under, *loopPower);
         hearings.heard.push_back({.start = start,
                                   .standout = standout,
                                   .ownLevel = under + standout - 20 * std::log10(start.gain)});

@@ -109,15 +109,14 @@ OwnLevels ReadOwnLevels(const Recording& alone, const SoundLog& log) {
 }
 
 /// dB that the sound was heard over its own level in `count` stretches from `first` on: the music
-/// and what the loops add taken from the mix there.
+/// and what the loops add (`loopPower`) taken from the mix there.
 double ApartIn(const std::vector<double>& levels, const SoundLog::Start& start,
-               const Listening& listening, std::size_t first, std::size_t count) {
+               const Listening& listening, double loopPower, std::size_t first, std::size_t count) {
     const double from = start.second + static_cast<double>(first) * startStretch;
     const double to = from + static_cast<double>(count) * startStretch;
-    const auto step = static_cast<std::ptrdiff_t>(std::lround(start.second / momentaryStep));
     const double added = listening.mix.MeanPower(from, to) -
                          listening.music.MeanPower(from + listening.shift, to + listening.shift) -
-                         listening.loops.Near(step);
+                         loopPower;
     double ownPower = 0;
     for (std::size_t stretch = first; stretch < first + count; ++stretch) {
         ownPower += LufsToPower(levels[stretch]);
@@ -134,18 +133,26 @@ StartsHeard HearStarts(const OwnLevels& own, const Listening& listening) {
         if (levels == own.end() || start.gain < earshot) {
             continue;
         }
+        const auto step = static_cast<std::ptrdiff_t>(std::lround(start.second / momentaryStep));
+        const std::optional<double> loopPower = listening.loops.Near(step);
+        if (!loopPower) {
+            ++starts.crowded[start.path];
+            continue;
+        }
         StartHeard heard{.start = start};
         const std::optional<Stretches> free = FreeStretches(levels->second, listening.log, start);
         if (free) {
             heard.after = static_cast<double>(free->first) * startStretch;
-            heard.apart = ApartIn(levels->second, start, listening, free->first, free->count);
+            heard.apart =
+                ApartIn(levels->second, start, listening, *loopPower, free->first, free->count);
         } else {
             ++starts.crowded[start.path];
         }
         const std::size_t crowdedFirst =
             std::min(free ? free->first : levels->second.size(), mostStretchesAtStart);
         if (crowdedFirst > 0) {
-            heard.leastAtStart = ApartIn(levels->second, start, listening, 0, crowdedFirst);
+            heard.leastAtStart =
+                ApartIn(levels->second, start, listening, *loopPower, 0, crowdedFirst);
         }
         starts.heard.push_back(heard);
     }

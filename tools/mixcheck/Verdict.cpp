@@ -116,7 +116,7 @@ public:
         if (stretches.empty()) {
             Fault("the log marks no stretch to judge");
         }
-        const LoopPower loops(mix, music, BedWindows(mix, _take.mixLog),
+        const LoopPower loops(mix, music, _take.mixLog, BedWindows(mix, _take.mixLog),
                               std::lround(alignment->shift / momentaryStep));
         for (const Stretch& stretch : stretches) {
             JudgeStretch(stretch, mix, music, loops, alignment->shift);
