@@ -39,10 +39,11 @@ record_limit=300
 (( renders_wave )) || record_limit=$(( 3 * (seconds + bed + 6) ))
 prepare_limit=300
 
-# Sets the sounds switch in a data folder, leaving the rest of its preferences.
-switch_sounds() {
+# Sets the music and sounds switches in a data folder, leaving the rest of its preferences.
+switch_audio() {
     sqlite3 "$1/preferences.sqlite" "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value);
-        INSERT OR REPLACE INTO preferences VALUES('sounds', $2);"
+        INSERT OR REPLACE INTO preferences VALUES('music', $2);
+        INSERT OR REPLACE INTO preferences VALUES('sounds', $3);"
 }
 
 # Plays a stage on for so many game seconds as fast as it goes, and leaves its save in FOLDER.
@@ -56,16 +57,18 @@ prepare() {
         echo "mix-check: preparing stage $stage failed" >&2
         exit 1
     }
+    sqlite3 "$folder/preferences.sqlite" "UPDATE preferences SET value = 5000 WHERE key = 'moneys';"
 }
 
-# Records a script as heard, from a copy of a prepared data folder (or none), with the sounds on
-# or off. The same seed and script each time, so that both recordings play the same game.
+# Records a script as heard, from a copy of a prepared data folder (or none), with the music and
+# the sounds on or off. The same seed and script each time, so that the recordings play the same
+# game.
 record() {
-    local name=$1 from=$2 sounds=$3 script=$4
+    local name=$1 from=$2 music=$3 sounds=$4 script=$5
     local folder=$work/$name
     mkdir -p "$folder"
     [[ -z $from ]] || cp -r "$from/." "$folder/"
-    switch_sounds "$folder" "$sounds"
+    switch_audio "$folder" "$music" "$sounds"
     local output=(--wave "$work/$name.wav")
     if (( !renders_wave )); then
         output=()
@@ -97,7 +100,11 @@ pace_script() {
 
 # The music is heard once it has been synthesised, which takes a few seconds; a second more after
 # the play lets its last sound ring out within the recording.
-first_script="wait 4\nmark bed\nwait $bed\nmark pace\n$(pace_script)mark end\nwait 1\n"
+# Each take pays for a building while the player stands still in its pad, so that its fanfare is
+# heard over the music and the loops: on the first island the lumberjacks' house, which the money
+# a new game starts with pays for.
+first_build="walk World/Island_1/Land/Lumberjacks/Intake\nwait 4\n"
+first_script="wait 4\nmark bed\nwait $bed\nmark pace\n$first_build$(pace_script)mark end\nwait 1\n"
 fires() {
     local island=$1 one=$2 other=$3
     printf 'call World/Island_%s/Land/%s/Troubles BuildingEventHolder.SetBuildingState Fire true\n' \
@@ -106,26 +113,45 @@ fires() {
 # The fires burn to the end, so that the music is heard alone, to line the takes up by, only
 # before they are lit.
 late_script() {
-    printf 'wait 6\n%s\nmark bed\nwait %s\nmark play\nautoplay seconds %s staying\nmark end\nwait 1\n' \
-        "$(fires "$@")" "$bed" "$seconds"
+    local build=$1
+    shift
+    printf 'wait 6\n%s\nmark bed\nwait %s\nmark play\n%sautoplay seconds %s staying\nmark end\nwait 1\n' \
+        "$(fires "$@")" "$bed" "$build" "$seconds"
 }
+
+# The clips whose starts are held to their own level, each played alone with the music off, at its
+# own level where the player stands: the fanfares of a building and the payment for one. Each is
+# played twice, and the second is the one that counts: a clip is synthesised when it is first
+# played, and one that takes long joins a frame later, part-way into itself.
+alone_clips=(world/finish_build_wood world/finish_build_brick world/finish_build_metal
+    items/money_give)
+alone_script="wait 3\n"
+for clip in "${alone_clips[@]}"; do
+    alone_script+="play $clip\nwait 2\nplay $clip\nwait 2\n"
+done
+
+# On the second island a sign that wants only money by then, paid for from a wallet filled for it,
+# with the fires set in the two houses beside it.
+second_build="walk World/Island_2/Land/Sign_3/Intake\\nwait 8\\n"
 
 echo "mix-check: preparing late saves of the second and third islands"
 prepare "$work/second-save" 2 600 &
 prepare "$work/third-save" 3 1200 &
 wait
 
-echo "mix-check: recording three takes of play, each twice, once with the music alone"
+echo "mix-check: recording three takes of play, each twice, once with the music alone, and the" \
+    "clips whose starts are judged on their own"
 pids=()
-record first-mix "" 1 "$first_script" & pids+=($!)
-record first-music "" 0 "$first_script" & pids+=($!)
+record alone "" 0 1 "$alone_script" & pids+=($!)
+record first-mix "" 1 1 "$first_script" & pids+=($!)
+record first-music "" 1 0 "$first_script" & pids+=($!)
 for take in second third; do
     case $take in
-        second) script=$(late_script 2 SteelWorks Cafe) ;;
-        third) script=$(late_script 3 Factory House_5) ;;
+        second) script=$(late_script "$second_build" 2 House_4 House_3) ;;
+        third) script=$(late_script "" 3 Factory House_5) ;;
     esac
-    record "$take-mix" "$work/$take-save" 1 "$script" & pids+=($!)
-    record "$take-music" "$work/$take-save" 0 "$script" & pids+=($!)
+    record "$take-mix" "$work/$take-save" 1 1 "$script" & pids+=($!)
+    record "$take-music" "$work/$take-save" 1 0 "$script" & pids+=($!)
 done
 for pid in "${pids[@]}"; do
     wait "$pid" || exit 1
@@ -144,12 +170,17 @@ if (( seconds >= 60 )); then
     done
 fi
 
+# The buildings that the first two takes pay for are of wood: their fanfares and the first payment
+# for each must be heard at their own level.
+build_needs=(--require-start sounds/world/finish_build_wood --require-start sounds/items/money_give)
+
 failed=0
 for take in first second third; do
     needs=()
     [[ $take != first ]] || needs=("${first_needs[@]}")
+    [[ $take == third ]] || needs+=("${build_needs[@]}")
     "$bin/skerry-mix-check" --name "$take" "$work/$take-mix.wav" "$work/$take-music.wav" \
-        "${needs[@]}" || failed=1
+        --alone "$work/alone.wav" "${needs[@]}" || failed=1
 done
 if (( failed )); then
     echo "mix-check: failed"

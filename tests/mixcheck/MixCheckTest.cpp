@@ -1,5 +1,7 @@
+#include "mixcheck/Alignment.h"
 #include "mixcheck/Loudness.h"
 #include "mixcheck/Standout.h"
+#include "mixcheck/StartLevel.h"
 #include "mixcheck/Verdict.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +52,16 @@ void AddTone(Recording& recording, double at, double amplitude, double frequency
     }
 }
 
+/// Adds a steady low tone from `from` to the end, as a loop that rings in the world.
+void AddLoop(Recording& recording, double from, double amplitude) {
+    for (auto frame = static_cast<std::size_t>(from * rate); frame < recording.left.size();
+         ++frame) {
+        const auto crackle = static_cast<float>(amplitude * Sine(300, static_cast<int>(frame)));
+        recording.left[frame] += crackle;
+        recording.right[frame] += crackle;
+    }
+}
+
 SoundLog Log(const std::string& lines) {
     std::istringstream stream("0.000 0.45 sounds/music/island\n" + lines);
     return ReadSoundLog(stream);
@@ -64,7 +76,7 @@ struct Fixture {
         if (amplitude > 0) {
             AddTone(take.mix, at, amplitude);
         }
-        lines += fmt::format("{:.3f} {:.2f} {}\n", at, gain, path);
+        lines += fmt::format("{:.3f} {:.2f} {} 0.300\n", at, gain, path);
     }
 
     Verdict Judged() {
@@ -74,9 +86,33 @@ struct Fixture {
 
     Hearings Heard() {
         take.mixLog = Log(lines);
-        return HearEachSound(take.mixLog, MomentarySeries(take.mix), MomentarySeries(take.music), 0,
-                             0, seconds);
+        const std::vector<double> mix = MomentarySeries(take.mix);
+        const std::vector<double> music = MomentarySeries(take.music);
+        const LoopPower loops(mix, music, take.mixLog, BedWindows(mix, take.mixLog), 0);
+        return HearEachSound(take.mixLog, mix, music, loops, 0, 0, seconds);
     }
+};
+
+/// What the judging of starts hears in a fixture's take, lined up as it is made.
+struct Listened {
+    explicit Listened(Fixture& fixture)
+        : log((fixture.take.mixLog = Log(fixture.lines))),
+          mixSeries(MomentarySeries(fixture.take.mix)),
+          musicSeries(MomentarySeries(fixture.take.music)),
+          mix(fixture.take.mix),
+          music(fixture.take.music),
+          loops(mixSeries, musicSeries, log, BedWindows(mixSeries, log), 0) {}
+
+    operator Listening() const {
+        return {.log = log, .mix = mix, .music = music, .loops = loops, .shift = 0};
+    }
+
+    const SoundLog& log;
+    std::vector<double> mixSeries;
+    std::vector<double> musicSeries;
+    PowerMeter mix;
+    PowerMeter music;
+    LoopPower loops;
 };
 
 /// The amplitude of a 1 kHz tone that stands so many LU over the music of `Music()`.
@@ -199,6 +235,13 @@ TEST(MixCheckTest, StepsMustStayUnderTheMusic) {
     Fixture soft;
     soft.Play(3, "sounds/steps/step_1", AmplitudeOver(-6));
     EXPECT_THAT(soft.Judged().faults, IsEmpty());
+
+    // Beside a fire, what the fire adds is not the step's.
+    Fixture byAFire;
+    byAFire.lines += "1.000 1.00 sounds/events/fire 4.000 loop\n";
+    AddLoop(byAFire.take.mix, 1, 0.1);
+    byAFire.Play(5, "sounds/steps/step_1", AmplitudeOver(-6));
+    EXPECT_THAT(byAFire.Judged().faults, IsEmpty());
 }
 
 TEST(MixCheckTest, EachStretchIsHeldToItsLoudnessAndRequiredSoundsToBeingHeard) {
@@ -222,18 +265,155 @@ TEST(MixCheckTest, RecordingsOfDifferentMusicDoNotLineUp) {
                 Contains("the two recordings do not line up where only the music plays"));
 }
 
-TEST(MixCheckTest, ALoopThatComesIntoEarshotIsNotTakenForMusic) {
-    // A fire lit out of earshot, then heard to the end as the listener comes near it.
-    Fixture fixture;
-    fixture.Play(3, "sounds/events/fire", 0, 0);
-    for (int frame = static_cast<int>(3.5 * rate); frame < std::ssize(fixture.take.mix.left);
-         ++frame) {
-        const auto crackle = static_cast<float>(0.08 * Sine(300, frame));
-        fixture.take.mix.left[static_cast<std::size_t>(frame)] += crackle;
-        fixture.take.mix.right[static_cast<std::size_t>(frame)] += crackle;
+TEST(MixCheckTest, ALoopIsKnownByWhatTheLogSaysOfItsClipNotByItsName) {
+    // Lit out of earshot, then heard to the end as the listener comes near it.
+    struct Case {
+        std::string flag;
+        bool linesUp;
+    };
+    for (const Case& test : {Case{" 4.000 loop", true}, Case{" 4.000", false}}) {
+        SCOPED_TRACE(test.flag);
+        Fixture fixture;
+        fixture.lines += "3.000 0.00 sounds/events/rain" + test.flag + "\n";
+        AddLoop(fixture.take.mix, 3.5, 0.08);
+        EXPECT_EQ(fixture.Judged().faults.empty(), test.linesUp)
+            << testing::PrintToString(fixture.Judged().faults);
     }
-    EXPECT_THAT(fixture.Judged().faults,
-                Not(Contains("the two recordings do not line up where only the music plays")));
+}
+
+TEST(MixCheckTest, TheRecordingsLineUpOverTheWholeBedWithALoopRingingInIt) {
+    Fixture fixture;
+    fixture.lines += "1.000 1.00 sounds/events/fire 4.000 loop\n";
+    AddLoop(fixture.take.mix, 1, 0.05);
+    fixture.take.mixLog = Log(fixture.lines);
+    const std::optional<Alignment> alignment =
+        Align(MomentarySeries(fixture.take.mix), fixture.take.mixLog,
+              MomentarySeries(fixture.take.music), fixture.take.musicLog);
+    ASSERT_TRUE(alignment.has_value());
+    EXPECT_GT(alignment->overSeconds, seconds - 1.5);
+    EXPECT_LT(alignment->apart, 0.2);
+
+    // Music that swells where the other does not, loop or none, does not line up with it.
+    for (std::size_t frame = 0; frame < fixture.take.music.left.size(); ++frame) {
+        const auto swell = static_cast<float>(1 + 0.6 * Sine(0.7, static_cast<int>(frame)));
+        fixture.take.music.left[frame] *= swell;
+        fixture.take.music.right[frame] *= swell;
+    }
+    EXPECT_FALSE(Align(MomentarySeries(fixture.take.mix), fixture.take.mixLog,
+                       MomentarySeries(fixture.take.music), fixture.take.musicLog));
+}
+
+/// A fanfare of 0.3 s at its own level, played alone at full gain at 1 s, as the clips are
+/// recorded to know their own levels by.
+OwnLevels FanfareAlone(double amplitude) {
+    Recording alone = Music();
+    std::ranges::fill(alone.left, 0.0f);
+    alone.right = alone.left;
+    AddTone(alone, 1, amplitude);
+    std::istringstream log("1.000 1.00 sounds/world/finish_build_wood 0.300\n");
+    return ReadOwnLevels(alone, ReadSoundLog(log));
+}
+
+TEST(MixCheckTest, AFanfareMustStartAtItsOwnLevelOverTheMusicAndTheLoops) {
+    const double amplitude = AmplitudeOver(8);
+    struct Case {
+        std::string is;
+        double heard; ///< Of its own amplitude.
+        double gain;
+        std::string fault;
+    };
+    for (const Case& test : {
+             Case{"at its own level", 1, 1, ""},
+             Case{"further off, at 0.7 of the gain and of the amplitude", 0.7, 0.7, ""},
+             Case{"turned down by 3 dB as it started", 0.708, 1, "starts -3.0 dB"},
+             Case{"turned down by 1.5 dB", 0.841, 1, "starts -1.5 dB"},
+             Case{"louder by 2 dB", 1.259, 1, "starts +2.0 dB"},
+             Case{"not heard at all", 0, 1, "starts -"},
+         }) {
+        SCOPED_TRACE(test.is);
+        Fixture fixture;
+        fixture.take.own = FanfareAlone(amplitude);
+        fixture.lines += "2.000 1.00 sounds/events/fire 4.000 loop\n";
+        AddLoop(fixture.take.mix, 2, 0.04);
+        fixture.Play(5, "sounds/world/finish_build_wood", amplitude * test.heard, test.gain);
+        const Verdict verdict = fixture.Judged();
+        if (test.fault.empty()) {
+            EXPECT_THAT(verdict.faults, IsEmpty());
+            EXPECT_THAT(verdict.report, Contains(HasSubstr("1 started alone;")));
+        } else {
+            EXPECT_THAT(verdict.faults, Contains(HasSubstr("finish_build_wood " + test.fault)));
+        }
+    }
+}
+
+TEST(MixCheckTest, AStartBesideALoopIsJudgedOnlyWhereTheBedTellsHowLoudTheLoopIs) {
+    // A fanfare turned down by 3 dB beside a loud loop, which would make up for it if it were
+    // counted as the fanfare's. Far-off sounds before and after it can leave no window of the bed
+    // near it to measure the loop by.
+    const double amplitude = AmplitudeOver(8);
+    struct Case {
+        std::string is;
+        std::string others;
+        std::string fault;
+    };
+    for (const Case& test : {
+             Case{"with the bed heard around it", "", "finish_build_wood starts -"},
+             Case{"with no bed near it",
+                  "1.500 0.50 sounds/events/water_0 3.450\n"
+                  "5.350 0.50 sounds/events/water_0 3.500\n",
+                  "no sounds/world/finish_build_wood was judged at its start"},
+         }) {
+        SCOPED_TRACE(test.is);
+        Fixture fixture;
+        fixture.take.own = FanfareAlone(amplitude);
+        fixture.take.requiredStarts = {"sounds/world/finish_build_wood"};
+        fixture.lines += "1.000 1.00 sounds/events/fire 4.000 loop\n" + test.others;
+        AddLoop(fixture.take.mix, 1, 0.6 * amplitude);
+        fixture.Play(5, "sounds/world/finish_build_wood", 0.708 * amplitude);
+        EXPECT_THAT(fixture.Judged().faults, Contains(HasSubstr(test.fault)));
+    }
+}
+
+TEST(MixCheckTest, AStartIsJudgedWhereNoOtherSoundRingsOverItAndNotAtAll) {
+    const double amplitude = AmplitudeOver(8);
+    // The last payment comes with the fanfare, and rings for 0.1 s of it.
+    Fixture paid;
+    paid.take.own = FanfareAlone(amplitude);
+    paid.Play(3, "sounds/world/finish_build_wood", amplitude);
+    paid.lines += "3.000 1.00 sounds/items/money_give 0.100\n";
+    StartsHeard starts = HearStarts(paid.take.own, Listened(paid));
+    ASSERT_EQ(starts.heard.size(), 1u);
+    EXPECT_NEAR(starts.heard[0].after, 0.1, 1e-9);
+
+    // A click over the whole of it leaves it unjudged, which fails where it must be judged.
+    Fixture clicked;
+    clicked.take.own = paid.take.own;
+    clicked.take.requiredStarts = {"sounds/world/finish_build_wood"};
+    clicked.Play(3, "sounds/world/finish_build_wood", amplitude);
+    clicked.lines += "2.900 1.00 sounds/ui/click 0.500\n";
+    EXPECT_THAT(clicked.Judged().faults,
+                Contains("no sounds/world/finish_build_wood was judged at its start"));
+
+    // What rings with it can only add to it: under that, it was turned down as it started.
+    struct Case {
+        double heard; ///< Of its own amplitude.
+        bool fails;
+    };
+    for (const Case& test : {Case{1, false}, Case{0.708, true}}) {
+        SCOPED_TRACE(test.heard);
+        Fixture crowded;
+        crowded.take.own = paid.take.own;
+        crowded.Play(3, "sounds/world/finish_build_wood", amplitude * test.heard);
+        crowded.Play(3, "sounds/items/wood_take", 0);
+        const Verdict verdict = crowded.Judged();
+        EXPECT_EQ(std::ranges::any_of(verdict.faults,
+                                      [](const std::string& fault) {
+                                          return fault.find("under its own level at 3.0 s, with "
+                                                            "others") != std::string::npos;
+                                      }),
+                  test.fails)
+            << testing::PrintToString(verdict.faults);
+    }
 }
 
 TEST(MixCheckTest, WaveFilesAreReadInFloatOrSixteenBitsAndUnfinished) {

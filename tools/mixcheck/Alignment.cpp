@@ -1,9 +1,10 @@
 #include "mixcheck/Alignment.h"
 
+#include "mixcheck/Bed.h"
 #include "mixcheck/Loudness.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace mixcheck {
 
@@ -11,41 +12,38 @@ namespace {
 
 constexpr int mostNudge = 10; ///< In steps of the series, either way.
 constexpr std::size_t leastCompared = 10;
-constexpr double mostApart = 1;           ///< LU.
-constexpr std::ptrdiff_t windowSteps = 4; ///< Steps that a momentary window spans.
+constexpr double mostApart = 1; ///< LU.
 
-bool IsHeard(const std::vector<double>& series, std::ptrdiff_t index) {
-    return index >= windowSteps && index < std::ssize(series) &&
-           series[static_cast<std::size_t>(index)] > silenceLufs &&
-           series[static_cast<std::size_t>(index - windowSteps)] > silenceLufs;
-}
+/// How far the mix is from the music over the bed with the music shifted by so many steps, once
+/// what the loops add is taken away from the mix.
+struct Matching {
+    std::size_t compared = 0;
+    /// LU, in the middle of the windows: a loop that is just coming into earshot, or going out of
+    /// it, is taken away from the mix where it is not yet or no longer heard.
+    double apart = 0;
+};
 
-/// The windows of the mix in which nothing but the music rings.
-std::vector<std::ptrdiff_t> MusicOnly(const std::vector<double>& mix, const SoundLog& log) {
-    std::vector<std::ptrdiff_t> clean;
-    for (std::ptrdiff_t index = 0; index < std::ssize(mix); ++index) {
-        const double end = static_cast<double>(index) * momentaryStep;
-        bool isClean = IsHeard(mix, index);
-        for (const SoundLog::Start& start : log.starts) {
-            const bool isSilent = start.gain <= 0 && !IsLoop(start.path);
-            isClean = isClean && (IsMusic(start.path) || isSilent || start.second > end ||
-                                  start.second <= end - RingingSeconds(start.path));
+Matching Match(const std::vector<double>& mix, const std::vector<double>& music,
+               const SoundLog& log, const std::vector<BedWindow>& bed, std::ptrdiff_t shift) {
+    const LoopPower loops(mix, music, log, bed, shift);
+    std::vector<double> aparts;
+    for (const BedWindow& window : bed) {
+        const std::ptrdiff_t other = window.index + shift;
+        if (!IsHeard(music, other)) {
+            continue;
         }
-        if (isClean) {
-            clean.push_back(index);
+        const std::optional<double> added = window.hasLoop ? loops.Near(window.index) : 0.0;
+        if (!added) {
+            continue;
         }
+        const double mixPower = LufsToPower(mix[static_cast<std::size_t>(window.index)]) - *added;
+        aparts.push_back(std::abs(PowerToLufs(std::max(mixPower, 0.0)) -
+                                  music[static_cast<std::size_t>(other)]));
     }
-    return clean;
+    return {.compared = aparts.size(), .apart = Median(aparts)};
 }
 
 } // namespace
-
-double RingingSeconds(const std::string& path) {
-    if (IsLoop(path)) {
-        return std::numeric_limits<double>::infinity();
-    }
-    return IsStep(path) ? 0.6 : 2;
-}
 
 std::optional<Alignment> Align(const std::vector<double>& mix, const SoundLog& mixLog,
                                const std::vector<double>& music, const SoundLog& musicLog) {
@@ -57,28 +55,18 @@ std::optional<Alignment> Align(const std::vector<double>& mix, const SoundLog& m
     const double logged = *musicStart - *mixStart;
     const auto loggedSteps = std::lround(logged / momentaryStep);
 
-    const std::vector<std::ptrdiff_t> clean = MusicOnly(mix, mixLog);
+    const std::vector<BedWindow> bed = BedWindows(mix, mixLog);
     std::optional<Alignment> best;
     for (int nudge = -mostNudge; nudge <= mostNudge; ++nudge) {
-        double apart = 0;
-        std::size_t compared = 0;
-        for (const std::ptrdiff_t index : clean) {
-            const std::ptrdiff_t other = index + loggedSteps + nudge;
-            if (IsHeard(music, other)) {
-                apart += std::abs(mix[static_cast<std::size_t>(index)] -
-                                  music[static_cast<std::size_t>(other)]);
-                ++compared;
-            }
-        }
-        if (compared < leastCompared) {
+        const Matching matching = Match(mix, music, mixLog, bed, loggedSteps + nudge);
+        if (matching.compared < leastCompared) {
             continue;
         }
-        const double mean = apart / static_cast<double>(compared);
-        if (!best || mean < best->apart) {
+        if (!best || matching.apart < best->apart) {
             best = Alignment{.shift = static_cast<double>(loggedSteps + nudge) * momentaryStep,
                              .nudge = nudge * momentaryStep,
-                             .apart = mean,
-                             .overSeconds = static_cast<double>(compared) * momentaryStep};
+                             .apart = matching.apart,
+                             .overSeconds = static_cast<double>(matching.compared) * momentaryStep};
         }
     }
     if (best && best->apart > mostApart) {

@@ -94,6 +94,11 @@ std::vector<double> BlockPowers(const Recording& recording) {
     return blocks;
 }
 
+std::size_t SampleAt(double second, int rate, std::size_t count) {
+    const double sample = std::round(second * rate);
+    return sample <= 0 ? 0 : std::min(static_cast<std::size_t>(sample), count);
+}
+
 double Peak(const std::vector<float>& samples) {
     float loudest = 0;
     for (const float sample : samples) {
@@ -134,6 +139,23 @@ double Decibels(double gain) {
 }
 
 } // namespace
+
+PowerMeter::PowerMeter(const Recording& recording) : _rate(recording.rate) {
+    const std::vector<double> powers = WeightedPowers(recording);
+    _summed.reserve(powers.size() + 1);
+    _summed.push_back(0);
+    for (const double power : powers) {
+        _summed.push_back(_summed.back() + power);
+    }
+}
+
+double PowerMeter::MeanPower(double from, double to) const {
+    const std::size_t count = _summed.size() - 1;
+    const std::size_t first = SampleAt(from, _rate, count);
+    const std::size_t last = SampleAt(to, _rate, count);
+    const double span = (to - from) * _rate;
+    return last <= first || span <= 0 ? 0 : std::max(_summed[last] - _summed[first], 0.0) / span;
+}
 
 double PowerToLufs(double power) {
     return power > 0 ? -0.691 + 10 * std::log10(power) : -200;

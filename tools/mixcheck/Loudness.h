@@ -16,6 +16,20 @@ inline constexpr double silenceLufs = -70;
 /// the window that ends `i` tenths in, what came before the start counted as silence.
 std::vector<double> MomentarySeries(const Recording& recording);
 
+/// The weighted power of a recording over any stretch of it, as a loudness meter weighs it.
+class PowerMeter {
+public:
+    explicit PowerMeter(const Recording& recording);
+
+    /// The mean power from `from` to `to` seconds, both channels added; what lies outside the
+    /// recording counts as silence.
+    double MeanPower(double from, double to) const;
+
+private:
+    int _rate;
+    std::vector<double> _summed; ///< The power of the samples before each one, added up.
+};
+
 /// The integrated loudness of the stretch from `from` to `to` seconds, gated as a loudness meter
 /// gates it; `silenceLufs` for one with nothing in it.
 double IntegratedLoudness(const Recording& recording, double from, double to);

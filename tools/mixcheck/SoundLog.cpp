@@ -1,7 +1,5 @@
 #include "mixcheck/SoundLog.h"
 
-#include <algorithm>
-#include <array>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,6 +9,21 @@ namespace {
 
 bool StartsWith(const std::string& path, std::string_view start) {
     return path.starts_with(start);
+}
+
+/// What follows the gain: the path, then what the log knows of the clip.
+SoundLog::Start ReadStart(double second, const std::string& gain, std::istringstream& words) {
+    SoundLog::Start start{.second = second, .gain = std::stod(gain)};
+    words >> start.path;
+    std::string word;
+    while (words >> word) {
+        if (word == "loop") {
+            start.loops = true;
+        } else {
+            start.length = std::stod(word);
+        }
+    }
+    return start;
 }
 
 } // namespace
@@ -25,11 +38,6 @@ bool IsStep(const std::string& path) {
 
 bool IsInterface(const std::string& path) {
     return StartsWith(path, "sounds/ui/");
-}
-
-bool IsLoop(const std::string& path) {
-    static const std::array<std::string_view, 2> loops{"sounds/events/fire", "sounds/events/virus"};
-    return std::ranges::find(loops, path) != loops.end();
 }
 
 std::optional<double> SoundLog::MusicStart() const {
@@ -61,9 +69,7 @@ SoundLog ReadSoundLog(std::istream& lines) {
                 limiting.framesOverOneDecibel >> limiting.deepestDecibels;
             log.limiting = limiting;
         } else {
-            SoundLog::Start start{.second = second, .gain = std::stod(word)};
-            words >> start.path;
-            log.starts.push_back(start);
+            log.starts.push_back(ReadStart(second, word, words));
         }
     }
     return log;

@@ -15,6 +15,9 @@ struct SoundLog {
         double second = 0;
         double gain = 0; ///< For its volume and its distance; 0 out of earshot.
         std::string path;
+        /// Seconds that its clip lasts at its own pitch; none when the log does not say.
+        std::optional<double> length;
+        bool loops = false; ///< It rings until it is stopped, as the world's loops do.
     };
     struct Mark {
         double second = 0;
@@ -35,15 +38,12 @@ struct SoundLog {
     std::optional<double> MusicStart() const;
 };
 
-/// Lines of "SECOND GAIN PATH", "SECOND mark NAME" and "SECOND limiter FRAMES DOWN OVER-1-DB
-/// DEEPEST".
+/// Lines of "SECOND GAIN PATH [LENGTH] [loop]", "SECOND mark NAME" and "SECOND limiter FRAMES
+/// DOWN OVER-1-DB DEEPEST".
 SoundLog ReadSoundLog(std::istream& lines);
 
 bool IsMusic(const std::string& path);
 bool IsStep(const std::string& path);
 bool IsInterface(const std::string& path);
-/// The world's loops, which ring until they are stopped, and come into earshot and go out of it as
-/// the listener moves, whatever gain they started at.
-bool IsLoop(const std::string& path);
 
 } // namespace mixcheck

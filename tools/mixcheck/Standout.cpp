@@ -16,7 +16,7 @@ constexpr double crowdedAfter = 0.5;
 constexpr double unheard = -20; ///< The standout of a sound that added nothing.
 
 bool IsJudged(const SoundLog::Start& start) {
-    return !IsMusic(start.path) && !IsInterface(start.path) && !IsLoop(start.path) &&
+    return !IsMusic(start.path) && !IsInterface(start.path) && !start.loops &&
            start.gain >= earshot;
 }
 
@@ -58,9 +58,10 @@ std::optional<std::pair<double, double>> Loudest(const std::vector<double>& mix,
     return loudest;
 }
 
-/// What the sound adds to the music, as its own loudness over the music's.
-double Standout(double mix, double music) {
-    const double added = LufsToPower(mix) - LufsToPower(music);
+/// What the sound adds to the music and to what the loops add, as its own loudness over the
+/// music's.
+double Standout(double mix, double music, double loops) {
+    const double added = LufsToPower(mix) - LufsToPower(music) - loops;
     const double least = LufsToPower(music) * std::pow(10.0, unheard / 10);
     return added <= least ? unheard : PowerToLufs(added) - music;
 }
@@ -68,13 +69,16 @@ double Standout(double mix, double music) {
 } // namespace
 
 Hearings HearEachSound(const SoundLog& log, const std::vector<double>& mix,
-                       const std::vector<double>& music, double shift, double from, double to) {
+                       const std::vector<double>& music, const LoopPower& loops, double shift,
+                       double from, double to) {
     Hearings hearings;
     for (const SoundLog::Start& start : log.starts) {
         if (!IsJudged(start) || start.second < from || start.second >= to) {
             continue;
         }
-        if (!IsAlone(log, start)) {
+        const auto step = static_cast<std::ptrdiff_t>(std::lround(start.second / momentaryStep));
+        const std::optional<double> loopPower = loops.Near(step);
+        if (!IsAlone(log, start) || !loopPower) {
             ++hearings.crowded[start.path];
             continue;
         }
@@ -83,7 +87,7 @@ Hearings HearEachSound(const SoundLog& log, const std::vector<double>& mix,
             continue;
         }
         const auto [heard, under] = *loudest;
-        const double standout = Standout(heard, under);
+        const double standout = Standout(heard, under, *loopPower);
         hearings.heard.push_back({.start = start,
                                   .standout = standout,
                                   .ownLevel = under + standout - 20 * std::log10(start.gain)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mixcheck/Bed.h"
 #include "mixcheck/SoundLog.h"
 
 #include <map>
@@ -30,10 +31,11 @@ inline constexpr double earshot = 0.7;
 
 /// Judges each sound within earshot that starts from `from` to `to`, but the music and the
 /// interface's and the world's loops, which are part of the bed: by the loudest of the 400 ms
-/// windows that end 0.1 to 0.5 s after it starts, against the music in the same window. One that
-/// another kind of sound rings with is not judged, for that one would be heard in it; steps, which
-/// are quiet and follow each other, crowd none.
+/// windows that end 0.1 to 0.5 s after it starts, against the music in the same window, what the
+/// loops add there taken away. One that another kind of sound rings with is not judged, for that
+/// one would be heard in it; steps, which are quiet and follow each other, crowd none.
 Hearings HearEachSound(const SoundLog& log, const std::vector<double>& mix,
-                       const std::vector<double>& music, double shift, double from, double to);
+                       const std::vector<double>& music, const LoopPower& loops, double shift,
+                       double from, double to);
 
 } // namespace mixcheck

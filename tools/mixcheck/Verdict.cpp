@@ -1,6 +1,7 @@
 #include "mixcheck/Verdict.h"
 
 #include "mixcheck/Alignment.h"
+#include "mixcheck/Bed.h"
 #include "mixcheck/Loudness.h"
 #include "mixcheck/Standout.h"
 
@@ -31,11 +32,12 @@ constexpr std::array stretchRules{
     StretchRule{"play", "nonstop play", -noLimit, -14},
 };
 
-constexpr double mostTruePeak = -1;  ///< dBTP.
-constexpr double fullScale = -0.01;  ///< dBFS; a sample this loud has clipped.
-constexpr double leastStandout = 4;  ///< LU over the music, for every sound but steps.
-constexpr double stepsUnder = 0;     ///< LU over the music that no step may reach.
-constexpr double ownLevelSpread = 1; ///< dB between the loudest and quietest of one clip.
+constexpr double mostTruePeak = -1;    ///< dBTP.
+constexpr double fullScale = -0.01;    ///< dBFS; a sample this loud has clipped.
+constexpr double leastStandout = 4;    ///< LU over the music, for every sound but steps.
+constexpr double stepsUnder = 0;       ///< LU over the music that no step may reach.
+constexpr double ownLevelSpread = 1;   ///< dB between the loudest and quietest of one clip.
+constexpr double mostFromOwnLevel = 1; ///< dB that a sound may start away from its own level.
 constexpr double mostCorrelation = 0.95;
 constexpr double mostMonoLoss = 1.5; ///< LU.
 
@@ -106,18 +108,21 @@ public:
             Fault("the two recordings do not line up where only the music plays");
             return _verdict;
         }
-        Report("the recordings line up {:+.1f} s from their logs, over {:.1f} s of music alone, "
-               "{:.1f} LU apart on average",
+        Report("the recordings line up {:+.1f} s from their logs, over {:.1f} s of the bed, "
+               "{:.1f} LU apart in the middle",
                alignment->nudge, alignment->overSeconds, alignment->apart);
 
         const std::vector<Stretch> stretches = StretchesOf(_take.mixLog, _take.mix.Seconds());
         if (stretches.empty()) {
             Fault("the log marks no stretch to judge");
         }
+        const LoopPower loops(mix, music, _take.mixLog, BedWindows(mix, _take.mixLog),
+                              std::lround(alignment->shift / momentaryStep));
         for (const Stretch& stretch : stretches) {
-            JudgeStretch(stretch, mix, music, alignment->shift);
+            JudgeStretch(stretch, mix, music, loops, alignment->shift);
         }
         JudgeSounds();
+        JudgeStarts(loops, alignment->shift);
         ReportLimiting();
         return _verdict;
     }
@@ -166,7 +171,7 @@ private:
     }
 
     void JudgeStretch(const Stretch& stretch, const std::vector<double>& mix,
-                      const std::vector<double>& music, double shift) {
+                      const std::vector<double>& music, const LoopPower& loops, double shift) {
         const double loudness = IntegratedLoudness(_take.mix, stretch.from, stretch.to);
         Report("{} from {:.1f} to {:.1f} s: {:.1f} LUFS", stretch.name, stretch.from, stretch.to,
                loudness);
@@ -178,7 +183,7 @@ private:
         }
 
         const Hearings hearings =
-            HearEachSound(_take.mixLog, mix, music, shift, stretch.from, stretch.to);
+            HearEachSound(_take.mixLog, mix, music, loops, shift, stretch.from, stretch.to);
         _heard.insert(_heard.end(), hearings.heard.begin(), hearings.heard.end());
         for (const auto& [path, count] : hearings.crowded) {
             _crowded[path] += count;
@@ -228,6 +233,70 @@ private:
         }
         if (IsSteady(path) && spread > ownLevelSpread) {
             Fault("{} starts at levels {:.1f} dB apart", path, spread);
+        }
+    }
+
+    void JudgeStarts(const LoopPower& loops, double shift) {
+        if (_take.own.empty()) {
+            for (const std::string& path : _take.requiredStarts) {
+                Fault("no {} was judged at its start, for no clip's own level is known", path);
+            }
+            return;
+        }
+        const PowerMeter mixMeter(_take.mix);
+        const PowerMeter musicMeter(_take.music);
+        const StartsHeard starts = HearStarts(_take.own, {.log = _take.mixLog,
+                                                          .mix = mixMeter,
+                                                          .music = musicMeter,
+                                                          .loops = loops,
+                                                          .shift = shift});
+        std::map<std::string, std::vector<const StartHeard*>> byClip;
+        for (const StartHeard& heard : starts.heard) {
+            byClip[heard.start.path].push_back(&heard);
+        }
+        for (const auto& [path, heard] : byClip) {
+            JudgeStartsOf(path, heard);
+        }
+        for (const auto& [path, count] : starts.crowded) {
+            Report("{:<36} {:3} more not judged alone at their start, for others rang over them",
+                   path, count);
+        }
+        for (const std::string& path : _take.requiredStarts) {
+            const auto heard = byClip.find(path);
+            if (heard == byClip.end() ||
+                std::ranges::none_of(
+                    heard->second, [](const StartHeard* one) { return one->apart.has_value(); })) {
+                Fault("no {} was judged at its start", path);
+            }
+        }
+    }
+
+    void JudgeStartsOf(const std::string& path, const std::vector<const StartHeard*>& heard) {
+        std::vector<double> alone;
+        std::vector<double> withOthers;
+        for (const StartHeard* one : heard) {
+            if (one->apart) {
+                alone.push_back(*one->apart);
+                if (std::abs(*one->apart) > mostFromOwnLevel) {
+                    Fault("{} starts {:+.1f} dB from its own level at {:.1f} s", path, *one->apart,
+                          one->start.second);
+                }
+            }
+            if (one->leastAtStart) {
+                withOthers.push_back(*one->leastAtStart);
+                if (*one->leastAtStart < -mostFromOwnLevel) {
+                    Fault("{} starts {:.1f} dB under its own level at {:.1f} s, with others", path,
+                          *one->leastAtStart, one->start.second);
+                }
+            }
+        }
+        if (!alone.empty()) {
+            Report("{:<36} {:3} started alone; {:+5.1f} to {:+5.1f} dB from its own level", path,
+                   alone.size(), std::ranges::min(alone), std::ranges::max(alone));
+        }
+        if (!withOthers.empty()) {
+            Report("{:<36} {:3} started with others; {:+5.1f} dB from its own level at least", path,
+                   withOthers.size(), std::ranges::min(withOthers));
         }
     }
 

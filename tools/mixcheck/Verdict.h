@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mixcheck/SoundLog.h"
+#include "mixcheck/StartLevel.h"
 #include "mixcheck/Wave.h"
 
 #include <string>
@@ -17,6 +18,10 @@ struct Take {
     SoundLog musicLog;
     /// Clips that must be judged at least once.
     std::vector<std::string> required;
+    /// The clips whose starts are held to their own level, and those levels.
+    OwnLevels own;
+    /// Clips that must be judged at their start at least once.
+    std::vector<std::string> requiredStarts;
 };
 
 struct Verdict {
@@ -27,7 +32,8 @@ struct Verdict {
 };
 
 /// Judges the take, stretch by stretch as its marks divide it: each named stretch has its
-/// loudness, and every sound in it its stand-out over the music; the whole has its peaks.
+/// loudness, and every sound in it its stand-out over the music; the whole has its peaks, and
+/// each sound with an own level starts at it.
 Verdict Judge(const Take& take);
 
 } // namespace mixcheck

@@ -1,4 +1,5 @@
 // The commands that need only the engine's core.
+#include "engine/audio/Audio.h"
 #include "engine/base/Faults.h"
 #include "engine/loading/Paths.h"
 #include "engine/scene/Scenes.h"
@@ -77,6 +78,10 @@ void MarkSoundLog(Simulation& simulation, const Arguments& arguments) {
     simulation.MarkSound(arguments.Text(0));
 }
 
+void PlayClip(Simulation&, const Arguments& arguments) {
+    Audio::PlayAtListener(Assets::Load<AudioClip>(arguments.Text(0)));
+}
+
 void Kill(Simulation&, const Arguments&) {
     std::_Exit(Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
 }
@@ -95,6 +100,8 @@ void Dump(Simulation&, const Arguments& arguments) {
     {"foreground", ComeToForeground},
     {"kill", Kill},
     {"mark NAME", MarkSoundLog, "writes NAME with its second into the sound log"},
+    {"play CLIP", PlayClip,
+     "plays a clip of content/sounds, as world/pop, once where the listener is, at its own level"},
     {"call PATH Type.Operation [ARG...]", CallOperation},
     {"set PATH Type.field VALUE", SetField},
     {"dump FILE.json", Dump},

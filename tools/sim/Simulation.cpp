@@ -39,6 +39,7 @@ Simulation::Simulation(const SimulationSettings& settings)
     if (!settings.wave.empty()) {
         _wave = std::make_unique<WaveWriter>(settings.wave, Audio::sampleRate);
         Audio::OpenLoopback();
+        Audio::AwaitSynthesisAtStart();
     } else if (!settings.soundLog.empty()) {
         Audio::OpenDevice();
     }
@@ -54,7 +55,8 @@ Simulation::Simulation(const SimulationSettings& settings)
 }
 
 void Simulation::LogSound(Ref<AudioClip> clip, float gain) {
-    WriteSoundLine(fmt::format("{:.2f} {}", gain, clip->Path()));
+    WriteSoundLine(fmt::format("{:.2f} {} {:.3f}{}", gain, clip->Path(), clip->Length(),
+                               clip->Loops() ? " loop" : ""));
 }
 
 void Simulation::MarkSound(std::string_view name) {
@@ -86,8 +88,6 @@ double Simulation::SoundSecond() const {
 }
 
 void Simulation::RecordFrame(double seconds) {
-    // A clip that was still being synthesised joins at the next frame on every machine.
-    Audio::AwaitSynthesis();
     _framesOwed += seconds * Audio::sampleRate;
     const auto frames = static_cast<std::size_t>(_framesOwed);
     _framesOwed -= static_cast<double>(frames);

@@ -26,6 +26,13 @@ void Audio::PlayAt(Ref<AudioClip> clip, Vector3 position, float volume, Vector2 
     Service<Mixer>().Play({.clip = clip, .volume = volume, .position = position, .range = range});
 }
 
+void Audio::PlayAtListener(Ref<AudioClip> clip) {
+    const Mixer& mixer = Service<Mixer>();
+    const Vector3 ears =
+        mixer.listeners.empty() ? Vector3() : mixer.listeners.back()->GetNode()->Position();
+    PlayAt(clip, ears);
+}
+
 void Audio::SetPaused(bool paused) {
     Service<Mixer>().SetPaused(paused);
 }
@@ -64,6 +71,12 @@ void Audio::RenderLoopback(std::span<float> samples) {
 void Audio::AwaitSynthesis() {
     if (AudioOutput* output = Service<Mixer>().Output()) {
         output->AwaitSynthesis();
+    }
+}
+
+void Audio::AwaitSynthesisAtStart() {
+    if (AudioOutput* output = Service<Mixer>().Output()) {
+        output->AwaitSynthesisAtStart();
     }
 }
 

@@ -18,6 +18,9 @@ public:
     static void PlayAt(Ref<AudioClip> clip, Vector3 position, float volume = 1,
                        Vector2 range = {4, 24});
 
+    /// Plays a clip once where the listener is, in the middle and at its own level.
+    static void PlayAtListener(Ref<AudioClip> clip);
+
     /// Holds every sound where it is, at once: for adverts, and for the background.
     static void SetPaused(bool paused);
     static bool IsPaused();
@@ -39,6 +42,10 @@ public:
     /// Waits until every clip heard so far is ready to play, for a recording that must not depend
     /// on the machine's speed.
     static void AwaitSynthesis();
+
+    /// Makes every clip start whole as it is played, its synthesis waited for then, as a recording
+    /// on the game's clock needs: otherwise a long clip joins part-way once it is ready.
+    static void AwaitSynthesisAtStart();
 
     /// How much and how often the limiter has turned the mix down since the output opened.
     static Limiter::Record LimiterRecord();

@@ -15,6 +15,8 @@ public:
 
     /// In seconds, at pitch 1.
     float Length() const { return _score.length; }
+    /// Whether it rings on until it is stopped, as the world's loops do.
+    bool Loops() const { return _loop; }
     const Score& GetScore() const { return _score; }
 
     /// A one-shot that comes sooner than this after the last of the same clip is dropped.

@@ -241,7 +241,8 @@ std::optional<unsigned> AudioOutput::BufferOf(Ref<AudioClip> clip) {
     }
 
     if (recording->making.valid()) {
-        if (recording->making.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+        if (!_awaitsSynthesisAtStart &&
+            recording->making.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
             return std::nullopt;
         }
         recording->buffer = recording->making.get();

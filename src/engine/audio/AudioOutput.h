@@ -57,6 +57,10 @@ public:
     /// on the game's clock joins them at the same frame however fast the machine is.
     void AwaitSynthesis();
 
+    /// From now on a clip still being synthesised is waited for as it starts, so that it starts at
+    /// once and whole, as if synthesis took no time: for a recording on the game's clock.
+    void AwaitSynthesisAtStart() { _awaitsSynthesisAtStart = true; }
+
     /// How the limiter has turned the mix down so far.
     Limiter::Record LimiterRecord() const;
 
@@ -95,6 +99,7 @@ private:
     std::unordered_map<Channel, float> _levels; ///< The gain each channel is heard at, unfaded.
     std::vector<Fade> _fades;
     Limiter _limiter;
+    bool _awaitsSynthesisAtStart = false;
 
     std::unique_ptr<DeviceFeed> _feed; ///< Last, so that it stops before the rest goes.
 };

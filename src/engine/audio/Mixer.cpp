@@ -111,6 +111,9 @@ void Mixer::SetOutput(std::unique_ptr<AudioOutput> output) {
 }
 
 void Mixer::EndFrame() {
+    // A voice that could not start before (its clip was still being synthesised) is heard from the
+    // beginning of the mix that comes next, so it starts where its clock stood before this frame.
+    SoundAll();
     for (Voice& voice : _voices) {
         if (Progress(voice)) {
             continue;
@@ -125,7 +128,6 @@ void Mixer::EndFrame() {
         voice.clip = nullptr;
     }
     std::erase_if(_voices, [](const Voice& voice) { return !voice.clip; });
-    SoundAll();
 }
 
 void Mixer::SoundAll() {

@@ -359,6 +359,31 @@ parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A2}]
     }
 }
 
+TEST_F(AudioTest, AClipThatJoinsOnceSynthesisedIsHeardWhereItsClockSays) {
+    // A note half a second in: in a clip short enough to be synthesised as it starts, and in one
+    // long enough to be synthesised in the background, which joins at the next frame.
+    for (const auto& [name, notes] :
+         {std::pair{"at_once", ". A5"}, std::pair{"late", ". A5 - - - -"}}) {
+        Provide(fmt::format("sounds/{}.yaml", name),
+                fmt::format("step: 0.5\npeak: 0.5\nparts: [{{instrument: {{partials: [[1, 1, 1]], "
+                            "release: 0}}, notes: {}}}]\n",
+                            notes));
+    }
+    ASSERT_TRUE(Audio::OpenLoopback());
+    const auto secondsToTheNote = [this](std::string_view clip) {
+        Audio::PlayAt(Assets::Load<AudioClip>(clip), {});
+        Audio::AwaitSynthesis();
+        const std::vector<float> heard = Record(45);
+        Record(60); // until it has rung out
+        const auto note =
+            std::ranges::find_if(heard, [](float sample) { return std::abs(sample) > 0.05f; });
+        return static_cast<double>(note - heard.begin()) / Audio::sampleRate;
+    };
+    const double atOnce = secondsToTheNote("at_once");
+    EXPECT_NEAR(atOnce, 0.5, 0.01);
+    EXPECT_NEAR(secondsToTheNote("late"), atOnce, 0.001);
+}
+
 TEST_F(AudioTest, MusicIsSynthesisedInTheBackgroundAndThenHeard) {
     ASSERT_TRUE(Audio::OpenLoopback());
     source->clip = Assets::Load<AudioClip>("music/island");
