@@ -42,12 +42,8 @@ bool HoldsItsClock(const Mixer::Voice& voice) {
 }
 
 bool HasWaitedTooLong(const Mixer::Voice& voice) {
-    if (std::chrono::steady_clock::now() - voice.askedAt <= longestWaitToStart) {
-        return false;
-    }
-    Log::Warning("Dropped {}: it was not synthesised within {} ms of being played",
-                 voice.clip->Path(), longestWaitToStart.count());
-    return true;
+    return HoldsItsClock(voice) &&
+           std::chrono::steady_clock::now() - voice.askedAt > longestWaitToStart;
 }
 
 float RungOf(const std::vector<float>& ladder, std::size_t count) {
@@ -201,8 +197,13 @@ bool Mixer::Progress(Voice& voice) const {
     if (!voice.clip) {
         return false;
     }
+    if (HasWaitedTooLong(voice)) {
+        Log::Warning("Dropped {}: it was not synthesised within {} ms of being played",
+                     voice.clip->Path(), longestWaitToStart.count());
+        return false;
+    }
     if (HoldsItsClock(voice)) {
-        return !HasWaitedTooLong(voice);
+        return true;
     }
     if (!_isPaused && !voice.isPaused) {
         voice.time += Time::RealDelta() * PitchOf(voice);
@@ -224,7 +225,7 @@ void Mixer::Sound(Voice& voice) const {
         _output->Adjust(*voice.channel, tone);
         return;
     }
-    if (tone.gain <= 0) {
+    if (tone.gain <= 0 || HasWaitedTooLong(voice)) {
         return;
     }
     voice.isWaiting = !_output->IsReady(voice.clip);
