@@ -1,5 +1,7 @@
-// What it costs to synthesise every authored sound: on one thread, one clip after another.
+// What it costs to synthesise every authored sound: on one thread, one clip after another, and as
+// the game does, in the background as the clips are loaded.
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synthesiser.h"
 #include "engine/loading/AssetStore.h"
@@ -39,6 +41,30 @@ void SynthesiseEveryClip(benchmark::State& state) {
 BENCHMARK(SynthesiseEveryClip)
     ->Name("Audio/SynthesiseEveryClipOnOneThread")
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+/// From loading the first clip until every one is ready to play.
+void SynthesiseEveryClipInTheBackground(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        App app{AppSettings{}};
+        if (!Audio::OpenLoopback()) {
+            state.SkipWithError("no loopback output");
+            return;
+        }
+        state.ResumeTiming();
+        const std::vector<Ref<AudioClip>> clips = EveryAuthoredClip();
+        if (!Audio::AwaitSynthesis()) {
+            state.SkipWithError("the synthesis took over a minute");
+            return;
+        }
+    }
+}
+
+BENCHMARK(SynthesiseEveryClipInTheBackground)
+    ->Name("Audio/SynthesiseEveryClipInTheBackground")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(3);
 
 } // namespace

@@ -7,6 +7,10 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
+
 #include <algorithm>
 #include <span>
 
@@ -27,6 +31,16 @@ float WorkIn(const Score& score) {
         seconds += note.held + score.timbres[note.timbre].release;
     }
     return seconds;
+}
+
+/// Lowers the calling thread's priority, so that on a busy processor the frames go first: loading
+/// a stage while its clips are synthesised took about 10 ms longer a frame, and 40 ms at the same
+/// priority as the game's thread.
+void GiveWayToTheGame() {
+#ifdef __linux__
+    // On Linux this sets the calling thread's own niceness, not the whole process's.
+    setpriority(PRIO_PROCESS, 0, 10);
+#endif
 }
 
 unsigned BufferFrom(const Score& score) {
@@ -124,6 +138,7 @@ void ClipSynthesis::Make(Entry& entry) {
 }
 
 void ClipSynthesis::Work(const std::stop_token& stop) {
+    GiveWayToTheGame();
     std::unique_lock lock(_guard);
     while (_queued.wait(lock, stop, [this] { return Next() != nullptr; })) {
         Entry& entry = *Next();
