@@ -72,6 +72,16 @@ parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A4}]
         return left;
     }
 
+    /// Three frames, in which a long clip may still be synthesised, and half a second more once
+    /// every clip is ready.
+    std::vector<float> RecordAcrossSynthesis() {
+        std::vector<float> heard = Record(3);
+        Audio::AwaitSynthesis();
+        const std::vector<float> rest = Record(30);
+        heard.insert(heard.end(), rest.begin(), rest.end());
+        return heard;
+    }
+
     /// After a moment for the last change to be heard.
     Heard ListenSettled() {
         Listen(3);
@@ -447,10 +457,7 @@ TEST_F(AudioTest, ALongClipsFirstPlayStartsWholeAtItsOwnLevel) {
         }
 
         Audio::PlayAt(clip, {});
-        std::vector<float> first = Record(3);
-        Audio::AwaitSynthesis();
-        const std::vector<float> rest = Record(30);
-        first.insert(first.end(), rest.begin(), rest.end());
+        const std::vector<float> first = RecordAcrossSynthesis();
         Record(240); // until it has rung out
 
         Audio::PlayAt(clip, {});
@@ -474,10 +481,7 @@ TEST_F(AudioTest, ALoopPlayedAsItIsLoadedJoinsWhereItsClockStands) {
     source->clip = Assets::Load<AudioClip>("long_loop");
     source->loop = true;
     source->Play();
-    std::vector<float> heard = Record(3);
-    Audio::AwaitSynthesis();
-    const std::vector<float> rest = Record(30);
-    heard.insert(heard.end(), rest.begin(), rest.end());
+    const std::vector<float> heard = RecordAcrossSynthesis();
     source->Stop();
     Record(30);
 
