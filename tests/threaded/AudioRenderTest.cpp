@@ -1,7 +1,10 @@
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/AwaitRealTime.h"
 #include "support/AppTest.h"
+
+#include <fmt/format.h>
 
 #include <atomic>
 #include <chrono>
@@ -66,6 +69,39 @@ parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A4 C5}]
     feed.join();
     EXPECT_GT(blocks, 0);
     EXPECT_GE(Audio::LimiterRecord().frames, 512u);
+}
+
+// Clips are synthesised on threads of their own from the moment they are loaded, while the game
+// asks for them and the mix is rendered on another thread still.
+TEST_F(AppTest, ClipsAreSynthesisedInTheBackgroundWhileTheGameAsksForThem) {
+    constexpr int clipCount = 12;
+    for (int clip = 0; clip < clipCount; ++clip) {
+        // Every other clip has more notes than are made in a frame.
+        Provide(fmt::format("sounds/clip_{}.yaml", clip),
+                fmt::format("step: {}\npeak: 0.5\nparts: [{{instrument: {{partials: [[1, 1, 1]], "
+                            "release: 0}}, notes: A4 C5}}]\n",
+                            clip % 2 == 0 ? 0.1 : 1.5));
+    }
+    StartScene("- {name: Ears, components: {AudioListener: }}");
+    ASSERT_TRUE(Audio::OpenLoopback());
+
+    std::atomic<bool> isPlaying{true};
+    std::jthread feed([&] {
+        std::vector<float> samples(2 * 512);
+        while (isPlaying) {
+            Audio::RenderLoopback(samples);
+        }
+    });
+    std::vector<Ref<AudioClip>> clips;
+    for (int clip = 0; clip < clipCount; ++clip) {
+        clips.push_back(Assets::Load<AudioClip>(fmt::format("clip_{}", clip)));
+        Audio::PlayAt(clips.front(), {});
+        Audio::PlayAt(clips.back(), {});
+        Step();
+    }
+    EXPECT_TRUE(Audio::AwaitSynthesis(std::chrono::seconds(60)));
+    EXPECT_TRUE(Audio::IsSynthesised());
+    isPlaying = false;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/AwaitRealTime.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "sim/Allocations.h"
@@ -39,7 +40,6 @@ Simulation::Simulation(const SimulationSettings& settings)
     if (!settings.wave.empty()) {
         _wave = std::make_unique<WaveWriter>(settings.wave, Audio::sampleRate);
         Audio::OpenLoopback();
-        Audio::AwaitSynthesisAtStart();
     } else if (!settings.soundLog.empty()) {
         Audio::OpenDevice();
     }
@@ -87,7 +87,13 @@ double Simulation::SoundSecond() const {
     return second.count();
 }
 
-void Simulation::RecordFrame(double seconds) {
+void Simulation::RecordFrame(double seconds, bool loaded) {
+    // On a phone a scene takes seconds of real time to load, the first behind a loading bar, and
+    // the clips that it loads are synthesised meanwhile. On the game's clock it takes a frame, so
+    // the recording gives the synthesis that time here, and hears the rest of play as it comes.
+    if (loaded && !Audio::AwaitSynthesis()) {
+        Log::Warning("The sounds of the scene were still being synthesised after a minute");
+    }
     _framesOwed += seconds * Audio::sampleRate;
     const auto frames = static_cast<std::size_t>(_framesOwed);
     _framesOwed -= static_cast<double>(frames);
@@ -126,15 +132,15 @@ void Simulation::Step() {
 
     const double cpuTook = ThreadCpuSeconds() - cpuStart;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const bool loaded = Scenes::SecondsSpentLoading() > loadingBefore;
     if (_wave) {
-        RecordFrame(frameSeconds);
+        RecordFrame(frameSeconds, loaded);
     } else if (_soundLog.is_open()) {
         KeepToRealTime();
     }
     const std::uint64_t allocations = AllocationCount() - allocationsBefore;
 
     // A scene's first frame is part of loading it, and is left out of the frame measures.
-    const bool loaded = Scenes::SecondsSpentLoading() > loadingBefore;
     const bool sceneIsFresh = std::exchange(_sceneIsFresh, loaded);
     if (!loaded && !sceneIsFresh) {
         report.AddFrame(took.count(), cpuTook, allocations, StageLog::CurrentState());

@@ -74,8 +74,9 @@ private:
     void LogLimiting();
     /// Paces the frames to the sound device's clock.
     void KeepToRealTime();
-    /// Renders a frame's worth of the mix into the wave file.
-    void RecordFrame(double seconds);
+    /// Renders a frame's worth of the mix into the wave file, after one in which a scene was read
+    /// or came in once its clips are synthesised.
+    void RecordFrame(double seconds, bool loaded);
     /// The second of the sound heard now: of the wave file, or of the device since it opened.
     double SoundSecond() const;
 

@@ -68,16 +68,14 @@ void Audio::RenderLoopback(std::span<float> samples) {
     }
 }
 
-void Audio::AwaitSynthesis() {
-    if (AudioOutput* output = Service<Mixer>().Output()) {
-        output->AwaitSynthesis();
-    }
+bool Audio::IsSynthesised() {
+    const AudioOutput* output = Service<Mixer>().Output();
+    return output == nullptr || output->IsSynthesised();
 }
 
-void Audio::AwaitSynthesisAtStart() {
-    if (AudioOutput* output = Service<Mixer>().Output()) {
-        output->AwaitSynthesisAtStart();
-    }
+bool Audio::AwaitSynthesis(std::chrono::duration<double> limit) {
+    const AudioOutput* output = Service<Mixer>().Output();
+    return output == nullptr || output->AwaitSynthesis(limit);
 }
 
 Limiter::Record Audio::LimiterRecord() {

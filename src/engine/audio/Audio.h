@@ -4,6 +4,7 @@
 #include "engine/audio/Limiter.h"
 #include "engine/base/Event.h"
 
+#include <chrono>
 #include <span>
 
 namespace engine {
@@ -39,13 +40,14 @@ public:
     static bool OpenLoopback();
     static void RenderLoopback(std::span<float> samples);
 
-    /// Waits until every clip heard so far is ready to play, for a recording that must not depend
-    /// on the machine's speed.
-    static void AwaitSynthesis();
+    /// Whether every clip loaded so far is ready to play. Each is synthesised in the background as
+    /// it is loaded, or as the output opens; true with no output.
+    static bool IsSynthesised();
 
-    /// Makes every clip start whole as it is played, its synthesis waited for then, as a recording
-    /// on the game's clock needs: otherwise a long clip joins part-way once it is ready.
-    static void AwaitSynthesisAtStart();
+    /// Waits until every clip loaded so far is ready to play, for at most `limit` of real time,
+    /// and says whether they are: for a recording on the game's clock, where the game would have
+    /// given the synthesis the real time it took to load.
+    static bool AwaitSynthesis(std::chrono::duration<double> limit = std::chrono::seconds(60));
 
     /// How much and how often the limiter has turned the mix down since the output opened.
     static Limiter::Record LimiterRecord();

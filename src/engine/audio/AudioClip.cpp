@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/audio/Notation.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ void AudioClip::OnEnable() {
     for (const Part& part : _parts) {
         AddPart(part);
     }
+    Service<Mixer>().Prepare(this);
 }
 
 void AudioClip::AddPart(const Part& part) {

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// A sound or a piece of music, as a recipe in content/sounds. It is synthesised only when a sound
-/// device first needs it. See docs/sound.md.
+/// A sound or a piece of music, as a recipe in content/sounds. Once there is a sound device, it is
+/// synthesised in the background as it is loaded, ahead of its first play. See docs/sound.md.
 class AudioClip final : public Asset {
 public:
     static void Describe(Type<AudioClip>& type);

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioOutput.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/Synthesiser.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -16,9 +15,6 @@ namespace {
 
 constexpr int channelCount = 48;
 
-/// A clip with more seconds of notes than this would hold a frame up, and goes to another thread.
-constexpr float mostWorkInFrame = 2;
-
 /// The speakers share a mono sound in the middle, and each gives out only about 0.6 of it; this
 /// wins most of that back, so that a clip is heard near the level it was written at.
 const float middleMakeUp = std::sqrt(2.0f);
@@ -31,14 +27,6 @@ constexpr float mixGain = 1.5f;
 /// `fadeStep` frames that the library smooths within.
 constexpr int fadeFrames = 240;
 constexpr int fadeStep = 16;
-
-float WorkIn(const Score& score) {
-    float seconds = 0;
-    for (const Score::Note& note : score.notes) {
-        seconds += note.held + score.timbres[note.timbre].release;
-    }
-    return seconds;
-}
 
 /// Gives the device a current context, or closes it.
 bool MakeCurrent(ALCdevice* device, std::vector<ALCint> attributes) {
@@ -55,18 +43,6 @@ bool MakeCurrent(ALCdevice* device, std::vector<ALCint> attributes) {
     }
     alcMakeContextCurrent(context);
     return true;
-}
-
-/// Synthesises the score into a buffer of the library's. A long one is done on another thread,
-/// which shares the context of the game's.
-unsigned RecordScore(const Score& score) {
-    const std::vector<float> samples = Synthesise(score);
-    unsigned buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, score.isStereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
-                 samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()),
-                 Audio::sampleRate);
-    return buffer;
 }
 
 ALCdevice* CurrentDevice() {
@@ -103,17 +79,13 @@ AudioOutput::AudioOutput()
         alSourcef(channel, AL_MAX_GAIN, middleMakeUp);
     }
     _freeChannels = _channels;
+    _synthesis = std::make_unique<ClipSynthesis>();
 }
 
 AudioOutput::~AudioOutput() {
     _feed.reset();
     alDeleteSources(channelCount, _channels.data());
-    for (Recording& recording : _recordings) {
-        if (recording.making.valid()) {
-            recording.buffer = recording.making.get();
-        }
-        alDeleteBuffers(1, &recording.buffer);
-    }
+    _synthesis.reset();
 
     ALCcontext* context = alcGetCurrentContext();
     alcMakeContextCurrent(nullptr);
@@ -123,7 +95,7 @@ AudioOutput::~AudioOutput() {
 
 std::optional<AudioOutput::Channel> AudioOutput::Start(Ref<AudioClip> clip, float offset,
                                                        const Tone& tone) {
-    const std::optional<unsigned> buffer = BufferOf(clip);
+    const std::optional<unsigned> buffer = _synthesis->BufferOf(clip);
     if (!buffer || _freeChannels.empty()) {
         return std::nullopt;
     }
@@ -221,33 +193,6 @@ void AudioOutput::Render(std::span<float> samples) {
 Limiter::Record AudioOutput::LimiterRecord() const {
     const std::scoped_lock lock(_rendering);
     return _limiter.GetRecord();
-}
-
-void AudioOutput::AwaitSynthesis() {
-    for (Recording& recording : _recordings) {
-        if (recording.making.valid()) {
-            recording.buffer = recording.making.get();
-        }
-    }
-}
-
-std::optional<unsigned> AudioOutput::BufferOf(Ref<AudioClip> clip) {
-    auto recording = std::ranges::find(_recordings, clip, &Recording::clip);
-    if (recording == _recordings.end()) {
-        const Score& score = clip->GetScore();
-        const auto policy =
-            WorkIn(score) > mostWorkInFrame ? std::launch::async : std::launch::deferred;
-        recording = _recordings.insert(recording, {clip, std::async(policy, RecordScore, score)});
-    }
-
-    if (recording->making.valid()) {
-        if (!_awaitsSynthesisAtStart &&
-            recording->making.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
-            return std::nullopt;
-        }
-        recording->buffer = recording->making.get();
-    }
-    return recording->buffer;
 }
 
 } // namespace engine

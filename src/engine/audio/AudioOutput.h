@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipSynthesis.h"
 #include "engine/audio/DeviceFeed.h"
 #include "engine/audio/Limiter.h"
 
-#include <atomic>
-#include <future>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,8 +39,14 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
     ~AudioOutput();
 
-    /// Plays the clip from `offset` seconds in. Gives nothing while a long clip is still being
-    /// synthesised in the background, and when all channels are taken.
+    /// Has the clip synthesised in the background, ahead of its first play.
+    void Prepare(Ref<AudioClip> clip) { _synthesis->Prepare(clip); }
+
+    /// Whether the clip can start now: false while a long one is still being synthesised.
+    bool IsReady(Ref<AudioClip> clip) { return _synthesis->BufferOf(clip).has_value(); }
+
+    /// Plays the clip from `offset` seconds in. Gives nothing while it is not ready, and when all
+    /// channels are taken.
     std::optional<Channel> Start(Ref<AudioClip> clip, float offset, const Tone& tone);
     void Adjust(Channel channel, const Tone& tone);
 
@@ -53,28 +59,21 @@ public:
     /// Fills interleaved left and right samples with what comes out next.
     void Render(std::span<float> samples);
 
-    /// Waits for the clips still being synthesised in the background, so that a recording made
-    /// on the game's clock joins them at the same frame however fast the machine is.
-    void AwaitSynthesis();
+    /// Whether every clip prepared so far has been synthesised.
+    bool IsSynthesised() const { return _synthesis->IsDone(); }
 
-    /// From now on a clip still being synthesised is waited for as it starts, so that it starts at
-    /// once and whole, as if synthesis took no time: for a recording on the game's clock.
-    void AwaitSynthesisAtStart() { _awaitsSynthesisAtStart = true; }
+    /// Waits for the clips still being synthesised, for at most `limit` of real time, and says
+    /// whether they are all ready.
+    bool AwaitSynthesis(std::chrono::duration<double> limit) const {
+        return _synthesis->Await(limit);
+    }
 
     /// How the limiter has turned the mix down so far.
     Limiter::Record LimiterRecord() const;
 
 private:
-    struct Recording {
-        Ref<AudioClip> clip;
-        std::future<unsigned> making; ///< Valid until the buffer is made.
-        unsigned buffer = 0;
-    };
-
     /// Takes over the library's current context, and its device.
     AudioOutput();
-
-    std::optional<unsigned> BufferOf(Ref<AudioClip> clip);
 
     /// A channel on its way to a pause, or back from one, so that it does not click.
     struct Fade {
@@ -93,13 +92,12 @@ private:
     std::vector<Channel> _channels;
     std::vector<Channel> _freeChannels; ///< Longest unused first.
     std::unordered_map<Channel, bool> _isStereo;
-    std::vector<Recording> _recordings;
+    std::unique_ptr<ClipSynthesis> _synthesis; ///< Freed before the context it shares.
 
     mutable std::mutex _rendering; ///< Held by whoever renders, and guards the three below.
     std::unordered_map<Channel, float> _levels; ///< The gain each channel is heard at, unfaded.
     std::vector<Fade> _fades;
     Limiter _limiter;
-    bool _awaitsSynthesisAtStart = false;
 
     std::unique_ptr<DeviceFeed> _feed; ///< Last, so that it stops before the rest goes.
 };

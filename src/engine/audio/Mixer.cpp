@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/audio/Notation.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 
 namespace engine {
@@ -17,6 +18,12 @@ constexpr std::size_t topRungs = 3;
 
 constexpr float lowestPitch = 0.01f;
 
+/// How long a one-shot waits for its clip's synthesis, of real time, for the synthesis runs at the
+/// wall clock's pace whatever the game's clock does. A sound up to about 0.15 s behind what it
+/// goes with is still heard as its sound; later than that, a fanfare for a building long finished
+/// is worse than none, and it is dropped. A fanfare takes about 5 ms to synthesise.
+constexpr std::chrono::milliseconds longestWaitToStart{150};
+
 /// A sound this many units to one side is as far off centre as any gets.
 constexpr float panDistance = 8;
 constexpr float widestPan = 0.6f;
@@ -27,6 +34,16 @@ float PitchOf(const Mixer::Voice& voice) {
 
 bool Loops(const Mixer::Voice& voice) {
     return !voice.isOneShot && voice.source && voice.source->loop;
+}
+
+/// Music and loops keep their clock, and join part-way, as they would have been heard.
+bool HoldsItsClock(const Mixer::Voice& voice) {
+    return voice.isWaiting && !Loops(voice);
+}
+
+bool HasWaitedTooLong(const Mixer::Voice& voice) {
+    return HoldsItsClock(voice) &&
+           std::chrono::steady_clock::now() - voice.askedAt > longestWaitToStart;
 }
 
 float RungOf(const std::vector<float>& ladder, std::size_t count) {
@@ -44,10 +61,18 @@ Mixer::Mixer() {
     _bursts.reserve(usualVoiceCount);
 }
 
+void Mixer::Prepare(Ref<AudioClip> clip) {
+    _clips.push_back(clip);
+    if (_output) {
+        _output->Prepare(clip);
+    }
+}
+
 void Mixer::Play(Voice voice) {
     if (!voice.clip || (voice.isOneShot && !JoinBurst(voice))) {
         return;
     }
+    voice.askedAt = std::chrono::steady_clock::now();
     _voices.push_back(voice);
     Sound(_voices.back());
     onPlayed(voice.clip, ToneOf(voice).gain);
@@ -106,13 +131,21 @@ void Mixer::SetVolume(float volume) {
 void Mixer::SetOutput(std::unique_ptr<AudioOutput> output) {
     for (Voice& voice : _voices) {
         voice.channel.reset();
+        voice.askedAt = std::chrono::steady_clock::now();
     }
     _output = std::move(output);
+    if (_output) {
+        std::erase_if(_clips, [](const Ref<AudioClip>& clip) { return !clip; });
+        for (const Ref<AudioClip>& clip : _clips) {
+            _output->Prepare(clip);
+        }
+    }
 }
 
 void Mixer::EndFrame() {
     // A voice that could not start before (its clip was still being synthesised) is heard from the
-    // beginning of the mix that comes next, so it starts where its clock stood before this frame.
+    // beginning of the mix that comes next, so it starts where its clock stood before this frame:
+    // at its beginning for a one-shot, whose clock was held while it waited.
     SoundAll();
     for (Voice& voice : _voices) {
         if (Progress(voice)) {
@@ -164,6 +197,14 @@ bool Mixer::Progress(Voice& voice) const {
     if (!voice.clip) {
         return false;
     }
+    if (HasWaitedTooLong(voice)) {
+        Log::Warning("Dropped {}: it was not synthesised within {} ms of being played",
+                     voice.clip->Path(), longestWaitToStart.count());
+        return false;
+    }
+    if (HoldsItsClock(voice)) {
+        return true;
+    }
     if (!_isPaused && !voice.isPaused) {
         voice.time += Time::RealDelta() * PitchOf(voice);
     }
@@ -182,7 +223,13 @@ void Mixer::Sound(Voice& voice) const {
     const AudioOutput::Tone tone = ToneOf(voice);
     if (voice.channel) {
         _output->Adjust(*voice.channel, tone);
-    } else if (tone.gain > 0) {
+        return;
+    }
+    if (tone.gain <= 0 || HasWaitedTooLong(voice)) {
+        return;
+    }
+    voice.isWaiting = !_output->IsReady(voice.clip);
+    if (!voice.isWaiting) {
         voice.channel = _output->Start(voice.clip, voice.time, tone);
     }
 }

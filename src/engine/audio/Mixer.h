@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Service.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,9 +30,18 @@ public:
         float time = 0; ///< Seconds into the clip.
         bool isPaused = false;
         std::optional<AudioOutput::Channel> channel;
+
+        /// Its clip is not yet synthesised. One that does not loop waits with its clock held, so
+        /// that it starts from its beginning, since `askedAt`.
+        bool isWaiting = false;
+        std::chrono::steady_clock::time_point askedAt;
     };
 
     Mixer();
+
+    /// For each clip as it is loaded: the output synthesises it in the background, ahead of its
+    /// first play, or does so as it opens.
+    void Prepare(Ref<AudioClip> clip);
 
     void Play(Voice voice);
     void SetPaused(const AudioSource& source, bool paused);
@@ -68,7 +78,7 @@ private:
     /// Gives every voice its tone, starting those that can now be heard.
     void SoundAll();
 
-    /// Gives false once the voice has played to its end.
+    /// Gives false once the voice has played to its end, or has waited too long to start.
     bool Progress(Voice& voice) const;
     void Sound(Voice& voice) const;
     AudioOutput::Tone ToneOf(const Voice& voice) const;
@@ -79,6 +89,7 @@ private:
 
     std::vector<Voice> _voices;
     std::vector<Burst> _bursts;
+    std::vector<Ref<AudioClip>> _clips; ///< Every clip loaded, for an output that opens later.
     std::unique_ptr<AudioOutput> _output;
     float _volume = 1;
     bool _isPaused = false;

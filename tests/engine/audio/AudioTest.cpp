@@ -72,6 +72,16 @@ parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A4}]
         return left;
     }
 
+    /// Three frames, in which a long clip may still be synthesised, and half a second more once
+    /// every clip is ready.
+    std::vector<float> RecordAcrossSynthesis() {
+        std::vector<float> heard = Record(3);
+        Audio::AwaitSynthesis();
+        const std::vector<float> rest = Record(30);
+        heard.insert(heard.end(), rest.begin(), rest.end());
+        return heard;
+    }
+
     /// After a moment for the last change to be heard.
     Heard ListenSettled() {
         Listen(3);
@@ -382,6 +392,112 @@ TEST_F(AudioTest, AClipThatJoinsOnceSynthesisedIsHeardWhereItsClockSays) {
     const double atOnce = secondsToTheNote("at_once");
     EXPECT_NEAR(atOnce, 0.5, 0.01);
     EXPECT_NEAR(secondsToTheNote("late"), atOnce, 0.001);
+}
+
+/// A clip with a great deal of notes, so that it is synthesised in the background: a blip of 30 ms
+/// at its start, which a clip that joins a frame or more in loses, and then a long, quiet note.
+constexpr std::string_view longClip = R"(
+step: 0.03
+peak: 0.3
+parts:
+  - {instrument: {partials: [[1, 1, 0]], attack: 0.001, release: 0}, notes: A5}
+  - instrument: {partials: [[1, 1, 0], [2, 0.5, 0], [3, 0.3, 0]], release: 0}
+    notes: C5
+    step: 4
+    at: [0.1]
+    volume: 0.1
+)";
+
+constexpr float heardThreshold = 0.05f;
+
+/// Where the first sample that is heard lies.
+std::size_t OnsetOf(const std::vector<float>& samples) {
+    const auto onset = std::ranges::find_if(
+        samples, [](float sample) { return std::abs(sample) > heardThreshold; });
+    return static_cast<std::size_t>(onset - samples.begin());
+}
+
+/// In decibels, of the 30 ms from the onset: the blip, whole.
+double StartLevelOf(const std::vector<float>& samples) {
+    const std::size_t onset = OnsetOf(samples);
+    const std::size_t end = std::min(samples.size(), onset + Audio::sampleRate * 3 / 100);
+    double energy = 0;
+    for (std::size_t index = onset; index < end; ++index) {
+        energy += static_cast<double>(samples[index]) * samples[index];
+    }
+    return 10 * std::log10(energy / static_cast<double>(end - onset) + 1e-12);
+}
+
+TEST_F(AudioTest, ALongClipsFirstPlayStartsWholeAtItsOwnLevel) {
+    // The time that a scene's loading gives the synthesis, or none: as the clip is loaded, it is
+    // played at once, in the same frame.
+    struct Case {
+        std::string_view name;
+        bool opensAfterLoading;
+        bool givesLoadingTime;
+    };
+    const std::array cases{
+        Case{"loaded with the output open", false, true},
+        Case{"loaded before the output opened", true, true},
+        Case{"played as it is loaded", false, false},
+    };
+    for (const Case& playing : cases) {
+        SCOPED_TRACE(playing.name);
+        const std::string name = fmt::format("long_{}", &playing - cases.data());
+        Provide(fmt::format("sounds/{}.yaml", name), std::string(longClip));
+        if (!playing.opensAfterLoading) {
+            ASSERT_TRUE(Audio::OpenLoopback());
+        }
+        const Ref<AudioClip> clip = Assets::Load<AudioClip>(name);
+        if (playing.opensAfterLoading) {
+            ASSERT_TRUE(Audio::OpenLoopback());
+        }
+        if (playing.givesLoadingTime) {
+            Audio::AwaitSynthesis();
+        }
+
+        Audio::PlayAt(clip, {});
+        const std::vector<float> first = RecordAcrossSynthesis();
+        Record(240); // until it has rung out
+
+        Audio::PlayAt(clip, {});
+        const std::vector<float> again = Record(30);
+        ASSERT_LT(OnsetOf(again), again.size());
+        EXPECT_NEAR(StartLevelOf(first), StartLevelOf(again), 1) << "it did not start whole";
+        if (playing.givesLoadingTime) {
+            EXPECT_EQ(OnsetOf(first), OnsetOf(again)) << "it started late";
+        } else {
+            EXPECT_LT(OnsetOf(first), Audio::sampleRate * 15 / 100) << "it started too late";
+        }
+        Record(240);
+    }
+}
+
+TEST_F(AudioTest, ALoopPlayedAsItIsLoadedJoinsWhereItsClockStands) {
+    // Three frames of synthesis at the least: by then the loop's blip has passed, and it joins on
+    // its long note, as the music does.
+    Provide("sounds/long_loop.yaml", std::string(longClip) + "loop: true\n");
+    ASSERT_TRUE(Audio::OpenLoopback());
+    source->clip = Assets::Load<AudioClip>("long_loop");
+    source->loop = true;
+    source->Play();
+    const std::vector<float> heard = RecordAcrossSynthesis();
+    source->Stop();
+    Record(30);
+
+    Audio::PlayAt(source->clip, {});
+    const std::vector<float> whole = Record(30);
+    ASSERT_LT(OnsetOf(heard), heard.size());
+    EXPECT_LT(StartLevelOf(heard), StartLevelOf(whole) - 6) << "it started again from the top";
+}
+
+TEST_F(AudioTest, AOneShotThatIsNotSynthesisedSoonIsDroppedAndLogged) {
+    // The music takes far longer to synthesise than a one-shot may wait.
+    ASSERT_TRUE(Audio::OpenLoopback());
+    Audio::PlayAt(Assets::Load<AudioClip>("music/island"), {});
+    Audio::AwaitSynthesis();
+    EXPECT_LT(Listen(30).left, silence);
+    EXPECT_TRUE(Logged("Dropped sounds/music/island"));
 }
 
 TEST_F(AudioTest, MusicIsSynthesisedInTheBackgroundAndThenHeard) {
