@@ -3,13 +3,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/AwaitRealTime.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessorTime.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "sim/Allocations.h"
 #include "sim/autoplay/StageLog.h"
 
 #include <fmt/format.h>
-#include <time.h>
 
 #include <chrono>
 #include <thread>
@@ -17,17 +17,6 @@
 namespace sim {
 
 using namespace engine;
-
-namespace {
-
-/// The processor time that this thread has spent, which goes on only while it runs.
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-} // namespace
 
 Simulation::Simulation(const SimulationSettings& settings)
     : _session(settings.options, settings.seed, settings.utc),
@@ -124,13 +113,13 @@ void Simulation::Step() {
     const double loadingBefore = Scenes::SecondsSpentLoading();
     const std::uint64_t allocationsBefore = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ThreadCpuSeconds();
+    const double cpuStart = ThreadProcessorSeconds();
 
     const float frameSeconds =
         _frameSeconds + static_cast<float>(std::exchange(_secondsInBackground, 0));
     GetApp().RunFrame(frameSeconds);
 
-    const double cpuTook = ThreadCpuSeconds() - cpuStart;
+    const double cpuTook = ThreadProcessorSeconds() - cpuStart;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const bool loaded = Scenes::SecondsSpentLoading() > loadingBefore;
     if (_wave) {

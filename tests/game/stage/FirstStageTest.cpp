@@ -1,4 +1,5 @@
 #include "engine/base/Json.h"
+#include "engine/base/ProcessorTime.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Content.h"
@@ -342,7 +343,9 @@ TEST_F(FirstStage, WhatTheBoostsAndAnAdvertLetHimCarryComesBack) {
 
 // What he carried comes back as far as play could have made it: his capacity at his grades, with
 // what the boosts and an advert's reward add. Past that it is left out with one warning, and even
-// then the stack is laid out once, so that a store of thousands loads about as fast as a few.
+// then the stack is laid out once, so that a store of thousands loads about as fast as a few. The
+// loads are timed by this thread's processor time, and against each other, so that neither a busy
+// machine nor a slower build (the sanitizers') decides it.
 TEST_F(FirstStage, CarriedGoodsComeBackAsFarAsPlayCanCarryAndFast) {
     StartGame();
     AwaitStoredPlayer();
@@ -363,15 +366,15 @@ TEST_F(FirstStage, CarriedGoodsComeBackAsFarAsPlayCanCarryAndFast) {
             }
         });
         const int warnings = TimesLogged("that play can carry; they are left out");
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadProcessorSeconds();
         CrashAndRestart();
         AwaitStage();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const double took = ThreadProcessorSeconds() - start;
         EXPECT_EQ(CountCarried("Plank"), std::min(stored, most)) << stored;
         EXPECT_EQ(TimesLogged("that play can carry; they are left out"),
                   warnings + (stored > most ? 1 : 0))
             << stored;
-        return took.count();
+        return took;
     };
 
     for (const int stored : {capacity, capacity + advert, most, most + 1}) {
@@ -379,7 +382,7 @@ TEST_F(FirstStage, CarriedGoodsComeBackAsFarAsPlayCanCarryAndFast) {
     }
     const double few = loadSeconds(15);
     const double thousands = loadSeconds(3000);
-    EXPECT_LT(thousands, few + 1) << few << " s for 15, " << thousands << " s for 3000";
+    EXPECT_LT(thousands, few * 1.5) << few << " s for 15, " << thousands << " s for 3000";
 }
 
 TEST_F(FirstStage, OneSeedGivesOneRun) {
