@@ -59,6 +59,31 @@ TEST_F(LifeCycle, APooledCopyGetsItsFirstFrameOnlyOnceItStaysActive) {
               "item.enable item.first item.frame item.disable item.enable item.frame");
 }
 
+TEST_F(LifeCycle, CreatingAheadEnablesNothingAndIsNotDoneAgain) {
+    StartScene(R"(
+- name: Screen
+  active: false
+  components: {Probe: }
+  children:
+  - {name: Early, components: {EarlyProbe: }}
+  - {name: Hidden, active: false, components: {Probe: }}
+)");
+    Probe::TakeTrace();
+
+    NodeAt("Screen")->CreateAhead();
+    Step();
+    EXPECT_EQ(Probe::TakeTrace(), "Early.create Screen.create");
+
+    NodeAt("Screen")->SetActive(true);
+    Step();
+    EXPECT_EQ(Probe::TakeTrace(),
+              "Early.enable Screen.enable Early.first Screen.first Early.frame Screen.frame");
+
+    NodeAt("Screen/Hidden")->SetActive(true);
+    NodeAt("Screen")->CreateAhead();
+    EXPECT_EQ(Probe::TakeTrace(), "Hidden.create Hidden.enable");
+}
+
 TEST_F(LifeCycle, DestructionWaitsAndTakesTheChildrenOfThatMoment) {
     StartScene(family);
     const Ref<Node> a = NodeAt("A");
