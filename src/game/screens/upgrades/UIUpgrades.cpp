@@ -55,6 +55,8 @@ void UIUpgrades::InitializeUpgrades(Ref<ICurrency> currency) {
         slot->AdvertButton()->onClick.Add(this, [this, index] { PurchaseUpgradeRv(index); });
         upgrades.push_back({upgrade, slot});
     }
+    // Its first showing would otherwise create every slot's parts in a frame of play.
+    GetNode()->CreateAhead();
 }
 
 void UIUpgrades::ShowClick() {
