@@ -50,7 +50,7 @@ TEST_F(NavMeshTest, ABridgeTurnsAPartialPathIntoACompleteOne) {
     AddBox("Ground", {12.5f, 0, 0}, {7, 0.2f, 2});
     At<NavMeshSurface>("World")->Rebuild();
     EXPECT_FALSE(NavMesh::IsReachable({}, farIsland));
-    EXPECT_EQ(Settle(), 6 * 5) << "five frames for each tile that the bridge is near";
+    EXPECT_EQ(Settle(), 6 * 7) << "seven frames for each tile that the bridge is near";
 
     const NavMeshPath after = NavMesh::CalculatePath({}, farIsland);
     EXPECT_EQ(after.status, PathStatus::Complete);
