@@ -95,6 +95,27 @@ TEST_F(NavMeshTest, PathsStayWholeWhileTheTilesAroundAWallAreMade) {
     EXPECT_LT(glm::distance(agent->FeetPosition(), eastShore), 0.1f);
 }
 
+// A post goes up where four tiles meet, and comes down again while the first of them is half made,
+// from the ground with the post on it: that tile is made again, and no hole is left.
+TEST_F(NavMeshTest, ATileChangedWhileItIsMadeIsMadeAgain) {
+    Step();
+    const Ref<BoxCollider> post = AddBox("Obstacle", {0, 1, 0}, {1, 2, 1});
+    At<NavMeshSurface>("World")->Rebuild();
+    Step(3);
+    ASSERT_TRUE(NavMesh::IsRebuilding());
+
+    post->GetNode()->SetActive(false);
+    At<NavMeshSurface>("World")->Rebuild();
+    Settle();
+    for (const Vector3& place : {Vector3(-0.3f, 0, -0.3f), Vector3(0.3f, 0, -0.3f),
+                                 Vector3(-0.3f, 0, 0.3f), Vector3(0.3f, 0, 0.3f)}) {
+        EXPECT_TRUE(NavMesh::SamplePosition(place, 0.05f)) << place.x << ", " << place.z;
+    }
+    for (const Vector3& corner : NavMesh::CalculatePath(westShore, eastShore).corners) {
+        EXPECT_NEAR(corner.z, 0, 0.03f);
+    }
+}
+
 TEST_F(NavMeshTest, AnEarlyQueryDoesNotFreezeAHalfMadeScene) {
     const Vector3 farIsland{25, 0, 3};
     AddIsland({25, 0, 0}, 10);
