@@ -86,6 +86,31 @@ bool IsPlainByte(char byte) {
     return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\';
 }
 
+/// Appends the plain bytes, quotes and backslashes at the start of the next piece of `content`,
+/// escaped, and takes them off. Tells whether it took the whole piece rather than stop at another
+/// byte. Room is made for a piece at a time, not for the whole text at each such byte.
+bool AppendAsciiPiece(std::string& json, std::string_view& content) {
+    constexpr std::size_t pieceBytes = 256;
+    const std::string_view piece = content.substr(0, pieceBytes);
+    const std::size_t start = json.size();
+    json.resize(start + 2 * piece.size());
+    char* out = json.data() + start;
+
+    std::size_t taken = 0;
+    for (; taken < piece.size(); ++taken) {
+        const char byte = piece[taken];
+        if (byte == '"' || byte == '\\') {
+            *out++ = '\\';
+        } else if (!IsPlainByte(byte)) {
+            break;
+        }
+        *out++ = byte;
+    }
+    json.resize(static_cast<std::size_t>(out - json.data()));
+    content.remove_prefix(taken);
+    return taken == piece.size();
+}
+
 /// Appends the character at the start of `content`, escaped as JSON needs it, and takes it off.
 void AppendJsonCharacter(std::string& json, std::string_view& content) {
     constexpr std::u32string_view special = U"\"\\\b\f\n\r\t";
@@ -175,24 +200,13 @@ Value ParseJson(std::string_view text) {
     return reader.TakeDocument();
 }
 
-// Most text is plain ASCII: a run of it is copied as it is, and only the rest goes character by
-// character.
+// Most text is plain ASCII, and text that holds JSON of its own has a quote every few bytes: those
+// are written a byte at a time into room made for them at once, and only the rest goes character
+// by character.
 void AppendJsonText(std::string& json, std::string_view content) {
     json += '"';
     while (!content.empty()) {
-        const auto plainEnd = std::ranges::find_if_not(content, IsPlainByte);
-        const auto plainLength = static_cast<std::size_t>(plainEnd - content.begin());
-        json.append(content.substr(0, plainLength));
-        content.remove_prefix(plainLength);
-        if (content.empty()) {
-            break;
-        }
-        // Quotes are the most common of the rest, in text that holds JSON of its own.
-        if (content.front() == '"' || content.front() == '\\') {
-            json += '\\';
-            json += content.front();
-            content.remove_prefix(1);
-        } else {
+        if (!AppendAsciiPiece(json, content)) {
             AppendJsonCharacter(json, content);
         }
     }

@@ -130,11 +130,23 @@ void ParticleSystem::OnCreate() {
     _particles.reserve(
         Clamp(usualCount + (rateOverDistance > 0 ? roomForTrail : 0), 0, maxParticles));
 
-    _random = Random::Looks().Fork();
+    // One created ahead, hidden, takes its draws from the stream of looks when it is first shown,
+    // which is when it would have been created, so that every later draw stays the same.
+    if (GetNode()->IsActive()) {
+        TakeDraws();
+    }
     GetNode()->FindOrAdd<ParticleRenderer>();
 }
 
+void ParticleSystem::TakeDraws() {
+    _random = Random::Looks().Fork();
+    _hasDraws = true;
+}
+
 void ParticleSystem::OnEnable() {
+    if (!_hasDraws) {
+        TakeDraws();
+    }
     if (playOnEnable) {
         Begin();
     }

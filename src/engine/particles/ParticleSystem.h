@@ -74,6 +74,7 @@ private:
     void End();
     void Clear();
     void Wake();
+    void TakeDraws();
     void Apply(void (ParticleSystem::*operation)(), Reach reach);
 
     /// Gives whether there is more to do in the next frame.
@@ -91,6 +92,7 @@ private:
 
     std::vector<Particle> _particles;
     Random _random{0};
+    bool _hasDraws = false; ///< Whether `_random` was forked from the stream of looks yet.
     std::optional<Vector3> _lastPosition;
     float _time = 0; ///< Since the end of the delay.
     float _owed = 0; ///< The fraction of a particle that the rates have built up.

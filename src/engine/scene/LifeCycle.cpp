@@ -52,6 +52,33 @@ void SceneTree::SpreadActivity(Node& node, bool active) {
     }
 }
 
+void SceneTree::CreateAhead(Node& node) {
+    const std::size_t start = _batches.size();
+    GatherUncreated(node);
+    SortBatch(start);
+
+    for (std::size_t index = start; index < _batches.size(); ++index) {
+        Component& component = *_batches[index];
+        if (!component._isCreated && !component._isDying) {
+            Create(component);
+        }
+    }
+    _batches.resize(start);
+}
+
+void SceneTree::GatherUncreated(Node& node) {
+    for (const std::unique_ptr<Component>& component : node._components) {
+        if (!component->_isCreated) {
+            _batches.push_back(component.get());
+        }
+    }
+    for (const std::unique_ptr<Node>& child : node._children) {
+        if (child->_activeSelf && !child->_isDying) {
+            GatherUncreated(*child);
+        }
+    }
+}
+
 void SceneTree::SortBatch(std::size_t start) {
     const std::span<Component*> batch = std::span(_batches).subspan(start);
     const auto priority = [](const Component* component) { return component->_type->priority; };
@@ -73,9 +100,7 @@ void SceneTree::RefreshActivity(Component& component) {
     const auto isInPlay = [&] { return component._node->_active && !component._isDying; };
 
     if (isInPlay() && !component._isCreated) {
-        component._isCreated = true;
-        component._type->hasRun = true;
-        Guard(&component, [&] { component.OnCreate(); });
+        Create(component);
     }
 
     const bool shouldRun = isInPlay() && component._enabled;
@@ -93,6 +118,12 @@ void SceneTree::RefreshActivity(Component& component) {
         }
         Guard(&component, [&] { component.OnDisable(); });
     }
+}
+
+void SceneTree::Create(Component& component) {
+    component._isCreated = true;
+    component._type->hasRun = true;
+    Guard(&component, [&] { component.OnCreate(); });
 }
 
 void SceneTree::Enqueue(Component& component) {

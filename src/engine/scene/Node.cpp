@@ -68,6 +68,12 @@ void Node::SetActive(bool active) {
     Service<SceneTree>().RefreshActivity(*this);
 }
 
+void Node::CreateAhead() {
+    if (!_active && !_isDying) {
+        Service<SceneTree>().CreateAhead(*this);
+    }
+}
+
 Ref<Node> Node::Parent() const {
     return _parent != nullptr && !_parent->_isAnchor ? _parent : nullptr;
 }

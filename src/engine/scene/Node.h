@@ -50,6 +50,12 @@ public:
     bool IsActive() const { return _active; }
     void SetActive(bool active);
 
+    /// Runs the creation steps that activating this inactive node would run, and enables nothing,
+    /// so that its first showing is cheaper. Does nothing to an active node. Those steps then run
+    /// with the node out of play, all before any enable step: one that starts a routine, or must
+    /// come when the node is first shown, tells by `IsActive` and waits for its enable step.
+    void CreateAhead();
+
     // The tree
 
     /// Empty at the top of the scene.

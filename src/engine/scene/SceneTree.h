@@ -38,6 +38,10 @@ public:
     void RefreshActivity(Node& node);
     void RefreshActivity(Component& component);
 
+    /// Runs now the creation steps that activating `node`, which must be inactive, would run, and
+    /// enables nothing: their cost is taken out of the frame that first shows it.
+    void CreateAhead(Node& node);
+
     void NoteMove(const Component& component);
     void Unqueue(Component& component, Component::Step step);
 
@@ -77,8 +81,10 @@ private:
 
     Node& CopyStructure(const Node& original, Node& parent, CopyMap& copies);
     void SpreadActivity(Node& node, bool active);
+    void GatherUncreated(Node& node);
     void CollectForTeardown(Node& node);
     void SortBatch(std::size_t start);
+    void Create(Component& component);
     void Enqueue(Component& component);
     void TearDown(std::size_t batchStart);
 

@@ -2,7 +2,9 @@
 
 #include "engine/ui/GraphicOutline.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextPainter.h"
+#include "engine/ui/text/Typeface.h"
 
 namespace engine {
 
@@ -27,6 +29,19 @@ void TextLabel::Describe(Type<TextLabel>& type) {
 
 TextLabel::TextLabel() = default;
 TextLabel::~TextLabel() = default;
+
+void TextLabel::OnCreate() {
+    Graphic::OnCreate();
+    // Its font is opened, and the shapes of the text that it is made with are read, when it is
+    // created rather than when it is first laid out: for a screen created ahead of its showing,
+    // while the stage loads.
+    Typeface& typeface = FontInUse().GetTypeface();
+    std::vector<StyledCharacter> characters;
+    ReadRichText(_text, richText, characters);
+    for (const StyledCharacter& character : characters) {
+        typeface.GlyphFor(character.character);
+    }
+}
 
 void TextLabel::SetText(std::string_view text) {
     if (text != _text) {
@@ -60,7 +75,7 @@ void TextLabel::Paint(Painter& painter, const Rect& rect) const {
     const TextBlock& block = Block(rect.size);
     TextStyle style{.alignment = alignment,
                     .color = color,
-                    .weight = (font ? font : Font::Default())->Weight(),
+                    .weight = FontInUse().Weight(),
                     .outline = outline,
                     .outlineWidth = outlineWidth,
                     .shadowOffset = shadowOffset,
@@ -74,9 +89,13 @@ void TextLabel::Paint(Painter& painter, const Rect& rect) const {
     TextPainter::Paint(painter, block, rect, style);
 }
 
+Font& TextLabel::FontInUse() const {
+    return font ? *font : *Font::Default();
+}
+
 TextFormat TextLabel::FormatFor(Vector2 room) const {
     const float size = std::max(_fontSize, 1.0f);
-    return {.typeface = &(font ? font : Font::Default())->GetTypeface(),
+    return {.typeface = &FontInUse().GetTypeface(),
             .size = size,
             .minSize = shrink ? Clamp(minFontSize, 1, size) : size,
             .room = room,

@@ -67,8 +67,12 @@ public:
     /// Draws a caret after the last character.
     bool showsCaret = false;
 
+protected:
+    void OnCreate() override;
+
 private:
     void SetTextFromContent(const std::string& text) { SetText(text); }
+    Font& FontInUse() const;
     TextFormat FormatFor(Vector2 room) const;
     const TextBlock& Block(Vector2 room) const;
 

@@ -33,7 +33,18 @@ void PerfectButtonAnimation::Describe(Type<PerfectButtonAnimation>& type) {
 
 void PerfectButtonAnimation::OnCreate() {
     GetButton();
-    if (playOnAwake) {
+    if (!playOnAwake) {
+        return;
+    }
+    if (GetNode()->IsActive()) {
+        PlayAnimation();
+    } else {
+        _playWhenShown = true;
+    }
+}
+
+void PerfectButtonAnimation::OnEnable() {
+    if (std::exchange(_playWhenShown, false)) {
         PlayAnimation();
     }
 }

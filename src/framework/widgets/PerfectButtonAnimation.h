@@ -21,6 +21,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
 
     float blinkDuration = 0.7f;
     float flashStartTime = 0.2f;
@@ -38,6 +39,9 @@ private:
     Ref<Button> button;
 
     bool isPlaying = false;
+
+    /// Created ahead while hidden, it starts playing when it is first shown, as it would have.
+    bool _playWhenShown = false;
     tween::Tween _sequence;
 };
 

@@ -44,6 +44,33 @@ TEST(Json, EscapesWhatLiesBetweenPlainRuns) {
     EXPECT_EQ(appended, "[" + written);
 }
 
+// Text is escaped a piece at a time: a quote, or a character that is not ASCII, at the end of a
+// piece or just after it, is escaped as anywhere else.
+TEST(Json, EscapesTextThatRunsOverManyPieces) {
+    const auto repeated = [](std::string_view part, int times) {
+        std::string whole;
+        for (int time = 0; time < times; ++time) {
+            whole += part;
+        }
+        return whole;
+    };
+    for (const int plain : {254, 255, 256, 257, 511, 512}) {
+        const std::string text = std::string(plain, 'a') + "\"\xC3\xA9" + repeated("\"", 300) +
+                                 repeated("\xC3\xA9"
+                                          "b",
+                                          200) +
+                                 "\n";
+        const std::string written = "\"" + std::string(plain, 'a') + "\\\"\xC3\xA9" +
+                                    repeated("\\\"", 300) +
+                                    repeated("\xC3\xA9"
+                                             "b",
+                                             200) +
+                                    "\\n\"";
+        EXPECT_EQ(WriteJson(Value(text)), written) << plain;
+        EXPECT_EQ(ParseJson(written), Value(text)) << plain;
+    }
+}
+
 TEST(Value, NumbersSaturateAndComeFromTextsOnlyOnRequest) {
     EXPECT_EQ(ParseJson("18446744073709551615").AsInt(), std::numeric_limits<int>::max());
     EXPECT_EQ(ParseJson("-1e300").AsFloat(), std::numeric_limits<float>::lowest());

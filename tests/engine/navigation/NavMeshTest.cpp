@@ -50,7 +50,7 @@ TEST_F(NavMeshTest, ABridgeTurnsAPartialPathIntoACompleteOne) {
     AddBox("Ground", {12.5f, 0, 0}, {7, 0.2f, 2});
     At<NavMeshSurface>("World")->Rebuild();
     EXPECT_FALSE(NavMesh::IsReachable({}, farIsland));
-    EXPECT_EQ(Settle(), 6 * 5) << "five frames for each tile that the bridge is near";
+    EXPECT_EQ(Settle(), 6 * 7) << "seven frames for each tile that the bridge is near";
 
     const NavMeshPath after = NavMesh::CalculatePath({}, farIsland);
     EXPECT_EQ(after.status, PathStatus::Complete);
@@ -93,6 +93,27 @@ TEST_F(NavMeshTest, PathsStayWholeWhileTheTilesAroundAWallAreMade) {
     }
     EXPECT_TRUE(agent->HasReachedEndOfPath());
     EXPECT_LT(glm::distance(agent->FeetPosition(), eastShore), 0.1f);
+}
+
+// A post goes up where four tiles meet, and comes down again while the first of them is half made,
+// from the ground with the post on it: that tile is made again, and no hole is left.
+TEST_F(NavMeshTest, ATileChangedWhileItIsMadeIsMadeAgain) {
+    Step();
+    const Ref<BoxCollider> post = AddBox("Obstacle", {0, 1, 0}, {1, 2, 1});
+    At<NavMeshSurface>("World")->Rebuild();
+    Step(3);
+    ASSERT_TRUE(NavMesh::IsRebuilding());
+
+    post->GetNode()->SetActive(false);
+    At<NavMeshSurface>("World")->Rebuild();
+    Settle();
+    for (const Vector3& place : {Vector3(-0.3f, 0, -0.3f), Vector3(0.3f, 0, -0.3f),
+                                 Vector3(-0.3f, 0, 0.3f), Vector3(0.3f, 0, 0.3f)}) {
+        EXPECT_TRUE(NavMesh::SamplePosition(place, 0.05f)) << place.x << ", " << place.z;
+    }
+    for (const Vector3& corner : NavMesh::CalculatePath(westShore, eastShore).corners) {
+        EXPECT_NEAR(corner.z, 0, 0.03f);
+    }
 }
 
 TEST_F(NavMeshTest, AnEarlyQueryDoesNotFreezeAHalfMadeScene) {

@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/base/Random.h"
 #include "engine/particles/ParticleMeshes.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "support/AppTest.h"
@@ -46,6 +47,29 @@ TEST_F(ParticleSystemTest, ABurstTakesThePoseAndColourGivenAfterItWasMade) {
     EXPECT_EQ(particle.size, Vector3(3));
     EXPECT_EQ(particle.color, Color::black);
     EXPECT_LT(glm::distance(particle.position, Vector3(5, 3, 0)), 0.01f);
+}
+
+// A hidden stream made ahead of its showing takes its draws when it shows, as it would have without
+// being made ahead: so do the streams that show before it.
+TEST_F(ParticleSystemTest, AStreamCreatedAheadDrawsAsOneCreatedWhenShown) {
+    const auto speeds = [this](bool createAhead) {
+        Random::SeedAll(1);
+        StartScene(R"(
+- {name: Ahead, active: false, components: {ParticleSystem: {burst: 1, speed: [1, 9]}}}
+- {name: Other, active: false, components: {ParticleSystem: {burst: 1, speed: [1, 9]}}}
+)");
+        if (createAhead) {
+            NodeAt("Ahead")->CreateAhead();
+        }
+        Step();
+        NodeAt("Other")->SetActive(true);
+        Step();
+        NodeAt("Ahead")->SetActive(true);
+        Step(2);
+        return std::pair(glm::length(At<ParticleSystem>("Other")->Particles().front().velocity),
+                         glm::length(At<ParticleSystem>("Ahead")->Particles().front().velocity));
+    };
+    EXPECT_EQ(speeds(true), speeds(false));
 }
 
 TEST_F(ParticleSystemTest, ParticlesSetFromCodeStayAndFollowALocalSpace) {

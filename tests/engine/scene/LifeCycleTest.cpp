@@ -59,6 +59,34 @@ TEST_F(LifeCycle, APooledCopyGetsItsFirstFrameOnlyOnceItStaysActive) {
               "item.enable item.first item.frame item.disable item.enable item.frame");
 }
 
+// A hidden screen's creation steps run ahead of its showing, by priority as its activation would
+// run them, and only once: a second call creates only what has come into it since.
+TEST_F(LifeCycle, CreatingAheadRunsEachCreationStepOnceAndNothingElse) {
+    StartScene(R"(
+- name: Screen
+  active: false
+  components: {Probe: }
+  children:
+  - {name: Early, components: {EarlyProbe: }}
+  - {name: Hidden, active: false, components: {Probe: }}
+)");
+    Probe::TakeTrace();
+
+    NodeAt("Screen")->CreateAhead();
+    Step();
+    EXPECT_EQ(Probe::TakeTrace(), "Early.create Screen.create");
+
+    NodeAt("Screen/Hidden")->SetActive(true);
+    NodeAt("Screen")->CreateAhead();
+    EXPECT_EQ(Probe::TakeTrace(), "Hidden.create");
+
+    NodeAt("Screen")->SetActive(true);
+    Step();
+    EXPECT_EQ(Probe::TakeTrace(),
+              "Early.enable Screen.enable Hidden.enable Early.first "
+              "Screen.first Hidden.first Early.frame Screen.frame Hidden.frame");
+}
+
 TEST_F(LifeCycle, DestructionWaitsAndTakesTheChildrenOfThatMoment) {
     StartScene(family);
     const Ref<Node> a = NodeAt("A");

@@ -59,7 +59,9 @@ TileBuilder::TileBuilder(const NavMeshSettings& walker, int defaultArea, Vector2
       _tile(tile),
       _context(std::make_unique<rcContext>(false)),
       _field(nullptr, rcFreeHeightField),
-      _cells(nullptr, rcFreeCompactHeightfield) {
+      _cells(nullptr, rcFreeCompactHeightfield),
+      _outlines(nullptr, rcFreeContourSet),
+      _polygons(nullptr, rcFreePolyMesh) {
     const Vector3 corner = Vector3(tile.x, 0, tile.y) * TileSize(walker);
     _min = corner - Border(walker);
     _max = corner + TileSize(walker) + Border(walker);
@@ -92,20 +94,23 @@ bool TileBuilder::Advance(const Terrain& terrain) {
         case Step::Regions:
             Require(rcBuildRegions(_context.get(), *_cells, BorderInCells(_walker), smallestRegion,
                                    mergedRegion));
-            _step = Step::Trace;
+            _step = Step::Outline;
             break;
-        case Step::Trace:
-            _data = Trace(*_cells);
-            _cells.reset();
-            _step = Step::Done;
+        case Step::Outline:
+            Outline();
+            break;
+        case Step::Polygons:
+            MakePolygons();
+            break;
+        case Step::Detail:
+            AddDetail();
             break;
         case Step::Done:
             return false;
         }
     } catch (...) {
         _field.reset();
-        _cells.reset();
-        _step = Step::Done;
+        Finish({});
         throw;
     }
     return true;
@@ -218,24 +223,44 @@ void TileBuilder::Apply(const TerrainMark& mark, rcCompactHeightfield& cells) co
     }
 }
 
-TileBuilder::Data TileBuilder::Trace(rcCompactHeightfield& cells) const {
-    rcContext context(false);
-    const RecastPointer<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
-    Require(rcBuildContours(&context, cells, outlineError, 0, *outlines));
-    if (outlines->nconts == 0) {
-        return {};
+void TileBuilder::Outline() {
+    _outlines.reset(rcAllocContourSet());
+    Require(_outlines != nullptr &&
+            rcBuildContours(_context.get(), *_cells, outlineError, 0, *_outlines));
+    if (_outlines->nconts == 0) {
+        Finish({});
+        return;
     }
+    _step = Step::Polygons;
+}
 
-    const RecastPointer<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
-    Require(rcBuildPolyMesh(&context, *outlines, cornersPerPolygon, *polygons));
-    if (polygons->npolys == 0) {
-        return {};
+void TileBuilder::MakePolygons() {
+    _polygons.reset(rcAllocPolyMesh());
+    Require(_polygons != nullptr &&
+            rcBuildPolyMesh(_context.get(), *_outlines, cornersPerPolygon, *_polygons));
+    _outlines.reset();
+    if (_polygons->npolys == 0) {
+        Finish({});
+        return;
     }
+    _step = Step::Detail;
+}
 
+void TileBuilder::AddDetail() {
     const RecastPointer<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
-    Require(rcBuildPolyMeshDetail(&context, *polygons, cells, detailSpacing * _walker.cellSize,
-                                  cellHeight, *detail));
-    return Pack(*polygons, *detail);
+    Require(detail != nullptr &&
+            rcBuildPolyMeshDetail(_context.get(), *_polygons, *_cells,
+                                  detailSpacing * _walker.cellSize, cellHeight, *detail));
+    Finish(Pack(*_polygons, *detail));
+}
+
+/// Done, with what it made, and with the grid and the outlines that it made it from let go.
+void TileBuilder::Finish(Data data) {
+    _data = data;
+    _cells.reset();
+    _outlines.reset();
+    _polygons.reset();
+    _step = Step::Done;
 }
 
 TileBuilder::Data TileBuilder::Pack(rcPolyMesh& polygons, rcPolyMeshDetail& detail) const {

@@ -7,6 +7,7 @@
 
 struct rcCompactHeightfield;
 struct rcContext;
+struct rcContourSet;
 struct rcHeightfield;
 struct rcPolyMesh;
 struct rcPolyMeshDetail;
@@ -38,7 +39,7 @@ public:
     Vector2Int Tile() const { return _tile; }
 
     /// The steps that a tile with ground on it is made in.
-    static constexpr int stepCount = 5;
+    static constexpr int stepCount = 7;
 
     /// Takes the next step, and tells whether it had work to do: a tile with no ground has none.
     /// Throws when the library fails.
@@ -52,8 +53,19 @@ public:
     Data Build(const Terrain& terrain);
 
 private:
-    /// In the order they are taken. The grid's steps cost about the same, whatever stands on it.
-    enum class Step : std::uint8_t { Rasterize, Compact, Distances, Regions, Trace, Done };
+    /// In the order they are taken. The grid's steps cost about the same, whatever stands on it;
+    /// of the three that trace its polygons, the one that joins the outlines into polygons costs
+    /// the most, and is kept apart from the others so that no frame takes two of them.
+    enum class Step : std::uint8_t {
+        Rasterize,
+        Compact,
+        Distances,
+        Regions,
+        Outline,
+        Polygons,
+        Detail,
+        Done
+    };
     static_assert(static_cast<int>(Step::Done) == stepCount);
 
     template <class T>
@@ -65,8 +77,11 @@ private:
     bool FindHeightRange(const Terrain& terrain);
     void Rasterize(const TerrainPatch& patch, rcHeightfield& field) const;
     void Apply(const TerrainMark& mark, rcCompactHeightfield& cells) const;
-    Data Trace(rcCompactHeightfield& cells) const;
+    void Outline();
+    void MakePolygons();
+    void AddDetail();
     Data Pack(rcPolyMesh& polygons, rcPolyMeshDetail& detail) const;
+    void Finish(Data data);
 
     NavMeshSettings _walker;
     int _defaultArea;
@@ -78,6 +93,8 @@ private:
     std::unique_ptr<rcContext> _context;
     Owned<rcHeightfield> _field;
     Owned<rcCompactHeightfield> _cells;
+    Owned<rcContourSet> _outlines;
+    Owned<rcPolyMesh> _polygons;
     Data _data;
 };
 

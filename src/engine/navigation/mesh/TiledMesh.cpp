@@ -14,8 +14,8 @@ namespace {
 constexpr int maxTiles = 1 << 12;
 constexpr int maxPolygonsPerTile = 1 << 10;
 
-/// While few tiles wait, a frame takes one step of making them, which costs up to a quarter of a
-/// tile, so that it costs no more than a frame with a path search in it. When more wait than that
+/// While few tiles wait, a frame takes one step of making them, a small part of a tile, so that it
+/// costs no more than a frame with a path search in it. When more wait than that
 /// many frames would make, as when a stage puts up all its buildings at once, a frame takes more
 /// steps, up to a whole tile, so that the last of them is not much later than when each tile was
 /// made in one frame: some hundreds of tiles then wait for a few seconds, not half a minute.

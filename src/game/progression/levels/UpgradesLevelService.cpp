@@ -55,6 +55,7 @@ void UpgradesLevelService::Describe(Type<UpgradesLevelService>& type) {
 void UpgradesLevelService::OnFirstFrame() {
     _upgradeLevelBar = UIManager::GetModule<UIUpgradesLevelBar>();
     _upgradesCards = UIManager::GetModule<UIUpgradesCards>();
+    _upgradesCards->GetNode()->CreateAhead();
     UIManager::GetModule<UIUpgrades>()->InitializeUpgrades(User::GetData());
 
     if (World::actualWorld->saveResolver->IsNewSave()) {

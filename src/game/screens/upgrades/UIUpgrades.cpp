@@ -55,6 +55,8 @@ void UIUpgrades::InitializeUpgrades(Ref<ICurrency> currency) {
         slot->AdvertButton()->onClick.Add(this, [this, index] { PurchaseUpgradeRv(index); });
         upgrades.push_back({upgrade, slot});
     }
+    // Its first showing would otherwise create every slot's parts in a frame of play.
+    GetNode()->CreateAhead();
 }
 
 void UIUpgrades::ShowClick() {
@@ -72,6 +74,9 @@ void UIUpgrades::Show() {
     tween::Kill(mainPanel);
     GetNode()->SetActive(false);
 
+    // The slots of the upgrades not owned are put away before the screen shows, so that showing it
+    // does not bring them into play only to take them out again.
+    ShowOwnedSlots();
     UIScreen::Show();
     AudioHandler::PlayClip("shop_pop", listOpenVolume);
     UIManager::GetModule<UIGame>()->HideUpgrades();
@@ -92,17 +97,25 @@ void UIUpgrades::Show() {
     UpdateUpgradesAvailability();
 }
 
+void UIUpgrades::ShowOwnedSlots() const {
+    for (const auto& [upgrade, slot] : upgrades) {
+        slot->GetNode()->SetActive(IsOwned(*upgrade));
+    }
+}
+
 void UIUpgrades::PopInSlots() const {
     for (const auto& [upgrade, slot] : upgrades) {
-        const bool isOwned = upgrade->GetLevel() > 0;
-        slot->GetNode()->SetActive(isOwned);
-        if (isOwned) {
+        if (IsOwned(*upgrade)) {
             tween::Scale(slot->GetNode(), 1, slotPopSeconds)
                 .From(0)
                 .SetDelay(slotPopDelay)
                 .SetEase(tween::Ease::OutBack);
         }
     }
+}
+
+bool UIUpgrades::IsOwned(const Upgrade& upgrade) {
+    return upgrade.GetLevel() > 0;
 }
 
 void UIUpgrades::Hide() {

@@ -48,7 +48,9 @@ public:
     void SendRewardOffer();
 
 private:
+    void ShowOwnedSlots() const;
     void PopInSlots() const;
+    static bool IsOwned(const Upgrade& upgrade);
     void FinishClosing();
     void OnAdvertEnded(bool rewarded) const;
     void OnWalletChanged() const;
