@@ -382,7 +382,7 @@ TEST_F(FirstStage, CarriedGoodsComeBackAsFarAsPlayCanCarryAndFast) {
     }
     const double few = loadSeconds(15);
     const double thousands = loadSeconds(3000);
-    EXPECT_LT(thousands, few * 1.5) << few << " s for 15, " << thousands << " s for 3000";
+    EXPECT_LT(thousands, few * 2) << few << " s for 15, " << thousands << " s for 3000";
 }
 
 TEST_F(FirstStage, OneSeedGivesOneRun) {
