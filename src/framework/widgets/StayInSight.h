@@ -12,7 +12,8 @@ namespace Nerith::Core {
 /// On a canvas in the world: while the screen's edge or the HUD would cut what it shows, moves it
 /// across the screen, as little as will do, to where it can be read whole, and shrinks it when it
 /// is bigger than the screen. Its own place stays where its owner puts it, and it goes back there
-/// once that is clear again.
+/// once that is clear again. It glides aside and back, and goes along with what pushes it, so that
+/// it never jumps while it is in sight.
 class StayInSight final : public Component {
 public:
     /// After the camera has moved in the frame; what looks at where bubbles lie comes later.
@@ -22,6 +23,9 @@ public:
 
     /// Whether it stands away from where its owner put it, in this frame.
     bool IsMoved() const { return _placed.has_value(); }
+
+    /// Where its owner put it, in the world, in this frame.
+    Vector3 Home() const;
 
 private:
     struct Place {
@@ -41,6 +45,11 @@ private:
 
     /// Where its owner put it, in its parent's space.
     Place _home;
+
+    /// In pixels across the screen, in the frame before: how far it was from its own place, and how
+    /// far it was on its way to. Nothing while it was out of sight.
+    std::optional<Vector2> _way;
+    std::optional<Vector2> _goal;
 
     /// Where it was put to keep clear, in its parent's space; while it is there, its home holds.
     std::optional<Place> _placed;

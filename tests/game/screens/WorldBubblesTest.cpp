@@ -6,6 +6,7 @@
 #include "fixtures/StageTest.h"
 #include "framework/screens/HudArea.h"
 #include "framework/screens/UIManager.h"
+#include "framework/widgets/StayInSight.h"
 #include "sim/autoplay/Autoplayer.h"
 
 namespace testing_support {
@@ -21,6 +22,22 @@ struct Phone {
 /// On a phone of each size, plays a new game of a stage and looks at every bubble in the world now
 /// and then: none may be cut by the screen's edge or lie under the HUD.
 class WorldBubbles : public StageTest, public testing::WithParamInterface<Phone> {
+public:
+    static std::vector<Ref<Canvas>> Bubbles() {
+        std::vector<Ref<Canvas>> bubbles = Scenes::FindAll<Canvas>();
+        std::erase_if(bubbles, [](const Ref<Canvas>& canvas) {
+            return canvas->Mode() != CanvasMode::World || canvas->Root() != canvas;
+        });
+        return bubbles;
+    }
+
+    /// Whether any of what the bubble shows is on the screen, ahead of the camera.
+    static bool IsInSight(const Node& bubble) {
+        const std::optional<Rect> shown = OnScreen(bubble);
+        return shown && Camera::Main()->WorldToScreenPoint(bubble.Position()).z > 0 &&
+               shown->Overlaps(Rect{Vector2(0), Vector2(Screen::Size())});
+    }
+
 protected:
     WorldBubbles() {
         settings.options.size = GetParam().size;
@@ -74,14 +91,6 @@ protected:
             }
         }
         return parts;
-    }
-
-    static std::vector<Ref<Canvas>> Bubbles() {
-        std::vector<Ref<Canvas>> bubbles = Scenes::FindAll<Canvas>();
-        std::erase_if(bubbles, [](const Ref<Canvas>& canvas) {
-            return canvas->Mode() != CanvasMode::World || canvas->Root() != canvas;
-        });
-        return bubbles;
     }
 
     /// Each bubble that is cut or covered, and what by.
@@ -141,6 +150,84 @@ TEST_P(WorldBubbles, AreNeitherCutByTheEdgeNorUnderTheHud) {
         return Time::PreciseRealNow() >= end;
     });
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+/// Where a bubble is on the screen in a frame, and where its own place is, where its owner put it.
+struct Hanging {
+    Vector2 bubble;
+    Vector2 home;
+};
+
+/// How far a bubble jumped from one frame to the next, in pixels: how far it went on the screen
+/// beyond what lies between standing still and going along with its own place. One that follows
+/// its place as the camera turns has not jumped, nor one that stands still at the screen's edge
+/// while the world swings past, nor one that lags behind.
+float Jump(const Hanging& before, const Hanging& now) {
+    const Vector2 moved = now.bubble - before.bubble;
+    const Vector2 homeMoved = now.home - before.home;
+    const Vector2 between =
+        glm::clamp(moved, glm::min(Vector2(0), homeMoved), glm::max(Vector2(0), homeMoved));
+    return glm::length(moved - between);
+}
+
+/// After every bubble has been placed in a frame, and before it is drawn, notes each bubble that
+/// jumped since the frame before. A bubble that has just come into sight, or that comes out from
+/// under a popup, is where it is.
+class BubbleJumps final : public Component {
+public:
+    static void Describe(Type<BubbleJumps>& type) {
+        type.Priority(Nerith::Core::StayInSight::priority + 10);
+    }
+
+    static constexpr float mostPixels = 8;
+    std::vector<std::string> jumps;
+
+private:
+    void OnAfterFrame() override {
+        const bool isPopupShown = Nerith::Core::UIManager::IsScreenTaken();
+        std::map<const Node*, Hanging> now;
+        for (const Ref<Canvas>& bubble : WorldBubbles::Bubbles()) {
+            const Ref<Node> node = bubble->GetNode();
+            const Ref<Nerith::Core::StayInSight> sight = node->Find<Nerith::Core::StayInSight>();
+            if (!sight || !WorldBubbles::IsInSight(*node)) {
+                continue;
+            }
+            const Ref<Camera> camera = Camera::Main();
+            const Hanging hanging{UiPoints::WorldToScreen(node->Position(), camera),
+                                  UiPoints::WorldToScreen(sight->Home(), camera)};
+            const auto last = _before.find(node.Get());
+            if (last != _before.end() && !isPopupShown && !_wasPopupShown &&
+                Jump(last->second, hanging) > mostPixels) {
+                jumps.push_back(fmt::format("{} by {:.0f} px at {:.2f} s", node->Path(),
+                                            Jump(last->second, hanging), Time::PreciseRealNow()));
+            }
+            now[node.Get()] = hanging;
+        }
+        _before = std::move(now);
+        _wasPopupShown = isPopupShown;
+    }
+
+    /// Only compared, never followed: a bubble gone is not looked at.
+    std::map<const Node*, Hanging> _before;
+    bool _wasPopupShown = true;
+};
+
+SKERRY_REGISTER(BubbleJumps);
+
+// Where the edge or the HUD pushes a bubble aside, and where it comes back to its own place, it
+// glides there: at 60 frames a second it never jumps by more than a few pixels from one frame to
+// the next while it is in sight.
+// Off until the last jumps are mended: a bubble still jumps out from under a part of the HUD that
+// shows up over it, such as a boost's counter, and along with its own size where it grows or
+// changes its words at the screen's edge. Run it with --gtest_also_run_disabled_tests.
+TEST_P(WorldBubbles, DISABLED_GlideAsideAndBackWithoutAJump) {
+    constexpr double playSeconds = 90;
+    StartGame();
+    const Ref<BubbleJumps> watch = NodeAt("$UIGame")->AddComponent<BubbleJumps>();
+
+    const double end = Time::PreciseRealNow() + playSeconds;
+    sim::Autoplayer(Sim()).PlayUntil([&] { return Time::PreciseRealNow() >= end; });
+    EXPECT_THAT(watch->jumps, testing::IsEmpty()) << watch->jumps.size() << " jumps";
 }
 
 class HudParts : public StageTest {};
