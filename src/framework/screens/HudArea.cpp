@@ -154,14 +154,6 @@ float KeptWayPixels() {
     return ofShorterSide * std::min(screen.x, screen.y);
 }
 
-/// A step of at most `mostStep` from `wayBefore` towards the way placed, then the least way that
-/// keeps it whole and clear of the HUD from there.
-Vector2 GlideStep(const HudArea::Placement& placement, Vector2 wayBefore, float mostStep) {
-    const Vector2 stepped = MoveTowards(wayBefore, placement.way, mostStep);
-    const Rect there = Moved(placement.fitted, stepped);
-    return stepped + HudArea::WayClear(there, HudArea::Room(), HudArea::Parts());
-}
-
 } // namespace
 
 Rect HudArea::Room() {
@@ -201,25 +193,6 @@ HudArea::Placement HudArea::PlaceClear(const Rect& shown, Vector2 anchor, Vector
                           IsWithin(Moved(fitted, wayBefore), room) &&
                           IsClearOf(Moved(fitted, wayBefore), kept);
     return {scale, keepsWay ? wayBefore : shortest, fitted};
-}
-
-Vector2 HudArea::Glide(const Placement& placement, Vector2 wayBefore, float mostStep) {
-    if (!IsOnScreen(placement.fitted)) {
-        return {};
-    }
-    // Where the way on runs into the HUD, it slides along it, slower, so that the step and the
-    // push off together are no longer than a step.
-    constexpr int halvings = 5;
-    float step = mostStep;
-    for (int halving = 0; halving < halvings; ++halving) {
-        const Vector2 way = GlideStep(placement, wayBefore, step);
-        if (glm::length(way - wayBefore) <= mostStep) {
-            return way;
-        }
-        step /= 2;
-    }
-    // Pushed by what moves on the screen faster than it glides, it goes where it is pushed.
-    return GlideStep(placement, wayBefore, 0);
 }
 
 std::span<const Rect> HudArea::Parts() {

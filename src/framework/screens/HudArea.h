@@ -44,14 +44,6 @@ public:
     };
     static Placement PlaceClear(const Rect& shown, Vector2 anchor, Vector2 wayBefore = {});
 
-    /// From one frame to the next: where a thing that `PlaceClear` sends to `placement.way` goes
-    /// from `wayBefore`, where it was. It goes towards its place by no more than `mostStep` pixels,
-    /// and takes the least way from there that keeps it whole and clear of the HUD, so that what
-    /// pushes it aside pushes it along rather than make it jump to another side. Where the HUD is
-    /// in its way, it slides along it, slower, so as never to go farther than `mostStep` in all,
-    /// save where it is pushed.
-    static Vector2 Glide(const Placement& placement, Vector2 wayBefore, float mostStep);
-
     /// What a thing that has to move is not moved onto while another way is clear, such as the
     /// player on the screen; the game tells. What does not have to move stays over it.
     inline static Resettable<std::function<std::span<const Rect>()>> keptUncovered;

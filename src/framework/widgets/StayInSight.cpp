@@ -33,22 +33,18 @@ void StayInSight::OnAfterFrame() {
     const Vector3 anchor = camera ? camera->WorldToScreenPoint(Position()) : Vector3();
     const std::optional<Rect> shown = anchor.z > 0 ? Shown(*camera) : std::nullopt;
     if (!shown || !HudArea::IsOnScreen(*shown)) {
-        _way.reset();
-        _goal.reset();
+        _steady.Lose();
         return;
     }
 
-    const HudArea::Placement placement =
-        HudArea::PlaceClear(*shown, Vector2(anchor), _goal.value_or(Vector2()));
-    _goal = placement.way;
-    // As it comes into sight, it is put straight where it is read whole.
-    _way = _way ? HudArea::Glide(placement, *_way, glideSpeed * Time::RealDelta()) : placement.way;
-    if (placement.scale == 1 && glm::length(*_way) < leastPixels) {
+    const SteadyPlace::Placed placed =
+        _steady.Place(*shown, Vector2(anchor), glideSpeed * Time::RealDelta());
+    if (placed.scale == 1 && glm::length(placed.way) < leastPixels) {
         return;
     }
     const Ref<Node> node = GetNode();
-    node->SetLocalScale(_home.scale * placement.scale);
-    node->SetPosition(camera->ScreenToWorldPoint(Vector3(Vector2(anchor) + *_way, anchor.z)));
+    node->SetLocalScale(_home.scale * placed.scale);
+    node->SetPosition(camera->ScreenToWorldPoint(Vector3(Vector2(anchor) + placed.way, anchor.z)));
     _placed = Place{node->LocalPosition(), node->LocalScale()};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "framework/Prelude.h"
+#include "framework/screens/SteadyPlace.h"
 
 namespace engine {
 class Camera;
@@ -46,10 +47,8 @@ private:
     /// Where its owner put it, in its parent's space.
     Place _home;
 
-    /// In pixels across the screen, in the frame before: how far it was from its own place, and how
-    /// far it was on its way to. Nothing while it was out of sight.
-    std::optional<Vector2> _way;
-    std::optional<Vector2> _goal;
+    /// Where it is across the screen from frame to frame.
+    SteadyPlace _steady;
 
     /// Where it was put to keep clear, in its parent's space; while it is there, its home holds.
     std::optional<Place> _placed;
