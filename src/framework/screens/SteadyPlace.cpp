@@ -35,25 +35,28 @@ SteadyPlace::Placed SteadyPlace::Place(const Rect& shown, Vector2 anchor, float 
 
 Vector2 SteadyPlace::Glide(const HudArea::Placement& placement, Vector2 anchor,
                            float mostStep) const {
+    // Standing still on the screen, going along with its anchor, or anything between, it does not
+    // jump: as far as its place lies there, it goes straight to it, and a step on from there.
+    const Vector2 wayBefore = _before->way;
+    const Vector2 still = wayBefore - (anchor - _before->anchor);
+    const Vector2 low = glm::min(still, wayBefore);
+    const Vector2 high = glm::max(still, wayBefore);
+    const Vector2 between = glm::clamp(placement.way, low, high);
+
     // Where the way on runs into the HUD, it slides along it, slower, so that the step and the
     // push off together are no longer than a step.
-    const Vector2 wayBefore = _before->way;
     float step = mostStep;
     for (int halving = 0; halving < halvings; ++halving) {
-        const Vector2 way = StepTowards(placement, wayBefore, step);
-        if (glm::length(way - wayBefore) <= mostStep) {
+        const Vector2 way = StepTowards(placement, between, step);
+        if (glm::length(way - between) <= mostStep) {
             return way;
         }
         step /= 2;
     }
 
-    // Pushed harder, it may stand still on the screen as its anchor moves, or go along with it,
-    // or anything between, and a step beyond.
-    const Vector2 pushed = StepTowards(placement, wayBefore, 0);
-    const Vector2 still = wayBefore - (anchor - _before->anchor);
-    const Vector2 between =
-        glm::clamp(pushed, glm::min(still, wayBefore), glm::max(still, wayBefore));
-    return MoveTowards(between, pushed, mostStep);
+    // Pushed harder, by a part of the HUD that shows up over it, it glides out from under it.
+    const Vector2 pushed = StepTowards(placement, between, 0);
+    return MoveTowards(glm::clamp(pushed, low, high), pushed, mostStep);
 }
 
 } // namespace Nerith::Core
