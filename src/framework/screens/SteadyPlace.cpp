@@ -3,9 +3,6 @@
 namespace Nerith::Core {
 namespace {
 
-/// Changing by less than this, it is the same size.
-constexpr float sizeSlack = 1;
-
 /// Enough to find the longest step that a push off the HUD keeps within a step.
 constexpr int halvings = 5;
 
@@ -17,8 +14,15 @@ Vector2 StepTowards(const HudArea::Placement& placement, Vector2 way, float most
     return stepped + HudArea::WayClear(there, HudArea::Room(), HudArea::Parts());
 }
 
-bool IsResized(Vector2 before, Vector2 now) {
-    return glm::any(glm::greaterThan(glm::abs(now - before), Vector2(sizeSlack)));
+/// How far the farthest of its edges went from its anchor.
+float Reshaped(const Rect& before, const Rect& now) {
+    const Vector2 fromMin = glm::abs(now.Min() - before.Min());
+    const Vector2 fromMax = glm::abs(now.Max() - before.Max());
+    return glm::length(glm::max(fromMin, fromMax));
+}
+
+Rect AroundAnchor(const Rect& shown, Vector2 anchor) {
+    return {shown.position - anchor, shown.size};
 }
 
 } // namespace
@@ -26,10 +30,9 @@ bool IsResized(Vector2 before, Vector2 now) {
 SteadyPlace::Placed SteadyPlace::Place(const Rect& shown, Vector2 anchor, float mostStep) {
     const Vector2 goalBefore = _before ? _before->goal : Vector2();
     const HudArea::Placement placement = HudArea::PlaceClear(shown, anchor, goalBefore);
-    const bool isSteady = _before && !IsResized(_before->size, placement.fitted.size) &&
-                          HudArea::IsOnScreen(placement.fitted);
+    const bool isSteady = _before && HudArea::IsOnScreen(placement.fitted);
     const Vector2 way = isSteady ? Glide(placement, anchor, mostStep) : placement.way;
-    _before = Frame{way, placement.way, anchor, placement.fitted.size};
+    _before = Frame{way, placement.way, anchor, AroundAnchor(placement.fitted, anchor)};
     return {placement.scale, way};
 }
 
@@ -44,11 +47,15 @@ Vector2 SteadyPlace::Glide(const HudArea::Placement& placement, Vector2 anchor,
     const Vector2 between = glm::clamp(placement.way, low, high);
 
     // Where the way on runs into the HUD, it slides along it, slower, so that the step and the
-    // push off together are no longer than a step.
+    // push off together are no longer than a step. Growing, shrinking or changing its words, as
+    // the camera comes nearer or its owner tells, it is pushed along at once by as much as its
+    // edges moved, so that the edge never cuts it.
+    const float mostMove =
+        mostStep + Reshaped(_before->around, AroundAnchor(placement.fitted, anchor));
     float step = mostStep;
     for (int halving = 0; halving < halvings; ++halving) {
         const Vector2 way = StepTowards(placement, between, step);
-        if (glm::length(way - between) <= mostStep) {
+        if (glm::length(way - between) <= mostMove) {
             return way;
         }
         step /= 2;

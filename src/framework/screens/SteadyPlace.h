@@ -12,8 +12,9 @@ namespace Nerith::Core {
 /// that `HudArea::PlaceClear` gives it, a few pixels a frame, and what pushes it aside pushes it
 /// along from where it is: where the HUD stands in its way it slides along it, and out from under
 /// a part of the HUD that shows up over it it glides too. On the screen it goes no farther in a
-/// frame than a step beyond standing still or going along with its anchor, save as it comes into
-/// sight and as it grows or shrinks, when it is put straight where it is whole and clear.
+/// frame than a step beyond standing still or going along with its anchor, and as much more as its
+/// edges moved as it grew, shrank or changed its words; save as it comes into sight, when it is put
+/// straight where it is whole and clear.
 class SteadyPlace {
 public:
     struct Placed {
@@ -33,7 +34,7 @@ private:
         Vector2 way;
         Vector2 goal;
         Vector2 anchor;
-        Vector2 size;
+        Rect around; ///< What it shows, from its anchor.
     };
 
     Vector2 Glide(const HudArea::Placement& placement, Vector2 anchor, float mostStep) const;

@@ -92,6 +92,25 @@ TEST_F(SteadyPlaceTest, GlidesRoundTheBuilderAndBackAStepAFrame) {
     ExpectAlong(back, expectedBack);
 }
 
+// Sent round the builder while it grows a little each frame, as the camera comes nearer, it still
+// glides there: only its growth is added to its step, it is not put there at once.
+TEST_F(SteadyPlaceTest, GlidesAsideWhileItGrowsALittle) {
+    const std::vector<Rect> builder{Rect::FromCorners({0, 380}, {120, 470})};
+    const Vector2 anchor(-10, 400);
+    _place.Place({anchor, {100, 50}}, anchor, step);
+    HudArea::keptUncovered = [&] { return std::span<const Rect>(builder); };
+
+    float bottom = 400;
+    for (int frame = 1; frame <= 5; ++frame) {
+        const Vector2 size(100 + 2 * frame, 50 + 2 * frame);
+        const SteadyPlace::Placed placed = _place.Place({anchor, size}, anchor, step);
+        const float now = anchor.y + placed.way.y;
+        EXPECT_LT(std::abs(now - bottom), step + 3) << "frame " << frame;
+        EXPECT_GT(std::abs(now - bottom), step - 0.5f) << "frame " << frame;
+        bottom = now;
+    }
+}
+
 // A bubble that grows against the edge is pushed along with its size at once, so that it is never
 // cut while it does.
 TEST_F(SteadyPlaceTest, GrowingAgainstTheEdgeItIsPushedAlongAtOnce) {

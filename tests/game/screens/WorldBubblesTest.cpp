@@ -155,34 +155,43 @@ TEST_P(WorldBubbles, AreNeitherCutByTheEdgeNorUnderTheHud) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-/// Where a bubble is on the screen in a frame, how big it is there, and where its own place is,
-/// where its owner put it.
+/// Where a bubble is on the screen in a frame, what it shows there from where it is, and where its
+/// own place is, where its owner put it.
 struct Hanging {
     Vector2 bubble;
-    Vector2 size;
+    Rect around;
     Vector2 home;
+    /// How far the farthest edge of what it shows went from the frame before.
+    float reshaped = 0;
+    /// Seen in the frame before too.
+    bool isSeenBefore = false;
 };
 
+float Reshaped(const Rect& before, const Rect& now) {
+    const Vector2 fromMin = glm::abs(now.Min() - before.Min());
+    const Vector2 fromMax = glm::abs(now.Max() - before.Max());
+    return glm::length(glm::max(fromMin, fromMax));
+}
+
 /// How far a bubble jumped from one frame to the next, in pixels: how far it went on the screen
-/// beyond what lies between standing still and going along with its own place. One that follows
-/// its place as the camera turns has not jumped, nor one that stands still at the screen's edge
-/// while the world swings past, nor one that lags behind. One that grows or shrinks, or changes
-/// its words, is pushed along by the edge as it does: that is not looked at.
-std::optional<float> Jump(const Hanging& before, const Hanging& now) {
-    constexpr float sizeSlack = 1;
-    if (glm::any(glm::greaterThan(glm::abs(now.size - before.size), Vector2(sizeSlack)))) {
-        return std::nullopt;
-    }
+/// beyond what lies between standing still and going along with its own place, and beyond how far
+/// its edges moved. One that follows its place as the camera turns has not jumped, nor one that
+/// stands still at the screen's edge while the world swings past, nor one that lags behind, nor
+/// one pushed along by the edge as it grows, as the camera comes nearer or its words change: in
+/// that frame or, when its words change after it was placed, in the next.
+float Jump(const Hanging& before, const Hanging& now) {
     const Vector2 moved = now.bubble - before.bubble;
     const Vector2 homeMoved = now.home - before.home;
     const Vector2 between =
         glm::clamp(moved, glm::min(Vector2(0), homeMoved), glm::max(Vector2(0), homeMoved));
-    return glm::length(moved - between);
+    const float reshaped = std::max(before.reshaped, now.reshaped);
+    return std::max(0.0f, glm::length(moved - between) - reshaped);
 }
 
 /// After every bubble has been placed in a frame, and before it is drawn, notes each bubble that
 /// jumped since the frame before. A bubble that has just come into sight, or that comes out from
-/// under a popup, is where it is.
+/// under a popup, is where it is; one that came into sight late in the frame before, after the
+/// bubbles were placed, is put in its place in this one.
 class BubbleJumps final : public Component {
 public:
     static void Describe(Type<BubbleJumps>& type) {
@@ -203,14 +212,20 @@ private:
                 continue;
             }
             const Ref<Camera> camera = Camera::Main();
-            const Hanging hanging{UiPoints::WorldToScreen(node->Position(), camera),
-                                  WorldBubbles::OnScreen(*node)->size,
-                                  UiPoints::WorldToScreen(sight->Home(), camera)};
+            const Vector2 bubbleAt = UiPoints::WorldToScreen(node->Position(), camera);
+            const Rect shown = *WorldBubbles::OnScreen(*node);
+            Hanging hanging{bubbleAt,
+                            {shown.position - bubbleAt, shown.size},
+                            UiPoints::WorldToScreen(sight->Home(), camera)};
             const auto last = _before.find(node.Get());
-            const std::optional<float> jump =
-                last != _before.end() && !isPopupShown && !_wasPopupShown
-                    ? Jump(last->second, hanging)
-                    : std::nullopt;
+            if (last != _before.end()) {
+                hanging.reshaped = Reshaped(last->second.around, hanging.around);
+                hanging.isSeenBefore = true;
+            }
+            const std::optional<float> jump = last != _before.end() && last->second.isSeenBefore &&
+                                                      !isPopupShown && !_wasPopupShown
+                                                  ? std::optional(Jump(last->second, hanging))
+                                                  : std::nullopt;
             if (jump > mostPixels) {
                 jumps.push_back(fmt::format("{} by {:.0f} px at {:.2f} s", node->Path(), *jump,
                                             Time::PreciseRealNow()));
