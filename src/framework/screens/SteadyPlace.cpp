@@ -1,5 +1,7 @@
 #include "framework/screens/SteadyPlace.h"
 
+#include <algorithm>
+
 namespace Nerith::Core {
 namespace {
 
@@ -19,6 +21,11 @@ float Reshaped(const Rect& before, const Rect& now) {
     const Vector2 fromMin = glm::abs(now.Min() - before.Min());
     const Vector2 fromMax = glm::abs(now.Max() - before.Max());
     return glm::length(glm::max(fromMin, fromMax));
+}
+
+bool IsUnderTheHud(const Rect& rect) {
+    return std::ranges::any_of(HudArea::Parts(),
+                               [&rect](const Rect& part) { return part.Overlaps(rect); });
 }
 
 Rect AroundAnchor(const Rect& shown, Vector2 anchor) {
@@ -61,9 +68,19 @@ Vector2 SteadyPlace::Glide(const HudArea::Placement& placement, Vector2 anchor,
         step /= 2;
     }
 
-    // Pushed harder, by a part of the HUD that shows up over it, it glides out from under it.
+    // A part of the HUD that shows up over where it stands, such as the upgrades button, it is put
+    // clear of at once: it is not left to be read under the HUD. Pushed harder otherwise, it
+    // glides out of the way.
     const Vector2 pushed = StepTowards(placement, between, 0);
+    if (IsUnderTheHud(WhereItWas())) {
+        return pushed;
+    }
     return MoveTowards(glm::clamp(pushed, low, high), pushed, mostStep);
+}
+
+Rect SteadyPlace::WhereItWas() const {
+    const Rect& around = _before->around;
+    return {_before->anchor + _before->way + around.position, around.size};
 }
 
 } // namespace Nerith::Core

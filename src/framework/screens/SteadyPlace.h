@@ -8,13 +8,13 @@
 namespace Nerith::Core {
 
 /// Where a thing drawn in the world that keeps clear of the screen's edge and the HUD is, from one
-/// frame to the next, so that it never jumps while it is in sight. It glides towards the place
+/// frame to the next, so that it does not jump while it is in sight. It glides towards the place
 /// that `HudArea::PlaceClear` gives it, a few pixels a frame, and what pushes it aside pushes it
-/// along from where it is: where the HUD stands in its way it slides along it, and out from under
-/// a part of the HUD that shows up over it it glides too. On the screen it goes no farther in a
-/// frame than a step beyond standing still or going along with its anchor, and as much more as its
-/// edges moved as it grew, shrank or changed its words; save as it comes into sight, when it is put
-/// straight where it is whole and clear.
+/// along from where it is: where the HUD stands in its way it slides along it. On the screen it
+/// goes no farther in a frame than a step beyond standing still or going along with its anchor,
+/// and as much more as its edges moved as it grew, shrank or changed its words. It is put straight
+/// where it is whole and clear as it comes into sight, and when a part of the HUD comes over where
+/// it stands: it is never left to be read under the HUD.
 class SteadyPlace {
 public:
     struct Placed {
@@ -38,6 +38,9 @@ private:
     };
 
     Vector2 Glide(const HudArea::Placement& placement, Vector2 anchor, float mostStep) const;
+
+    /// Where it was on the screen in the frame before.
+    Rect WhereItWas() const;
 
     std::optional<Frame> _before;
 };

@@ -122,33 +122,29 @@ protected:
     }
 };
 
-// What the HUD shows all at once, such as a boost's counter as it starts or the upgrades button,
-// a bubble glides out from under rather than jump: it is clear of it within a short time.
+// Looked at in every frame. What the HUD shows in the middle of a frame, such as a boost's counter
+// as it starts or the upgrades button, a bubble is put clear of in the next, and so is a bubble
+// that comes into sight late in a frame, cut by the edge: no bubble is cut or under the HUD in two
+// frames in a row.
 TEST_P(WorldBubbles, AreNeitherCutByTheEdgeNorUnderTheHud) {
     constexpr double playSeconds = 90;
-    constexpr double lookEvery = 0.5;
-    constexpr double glideOutSeconds = 0.4;
+    constexpr int mostFrames = 1;
     StartGame();
 
     std::set<std::string> faults;
-    std::vector<std::string> atLook;
-    double lookAgain = std::numeric_limits<double>::infinity();
-    double nextLook = Time::PreciseRealNow();
-    const double end = nextLook + playSeconds;
+    std::map<std::string, int> framesInARow;
+    const double end = Time::PreciseRealNow() + playSeconds;
     sim::Autoplayer(Sim()).PlayUntil([&] {
-        if (Time::PreciseRealNow() >= lookAgain) {
-            for (const std::string& fault : Faults()) {
-                if (std::ranges::find(atLook, fault) != atLook.end()) {
-                    faults.insert(fault);
-                }
-            }
-            lookAgain = std::numeric_limits<double>::infinity();
-        }
         // A popup hides the world.
-        if (Time::PreciseRealNow() >= nextLook && !Nerith::Core::UIManager::IsPopupShown(nullptr)) {
-            nextLook += lookEvery;
-            atLook = Faults();
-            lookAgain = Time::PreciseRealNow() + glideOutSeconds;
+        const std::vector<std::string> seen =
+            Nerith::Core::UIManager::IsPopupShown(nullptr) ? std::vector<std::string>() : Faults();
+        std::erase_if(framesInARow, [&seen](const auto& fault) {
+            return std::ranges::find(seen, fault.first) == seen.end();
+        });
+        for (const std::string& fault : seen) {
+            if (++framesInARow[fault] > mostFrames) {
+                faults.insert(fault);
+            }
         }
         return Time::PreciseRealNow() >= end;
     });
@@ -188,10 +184,18 @@ float Jump(const Hanging& before, const Hanging& now) {
     return std::max(0.0f, glm::length(moved - between) - reshaped);
 }
 
+/// Whether the HUD, with the margin that bubbles keep from it, lies in this frame over where the
+/// bubble was in the frame before: it came over it, and the bubble is put clear of it at once.
+bool IsComeUnderTheHud(const Hanging& before) {
+    const Rect where{before.bubble + before.around.position, before.around.size};
+    return std::ranges::any_of(Nerith::Core::HudArea::Parts(),
+                               [&where](const Rect& part) { return part.Overlaps(where); });
+}
+
 /// After every bubble has been placed in a frame, and before it is drawn, notes each bubble that
 /// jumped since the frame before. A bubble that has just come into sight, or that comes out from
 /// under a popup, is where it is; one that came into sight late in the frame before, after the
-/// bubbles were placed, is put in its place in this one.
+/// bubbles were placed, is put in its place in this one, and so is one that the HUD came over.
 class BubbleJumps final : public Component {
 public:
     static void Describe(Type<BubbleJumps>& type) {
@@ -222,12 +226,12 @@ private:
                 hanging.reshaped = Reshaped(last->second.around, hanging.around);
                 hanging.isSeenBefore = true;
             }
-            const std::optional<float> jump = last != _before.end() && last->second.isSeenBefore &&
-                                                      !isPopupShown && !_wasPopupShown
-                                                  ? std::optional(Jump(last->second, hanging))
-                                                  : std::nullopt;
+            const bool isJudged = last != _before.end() && last->second.isSeenBefore &&
+                                  !isPopupShown && !_wasPopupShown &&
+                                  !IsComeUnderTheHud(last->second);
+            const float jump = isJudged ? Jump(last->second, hanging) : 0;
             if (jump > mostPixels) {
-                jumps.push_back(fmt::format("{} by {:.0f} px at {:.2f} s", node->Path(), *jump,
+                jumps.push_back(fmt::format("{} by {:.0f} px at {:.2f} s", node->Path(), jump,
                                             Time::PreciseRealNow()));
             }
             now[node.Get()] = hanging;
