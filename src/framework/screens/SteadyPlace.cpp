@@ -1,5 +1,7 @@
 #include "framework/screens/SteadyPlace.h"
 
+#include "engine/graphics/Screen.h"
+
 #include <algorithm>
 
 namespace Nerith::Core {
@@ -37,9 +39,11 @@ Rect AroundAnchor(const Rect& shown, Vector2 anchor) {
 SteadyPlace::Placed SteadyPlace::Place(const Rect& shown, Vector2 anchor, float mostStep) {
     const Vector2 goalBefore = _before ? _before->goal : Vector2();
     const HudArea::Placement placement = HudArea::PlaceClear(shown, anchor, goalBefore);
-    const bool isSteady = _before && HudArea::IsOnScreen(placement.fitted);
+    const Vector2 screen(Screen::Size());
+    const bool isSteady =
+        _before && _before->screen == screen && HudArea::IsOnScreen(placement.fitted);
     const Vector2 way = isSteady ? Glide(placement, anchor, mostStep) : placement.way;
-    _before = Frame{way, placement.way, anchor, AroundAnchor(placement.fitted, anchor)};
+    _before = Frame{way, placement.way, anchor, AroundAnchor(placement.fitted, anchor), screen};
     return {placement.scale, way};
 }
 

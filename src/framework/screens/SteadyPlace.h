@@ -13,8 +13,8 @@ namespace Nerith::Core {
 /// along from where it is: where the HUD stands in its way it slides along it. On the screen it
 /// goes no farther in a frame than a step beyond standing still or going along with its anchor,
 /// and as much more as its edges moved as it grew, shrank or changed its words. It is put straight
-/// where it is whole and clear as it comes into sight, and when a part of the HUD comes over where
-/// it stands: it is never left to be read under the HUD.
+/// where it is whole and clear as it comes into sight, when the screen changes its size, and when
+/// a part of the HUD comes over where it stands: it is never left to be read under the HUD.
 class SteadyPlace {
 public:
     struct Placed {
@@ -35,6 +35,7 @@ private:
         Vector2 goal;
         Vector2 anchor;
         Rect around; ///< What it shows, from its anchor.
+        Vector2 screen;
     };
 
     Vector2 Glide(const HudArea::Placement& placement, Vector2 anchor, float mostStep) const;

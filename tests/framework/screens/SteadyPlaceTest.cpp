@@ -111,6 +111,16 @@ TEST_F(SteadyPlaceTest, GlidesAsideWhileItGrowsALittle) {
     }
 }
 
+// When the window is made narrower, a bubble at its right edge is put inside it at once, not
+// glided in from where the old edge was.
+TEST_F(SteadyPlaceTest, IsPutWholeAtOnceWhenTheScreenChangesItsSize) {
+    const Vector2 anchor(250, 400);
+    _place.Place({anchor, {100, 50}}, anchor, step);
+    Screen::Set({300, 800});
+    const SteadyPlace::Placed placed = _place.Place({anchor, {100, 50}}, anchor, step);
+    EXPECT_NEAR(anchor.x + placed.way.x + 100, 300 - 300 * 0.015f, 0.01f);
+}
+
 // A bubble that grows against the edge is pushed along with its size at once, so that it is never
 // cut while it does.
 TEST_F(SteadyPlaceTest, GrowingAgainstTheEdgeItIsPushedAlongAtOnce) {
