@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 out=$(realpath -m "${1:-build/heart}")
-sim=$(realpath "${2:-build/release/bin/skerry-sim}")
+sim=$(realpath -m "${2:-build/release/bin/skerry-sim}")
 [ -x "$sim" ] || scripts/build.sh release skerry-sim
 size=${SIZE:-720x1280}
 mkdir -p "$out"
