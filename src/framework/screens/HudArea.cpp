@@ -99,6 +99,10 @@ std::array<Vector2, 4> WaysOff(const Rect& rect, const Rect& part) {
             Vector2(0, part.Max().y - rect.Min().y + hair)};
 }
 
+bool IsClearOf(const Rect& rect, std::span<const Rect> parts) {
+    return std::ranges::none_of(parts, [&rect](const Rect& part) { return part.Overlaps(rect); });
+}
+
 /// Each way is tried on to the next part it runs into, breadth first, and the shortest that ends
 /// clear wins: a corner between two parts is left the short way, not bounced in. Nothing when no
 /// way is clear.
@@ -132,6 +136,24 @@ std::optional<Vector2> ShortestWayClear(const Rect& shown, const Rect& room,
     return best;
 }
 
+/// The HUD's parts, and what is kept uncovered.
+std::span<const Rect> KeptClearOf() {
+    // Kept from call to call, as every bubble on the screen asks in every frame.
+    static std::vector<Rect> kept;
+    kept.assign(HudArea::Parts().begin(), HudArea::Parts().end());
+    if (*HudArea::keptUncovered) {
+        std::ranges::copy((*HudArea::keptUncovered)(), std::back_inserter(kept));
+    }
+    return kept;
+}
+
+/// By how much longer than the shortest way the way a thing was sent stays good.
+float KeptWayPixels() {
+    constexpr float ofShorterSide = 0.05f;
+    const Vector2 screen(Screen::Size());
+    return ofShorterSide * std::min(screen.x, screen.y);
+}
+
 } // namespace
 
 Rect HudArea::Room() {
@@ -144,10 +166,14 @@ float HudArea::Fit(const Rect& shown, const Rect& room) {
     return std::min({1.0f, fit.x, fit.y});
 }
 
-HudArea::Placement HudArea::PlaceClear(const Rect& shown, Vector2 anchor) {
+bool HudArea::IsOnScreen(const Rect& shown) {
+    return shown.Overlaps(Rect{Vector2(0), Vector2(Screen::Size())});
+}
+
+HudArea::Placement HudArea::PlaceClear(const Rect& shown, Vector2 anchor, Vector2 wayBefore) {
     // Wholly off the screen, nothing of it is cut: it is not seen at all.
-    if (!shown.Overlaps(Rect{Vector2(0), Vector2(Screen::Size())})) {
-        return {};
+    if (!IsOnScreen(shown)) {
+        return {.fitted = shown};
     }
 
     const Rect room = Room();
@@ -155,15 +181,18 @@ HudArea::Placement HudArea::PlaceClear(const Rect& shown, Vector2 anchor) {
     const Rect fitted = Rect::FromCorners(anchor + (shown.Min() - anchor) * scale,
                                           anchor + (shown.Max() - anchor) * scale);
     const Vector2 way = WayClear(fitted, room, Parts());
-    if (glm::length(way) == 0 || !*keptUncovered) {
-        return {scale, way};
+    if (glm::length(way) == 0) {
+        return {scale, way, fitted};
     }
 
     // It moves anyway: not onto what is to be seen, if it need not.
-    static std::vector<Rect> kept;
-    kept.assign(Parts().begin(), Parts().end());
-    std::ranges::copy((*keptUncovered)(), std::back_inserter(kept));
-    return {scale, ShortestWayClear(fitted, room, kept).value_or(way)};
+    const std::span<const Rect> kept = KeptClearOf();
+    const Vector2 shortest = ShortestWayClear(fitted, room, kept).value_or(way);
+    const bool keepsWay = glm::length(wayBefore) > 0 &&
+                          glm::length(wayBefore) <= glm::length(shortest) + KeptWayPixels() &&
+                          IsWithin(Moved(fitted, wayBefore), room) &&
+                          IsClearOf(Moved(fitted, wayBefore), kept);
+    return {scale, keepsWay ? wayBefore : shortest, fitted};
 }
 
 std::span<const Rect> HudArea::Parts() {

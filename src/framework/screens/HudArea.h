@@ -28,14 +28,21 @@ public:
     /// How much to shrink `shown` so that it fits in `room`: 1 when it does.
     static float Fit(const Rect& shown, const Rect& room);
 
+    /// Whether any of `shown` lies on the screen.
+    static bool IsOnScreen(const Rect& shown);
+
     /// Where a thing with this place on the screen is to be read whole: shrunk about `anchor` by
-    /// `scale` when it is bigger than the room, and moved by `way`. For the screen and the HUD of
-    /// the moment. What lies wholly off the screen stays there.
+    /// `scale` when it is bigger than the room, to `fitted`, and moved by `way`. For the screen and
+    /// the HUD of the moment. What lies wholly off the screen stays there. While it has to move, it
+    /// keeps to `wayBefore`, where it was sent in the frame before, as long as that stays whole and
+    /// clear, of what is kept uncovered too, and is not much longer than the shortest way; so that
+    /// it is not sent from side to side as what it keeps clear of moves a little.
     struct Placement {
         float scale = 1;
         Vector2 way;
+        Rect fitted;
     };
-    static Placement PlaceClear(const Rect& shown, Vector2 anchor);
+    static Placement PlaceClear(const Rect& shown, Vector2 anchor, Vector2 wayBefore = {});
 
     /// What a thing that has to move is not moved onto while another way is clear, such as the
     /// player on the screen; the game tells. What does not have to move stays over it.

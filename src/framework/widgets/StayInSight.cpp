@@ -15,6 +15,9 @@ constexpr float leastAlpha = 0.05f;
 /// Less than this, a move is not worth making.
 constexpr float leastPixels = 0.5f;
 
+/// How fast it glides aside and back, in pixels a second: a few pixels a frame at most.
+constexpr float glideSpeed = 420;
+
 } // namespace
 
 SKERRY_REGISTER(StayInSight);
@@ -29,19 +32,28 @@ void StayInSight::OnAfterFrame() {
     const Ref<Camera> camera = canvas ? canvas->GetCamera() : nullptr;
     const Vector3 anchor = camera ? camera->WorldToScreenPoint(Position()) : Vector3();
     const std::optional<Rect> shown = anchor.z > 0 ? Shown(*camera) : std::nullopt;
-    if (!shown) {
+    if (!shown || !HudArea::IsOnScreen(*shown)) {
+        _steady.Lose();
         return;
     }
 
-    const HudArea::Placement placement = HudArea::PlaceClear(*shown, Vector2(anchor));
-    if (placement.scale == 1 && glm::length(placement.way) < leastPixels) {
+    const SteadyPlace::Placed placed =
+        _steady.Place(*shown, Vector2(anchor), glideSpeed * Time::RealDelta());
+    if (placed.scale == 1 && glm::length(placed.way) < leastPixels) {
         return;
     }
     const Ref<Node> node = GetNode();
-    node->SetLocalScale(_home.scale * placement.scale);
-    node->SetPosition(
-        camera->ScreenToWorldPoint(Vector3(Vector2(anchor) + placement.way, anchor.z)));
+    node->SetLocalScale(_home.scale * placed.scale);
+    node->SetPosition(camera->ScreenToWorldPoint(Vector3(Vector2(anchor) + placed.way, anchor.z)));
     _placed = Place{node->LocalPosition(), node->LocalScale()};
+}
+
+Vector3 StayInSight::Home() const {
+    const Ref<Node> parent = GetNode()->Parent();
+    if (!_placed) {
+        return Position();
+    }
+    return parent ? parent->TransformPoint(_home.position) : _home.position;
 }
 
 void StayInSight::GoHome() {

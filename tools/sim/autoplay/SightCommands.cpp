@@ -1,6 +1,7 @@
 // Commands that measure how much of the builder the picture hides where he stops.
 #include "engine/base/Text.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/navigation/NavMesh.h"
 #include "framework/camera/CameraHandler.h"
 #include "framework/registry/DiNodeExternal.h"
@@ -183,6 +184,16 @@ void LookAtBuilder(Simulation&, const Arguments& arguments) {
     std::fflush(stdout);
 }
 
+/// The screen as it is, the HUD and its toasts too, and a close look at him on it beside it.
+void TakeCloseUp(Simulation&, const Arguments& arguments) {
+    const std::filesystem::path file = arguments.Text(0);
+    const Image picture = Graphics::Capture();
+    picture.SavePng(file);
+    std::filesystem::path stem = file;
+    stem.replace_extension();
+    ZoomedOnPlayer(picture).SavePng(stem.concat("-zoom.png"));
+}
+
 struct Stop {
     Spot spot;
     double covered;
@@ -354,6 +365,8 @@ void WatchTheBuilder(Simulation& simulation, const Arguments& arguments) {
 
 [[maybe_unused]] const bool hasSightCommands = AddCommands({
     {"sight FILE.png", LookAtBuilder},
+    {"closeup FILE.png", TakeCloseUp,
+     "a shot of the screen, and beside it FILE-zoom.png: the part around the builder, enlarged"},
     {"sightings SECONDS BOUND [FOLDER]", WatchTheBuilder},
 });
 
