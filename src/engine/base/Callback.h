@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Faults.h"
+#include "engine/base/RecycledFunction.h"
 #include "engine/base/Ref.h"
 
 #include <concepts>
@@ -21,7 +22,7 @@ template <class... Args>
 class Callback {
 public:
     /// Receives the owner, which lets a copy of a scene-wired call serve another owner.
-    using Function = std::function<void(Object*, Args...)>;
+    using Function = RecycledFunction<void(Object*, Args...)>;
 
     Callback() = default;
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+namespace engine {
+
+/// Memory for the small objects that come and go all through play: tweens, routines, listeners,
+/// resources on their way. A freed block is kept and handed out again to the next object of its
+/// size, so once a kind of object has seen its busiest moment, making one costs no trip to the
+/// heap. Blocks come in steps of 16 bytes up to `largest`; a larger request goes to the heap as
+/// usual. Each thread keeps its own blocks, and none is ever given back. Under the sanitizers
+/// every request goes to the heap, so that they still see a block that is used after it is freed.
+namespace recycled {
+
+constexpr std::size_t largest = 1024;
+
+void* Allocate(std::size_t bytes);
+void Free(void* block, std::size_t bytes) noexcept;
+
+/// Makes sure that `count` blocks for objects of this size are free on this thread, for a use
+/// whose most is known at load.
+void Reserve(std::size_t bytes, std::size_t count);
+
+/// The blocks of this size that are free on this thread.
+std::size_t FreeCount(std::size_t bytes);
+
+} // namespace recycled
+
+/// A base whose class and subclasses are made in recycled blocks by `new`.
+struct Recycled {
+    static void* operator new(std::size_t bytes) { return recycled::Allocate(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept {
+        recycled::Free(block, bytes);
+    }
+};
+
+/// An allocator of recycled blocks, for `std::allocate_shared` and for containers whose size
+/// comes and goes.
+template <class T>
+struct RecyclingAllocator {
+    using value_type = T;
+
+    RecyclingAllocator() = default;
+    template <class U>
+    RecyclingAllocator(const RecyclingAllocator<U>& /*other*/) noexcept {}
+
+    T* allocate(std::size_t count) {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return static_cast<T*>(recycled::Allocate(count * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        recycled::Free(block, count * sizeof(T));
+    }
+
+    template <class U>
+    bool operator==(const RecyclingAllocator<U>& /*other*/) const noexcept {
+        return true;
+    }
+};
+
+} // namespace engine
