@@ -1,5 +1,6 @@
 #include "game/resources/producers/Conveying.h"
 
+#include "engine/base/Recycled.h"
 #include "game/resources/ResourceView.h"
 
 namespace game {
@@ -27,9 +28,12 @@ tween::Tween Convey(const IResource& item, const std::vector<Ref<Node>>& points,
     }
 
     const Ref<Node> node = item.GetViewInstance()->GetNode();
-    const auto turn = [node, points, turnLag](int waypoint) {
+    // Each item on a belt keeps the points to turn by, so these are kept in recycled memory.
+    const auto turn = [node, turnLag,
+                       lagged = std::vector<Ref<Node>, RecyclingAllocator<Ref<Node>>>(
+                           points.begin(), points.end())](int waypoint) {
         if (waypoint >= turnLag) {
-            tween::Rotate(node, points.at(waypoint - turnLag)->Rotation(), conveyorTurnSeconds);
+            tween::Rotate(node, lagged.at(waypoint - turnLag)->Rotation(), conveyorTurnSeconds);
         }
     };
     return tween::Path(node, std::move(path), seconds).OnWaypoint({node, turn});
