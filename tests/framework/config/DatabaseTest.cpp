@@ -10,7 +10,8 @@ namespace {
 
 using DatabaseTest = testing_support::AppTest;
 
-TEST_F(DatabaseTest, EveryEffectPlaysWhereAskedAndRemovesItself) {
+// A played effect goes out of sight, and waits to be played again: puffs play by the hundred.
+TEST_F(DatabaseTest, EveryEffectPlaysWhereAskedAndIsPlayedAgainOnceItHasEnded) {
     StartScene();
     ASSERT_FALSE(Database::GetDatabase()->effects.empty());
 
@@ -18,8 +19,19 @@ TEST_F(DatabaseTest, EveryEffectPlaysWhereAskedAndRemovesItself) {
         const Ref<ParticleSystem> effect = Database::PlayEffect(key, {1, 2, 3});
         EXPECT_EQ(effect->Position(), Vector3(1, 2, 3));
         EXPECT_TRUE(effect->IsPlaying()) << key;
+        effect->GetNode()->SetLocalScale(5);
+        const Ref<ParticleSystem> meanwhile = Database::PlayEffect(key, {});
+        EXPECT_NE(meanwhile, effect) << key << ": one still playing is not taken";
+
         RunFor(6);
-        EXPECT_FALSE(effect) << key;
+        ASSERT_TRUE(effect) << key;
+        EXPECT_FALSE(effect->GetNode()->IsActiveSelf()) << key;
+
+        const Ref<ParticleSystem> again = Database::PlayEffect(key, {4, 5, 6});
+        EXPECT_EQ(again, effect) << key << ": the first to have ended";
+        EXPECT_EQ(again->Position(), Vector3(4, 5, 6)) << key;
+        EXPECT_EQ(again->GetNode()->LocalScale(), original->GetNode()->LocalScale()) << key;
+        EXPECT_TRUE(again->IsPlaying()) << key;
     }
 }
 
