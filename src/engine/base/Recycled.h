@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace engine {
 
@@ -13,7 +14,7 @@ namespace engine {
 /// every request goes to the heap, so that they still see a block that is used after it is freed.
 namespace recycled {
 
-constexpr std::size_t largest = 1024;
+constexpr std::size_t largest = 4096;
 
 void* Allocate(std::size_t bytes);
 void Free(void* block, std::size_t bytes) noexcept;
@@ -58,5 +59,9 @@ struct RecyclingAllocator {
         return true;
     }
 };
+
+/// A list that is made and dropped all through play, as a tween's points.
+template <class T>
+using RecycledVector = std::vector<T, RecyclingAllocator<T>>;
 
 } // namespace engine

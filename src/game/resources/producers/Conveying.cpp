@@ -21,7 +21,7 @@ ResourcePtr MakeItemAt(ResourceData& kind, const Node& point, float popSeconds) 
 
 tween::Tween Convey(const IResource& item, const std::vector<Ref<Node>>& points, float seconds,
                     int turnLag) {
-    std::vector<Vector3> path;
+    RecycledVector<Vector3> path;
     path.reserve(points.size());
     for (const Ref<Node>& point : points) {
         path.push_back(point->Position());
@@ -30,13 +30,13 @@ tween::Tween Convey(const IResource& item, const std::vector<Ref<Node>>& points,
     const Ref<Node> node = item.GetViewInstance()->GetNode();
     // Each item on a belt keeps the points to turn by, so these are kept in recycled memory.
     const auto turn = [node, turnLag,
-                       lagged = std::vector<Ref<Node>, RecyclingAllocator<Ref<Node>>>(
-                           points.begin(), points.end())](int waypoint) {
+                       lagged =
+                           RecycledVector<Ref<Node>>(points.begin(), points.end())](int waypoint) {
         if (waypoint >= turnLag) {
             tween::Rotate(node, lagged.at(waypoint - turnLag)->Rotation(), conveyorTurnSeconds);
         }
     };
-    return tween::Path(node, std::move(path), seconds).OnWaypoint({node, turn});
+    return tween::Path(node, path, seconds).OnWaypoint({node, turn});
 }
 
 } // namespace game
