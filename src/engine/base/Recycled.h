@@ -10,8 +10,11 @@ namespace engine {
 /// resources on their way. A freed block is kept and handed out again to the next object of its
 /// size, so once a kind of object has seen its busiest moment, making one costs no trip to the
 /// heap. Blocks come in steps of 16 bytes up to `largest`; a larger request goes to the heap as
-/// usual. Each thread keeps its own blocks, and none is ever given back. Under the sanitizers
-/// every request goes to the heap, so that they still see a block that is used after it is freed.
+/// usual. Each thread keeps its own blocks, up to a bound, and hands what it frees beyond that to
+/// a depot that every thread draws on before the heap: so a block may be freed on another thread
+/// than the one that made it, and the memory stays bounded by the most in use at once. None is
+/// ever given back to the heap. Under the sanitizers every request goes to the heap, so that they
+/// still see a block that is used after it is freed.
 namespace recycled {
 
 constexpr std::size_t largest = 4096;
@@ -19,18 +22,13 @@ constexpr std::size_t largest = 4096;
 void* Allocate(std::size_t bytes);
 void Free(void* block, std::size_t bytes) noexcept;
 
-/// Makes sure that `count` blocks for objects of this size are free on this thread, for a use
-/// whose most is known at load.
-void Reserve(std::size_t bytes, std::size_t count);
-
-/// The blocks of this size that are free on this thread.
-std::size_t FreeCount(std::size_t bytes);
-
 } // namespace recycled
 
-/// A base whose class and subclasses are made in recycled blocks by `new`.
+/// A base whose class and subclasses are made in recycled blocks by `new`. Blocks are aligned as
+/// `std::max_align_t`; a subclass that needs more does not compile.
 struct Recycled {
     static void* operator new(std::size_t bytes) { return recycled::Allocate(bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) = delete;
     static void operator delete(void* block, std::size_t bytes) noexcept {
         recycled::Free(block, bytes);
     }
