@@ -73,8 +73,7 @@ private:
     static Function Bind([[maybe_unused]] Owner* owner, Callable callable) {
         if constexpr (std::is_member_function_pointer_v<Callable> &&
                       std::is_base_of_v<Object, Owner>) {
-            // The owner comes with each call, so that only the member is kept: small enough for
-            // the function to hold without an allocation.
+            // The owner comes with each call, so that only the member is kept.
             return [callable](Object* self, [[maybe_unused]] Args... args) {
                 auto* target = static_cast<Owner*>(self);
                 if constexpr (std::invocable<Callable, Owner*, Args...>) {
