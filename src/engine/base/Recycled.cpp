@@ -6,6 +6,19 @@
 #include <mutex>
 
 namespace engine::recycled {
+
+#ifdef SKERRY_SANITIZED
+
+void* Allocate(std::size_t bytes) {
+    return ::operator new(bytes);
+}
+
+void Free(void* block, std::size_t /*bytes*/) noexcept {
+    ::operator delete(block);
+}
+
+#else
+
 namespace {
 
 constexpr std::size_t step = alignof(std::max_align_t);
@@ -105,18 +118,6 @@ std::size_t ClassOf(std::size_t bytes) {
 }
 
 } // namespace
-
-#ifdef SKERRY_SANITIZED
-
-void* Allocate(std::size_t bytes) {
-    return ::operator new(bytes);
-}
-
-void Free(void* block, std::size_t /*bytes*/) noexcept {
-    ::operator delete(block);
-}
-
-#else
 
 void* Allocate(std::size_t bytes) {
     if (bytes > largest) {
