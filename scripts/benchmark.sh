@@ -1,5 +1,5 @@
 #!/bin/bash
-# Usage: benchmark.sh [SECONDS [OTHER_SIM NAME]]
+# Usage: benchmark.sh [SECONDS [OTHER_SIM NAME [MINUTE_SIM NAME]]]
 # Measures the third stage, fully built, with the remote sheet's events on, headless: frame times,
 # allocations and speed with the player idle and with the autoplayer working the stage, then draw
 # calls, loading and memory. Plays SECONDS of game time, 300 unless said, in each of the two
@@ -9,7 +9,8 @@
 # run of this build, sets the two builds' figures side by side, and compares the state and the
 # store that each pair of runs ends with; that runner must measure the frames' processor time as
 # this one does, and its own content must lie where it looks for it. With valgrind at hand, counts
-# the instructions of a new game's first minute in each build too. Fails,
+# the instructions of a new game's first minute in each build too, and in a third build when one
+# is given after the other: one whose runner is too old to be measured on the built stage. Fails,
 # and writes nothing, when a measured frame was of another stage or had a building missing. Build
 # first, with scripts/build.sh release. A benchmark and not a test: it measures, and fails on
 # nothing but a fault.
@@ -21,8 +22,10 @@ seconds=${1:-300}
 sim=build/release/bin/skerry-sim
 other_sim=${2:-}
 other_name=${3:-}
-if [[ -n $other_sim && -z $other_name ]]; then
-    echo "Name the other build, after its skerry-sim" >&2
+minute_sim=${4:-}
+minute_name=${5:-}
+if [[ -n $other_sim && -z $other_name || -n $minute_sim && -z $minute_name ]]; then
+    echo "Name each other build, after its skerry-sim" >&2
     exit 1
 fi
 work=$(mktemp -d)
@@ -285,15 +288,28 @@ first_minute() {
 }
 this_minute=$(first_minute "$sim")
 
-# minute_row: the first minute's instructions in both builds, as a row of the table beside the
-# other build, when they were counted.
-minute_row() {
-    [[ -n $this_minute && -n $other_minute ]] || return 0
-    echo "| instructions of a new game's first minute, with the autoplayer, all threads |" \
-        "$this_minute | $other_minute | | |"
-}
 other_minute=""
 [[ -z $other_sim ]] || other_minute=$(first_minute "$other_sim")
+third_minute=""
+[[ -z $minute_sim ]] || third_minute=$(first_minute "$minute_sim")
+
+# minutes: the first minute's instructions in each build that was counted, as a section.
+minutes() {
+    [[ -n $this_minute ]] || return 0
+    cat <<SECTION
+## A new game's first minute
+
+The instructions that a new game's first minute costs, with the autoplayer, seed 1, as callgrind
+counts them over all the threads.
+
+| build | instructions |
+|---|---|
+| this build | $this_minute |
+${other_minute:+| $other_name | $other_minute |
+}${third_minute:+| $minute_name | $third_minute |
+}
+SECTION
+}
 
 # stages MANNER: what the measured frames of its runs were of, once for all when they agree.
 stages() {
@@ -342,7 +358,6 @@ both builds' runners measure it.
 | allocations in a frame, on average | $(over_runs idle allocations) | $(over_runs other-idle allocations) | $(over_runs working allocations) | $(over_runs other-working allocations) |
 | frames that allocate | $(over_runs idle allocating) | $(over_runs other-idle allocating) | $(over_runs working allocating) | $(over_runs other-working allocating) |
 | end state, against the same run of the other | $(end_state idle) | | $(end_state working) | |
-$(minute_row)
 
 The five dearest frames of each run, by the game time from the end of the setup at which they
 ended, with the processor time of each, and last the five dearest of all by each frame's least
@@ -391,7 +406,7 @@ start_ms=$(printf '%s\n' "${starts[@]}" | sort -n | sed -n 3p)
 cat >docs/performance.md <<EOF
 # Performance
 
-Measured by \`scripts/benchmark.sh $seconds${other_sim:+ OTHER_SIM $other_name}\` on $(date -u +%Y-%m-%d), at commit $commit, in the release build,
+Measured by \`scripts/benchmark.sh $seconds${other_sim:+ OTHER_SIM $other_name}${minute_sim:+ MINUTE_SIM $minute_name}\` on $(date -u +%Y-%m-%d), at commit $commit, in the release build,
 headless, at 60 frames a second of game time, with the events of \`content/device/remote-config.json\` on. Each
 run is a new game at the third stage: it puts up every building there at once, lets the autoplayer
 play 20 seconds, and measures from there. The autoplayer is told to stay on the stage, so that it
@@ -433,6 +448,8 @@ autoplayer, the real time includes what the autoplayer does between frames, such
 interface what lies under its finger.
 
 $(side_by_side)
+
+$(minutes)
 
 ## Drawing, loading and memory
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Faults.h"
+#include "engine/base/RecycledFunction.h"
 #include "engine/base/Ref.h"
 
 #include <concepts>
@@ -21,7 +22,7 @@ template <class... Args>
 class Callback {
 public:
     /// Receives the owner, which lets a copy of a scene-wired call serve another owner.
-    using Function = std::function<void(Object*, Args...)>;
+    using Function = RecycledFunction<void(Object*, Args...)>;
 
     Callback() = default;
 
@@ -72,8 +73,7 @@ private:
     static Function Bind([[maybe_unused]] Owner* owner, Callable callable) {
         if constexpr (std::is_member_function_pointer_v<Callable> &&
                       std::is_base_of_v<Object, Owner>) {
-            // The owner comes with each call, so that only the member is kept: small enough for
-            // the function to hold without an allocation.
+            // The owner comes with each call, so that only the member is kept.
             return [callable](Object* self, [[maybe_unused]] Args... args) {
                 auto* target = static_cast<Owner*>(self);
                 if constexpr (std::invocable<Callable, Owner*, Args...>) {

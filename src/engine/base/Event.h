@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/base/Recycled.h"
 
 #include <algorithm>
 #include <array>
@@ -99,7 +100,9 @@ private:
         bool wired = false;
     };
 
-    using Listeners = std::vector<Listener>;
+    /// Lists come and go with the tweens and the objects that own them, so their memory is
+    /// recycled.
+    using Listeners = std::vector<Listener, RecyclingAllocator<Listener>>;
 
     template <class Callable>
     static MemberKey KeyOf([[maybe_unused]] const Callable& callable) {
@@ -113,9 +116,10 @@ private:
     /// The list to change: a copy of its own while a raise is walking the current one.
     Listeners& Edit() {
         if (!_listeners) {
-            _listeners = std::make_shared<Listeners>();
+            _listeners = std::allocate_shared<Listeners>(RecyclingAllocator<Listeners>());
         } else if (_listeners.use_count() > 1) {
-            _listeners = std::make_shared<Listeners>(*_listeners);
+            _listeners =
+                std::allocate_shared<Listeners>(RecyclingAllocator<Listeners>(), *_listeners);
         }
         return *_listeners;
     }

@@ -213,7 +213,9 @@ bool ParticleSystem::Simulate() {
         return _isEmitting || !_particles.empty();
     }
     const bool hasLife = HasLife();
-    if (!hasLife) {
+    if (!hasLife && deactivateWhenDone) {
+        GetNode()->SetActive(false);
+    } else if (!hasLife) {
         Destroy(GetNode());
     }
     return hasLife;

@@ -63,6 +63,9 @@ public:
     /// Destroys the node once it has played and it and the systems below it have no life left.
     bool removeWhenDone = false;
 
+    /// With `removeWhenDone`, only deactivates the node, for whoever plays it again.
+    bool deactivateWhenDone = false;
+
 private:
     friend class ParticleSimulation;
 

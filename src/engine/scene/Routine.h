@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Recycled.h"
 #include "engine/base/Ref.h"
 
 #include <coroutine>
@@ -26,7 +27,8 @@ public:
         void await_resume() noexcept {}
     };
 
-    struct promise_type {
+    /// Its frame is recycled, since routines start and end all through play.
+    struct promise_type : Recycled {
         RunningRoutine* running = nullptr;
         Handle caller;
         std::exception_ptr error;

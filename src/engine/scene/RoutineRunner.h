@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Recycled.h"
 #include "engine/scene/Routine.h"
 
 #include <memory>
@@ -8,7 +9,7 @@
 namespace engine {
 
 /// A started routine, with those it is awaiting.
-class RunningRoutine final : public Object {
+class RunningRoutine final : public Object, public Recycled {
 public:
     /// It runs while `owner` lives and `era`, a counter inside the owner, keeps its present value.
     RunningRoutine(Routine routine, Object& owner, const std::uint32_t& era);

@@ -4,9 +4,12 @@
 
 namespace engine::tween {
 
-PathTween::PathTween(Ref<Node> node, reach::Pose pose, std::vector<Vector3> waypoints,
+PathTween::PathTween(Ref<Node> node, reach::Pose pose, std::span<const Vector3> waypoints,
                      float duration, PathType type)
-    : Playback(node, duration), _pose(pose), _waypoints(std::move(waypoints)), _type(type) {}
+    : Playback(node, duration),
+      _pose(pose),
+      _waypoints(waypoints.begin(), waypoints.end()),
+      _type(type) {}
 
 void PathTween::SetLookAhead(float fraction) {
     constexpr float shortest = 0.001f;
@@ -15,7 +18,7 @@ void PathTween::SetLookAhead(float fraction) {
 
 void PathTween::Begin() {
     const Vector3 start = _pose.GetPosition(*Target());
-    std::vector<Vector3> points = _waypoints;
+    RecycledVector<Vector3> points = _waypoints;
     if (isRelative) {
         for (Vector3& point : points) {
             point += start;
@@ -66,12 +69,12 @@ void PathTween::ReportWaypoints(float distance) {
     }
 }
 
-Tween Path(Ref<Node> node, std::vector<Vector3> points, float duration, PathType type) {
-    return Tweens::Make<PathTween>(node, reach::worldPose, std::move(points), duration, type);
+Tween Path(Ref<Node> node, std::span<const Vector3> points, float duration, PathType type) {
+    return Tweens::Make<PathTween>(node, reach::worldPose, points, duration, type);
 }
 
-Tween LocalPath(Ref<Node> node, std::vector<Vector3> points, float duration, PathType type) {
-    return Tweens::Make<PathTween>(node, reach::localPose, std::move(points), duration, type);
+Tween LocalPath(Ref<Node> node, std::span<const Vector3> points, float duration, PathType type) {
+    return Tweens::Make<PathTween>(node, reach::localPose, points, duration, type);
 }
 
 } // namespace engine::tween

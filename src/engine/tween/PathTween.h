@@ -5,6 +5,7 @@
 #include "engine/tween/Route.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine::tween {
@@ -12,7 +13,7 @@ namespace engine::tween {
 /// Carries a node from where it is through a list of waypoints.
 class PathTween final : public Playback {
 public:
-    PathTween(Ref<Node> node, reach::Pose pose, std::vector<Vector3> waypoints, float duration,
+    PathTween(Ref<Node> node, reach::Pose pose, std::span<const Vector3> waypoints, float duration,
               PathType type);
 
     void SetLookAhead(float fraction);
@@ -29,7 +30,7 @@ private:
     void ReportWaypoints(float distance);
 
     reach::Pose _pose;
-    std::vector<Vector3> _waypoints;
+    RecycledVector<Vector3> _waypoints;
     PathType _type;
     std::optional<float> _lookAhead;
 

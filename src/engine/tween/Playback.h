@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/base/Recycled.h"
 #include "engine/tween/Tween.h"
 
 #include <memory>
@@ -11,10 +12,10 @@ namespace engine::tween {
 ///
 /// Any callback may end the tween or destroy its target, so each is followed by a look at
 /// `IsLive`. The memory of an ended tween lasts until the service's next sweep.
-class Playback : public Object {
+class Playback : public Object, public Recycled {
 public:
     /// What most tweens do without, kept apart so that the rest stays small.
-    struct Extras {
+    struct Extras : Recycled {
         AnimationCurve curve; ///< Replaces the ease when it has keys.
         Event<> onStart;
         Event<> onUpdate;

@@ -11,7 +11,7 @@ constexpr std::size_t stepsPerCurvedLeg = 24;
 
 } // namespace
 
-Route::Route(std::vector<Vector3> points, PathType type)
+Route::Route(RecycledVector<Vector3> points, PathType type)
     : _points(std::move(points)),
       _type(type),
       _stepsPerLeg(type == PathType::CatmullRom ? stepsPerCurvedLeg : 1) {

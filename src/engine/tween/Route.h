@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Recycled.h"
 #include "engine/tween/Tween.h"
 
 #include <vector>
@@ -12,7 +13,7 @@ public:
     Route() = default;
 
     /// Needs at least one point.
-    Route(std::vector<Vector3> points, PathType type);
+    Route(RecycledVector<Vector3> points, PathType type);
 
     float Length() const { return _distances.back(); }
 
@@ -26,10 +27,10 @@ private:
     /// `step` counts measuring steps from the start, and may have a fraction.
     Vector3 PointAtStep(float step) const;
 
-    std::vector<Vector3> _points;
+    RecycledVector<Vector3> _points;
     PathType _type = PathType::Linear;
     std::size_t _stepsPerLeg = 1;
-    std::vector<float> _distances; ///< From the start to each measuring step.
+    RecycledVector<float> _distances; ///< From the start to each measuring step.
 };
 
 } // namespace engine::tween

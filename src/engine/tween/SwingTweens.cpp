@@ -15,7 +15,7 @@ struct Swing {
 template <class Access>
 class SwingTween final : public Playback {
 public:
-    SwingTween(Ref<Object> target, std::vector<Swing> swings, float duration, Access access = {})
+    SwingTween(Ref<Object> target, RecycledVector<Swing> swings, float duration, Access access = {})
         : Playback(target, duration), _swings(std::move(swings)), _access(std::move(access)) {}
 
 private:
@@ -29,7 +29,7 @@ private:
         _access.Set(*Target(), _rest + LerpUnclamped(previous.offset, swing->offset, progress));
     }
 
-    std::vector<Swing> _swings; ///< The last one ends at 1, with no offset.
+    RecycledVector<Swing> _swings; ///< The last one ends at 1, with no offset.
     Vector3 _rest;
     Access _access;
 };
@@ -41,9 +41,9 @@ int SwingCount(int vibrato, float duration) {
 }
 
 /// Like a spring running down, each swing is smaller and slower than the last.
-std::vector<Swing> PunchSwings(Vector3 punch, int count, float elasticity) {
+RecycledVector<Swing> PunchSwings(Vector3 punch, int count, float elasticity) {
     const auto total = static_cast<float>(count);
-    std::vector<Swing> swings(count);
+    RecycledVector<Swing> swings(count);
     for (int index = 0; index + 1 < count; ++index) {
         const auto done = static_cast<float>(index + 1);
         const float side = index % 2 == 0 ? 1 : -Clamp01(elasticity);
@@ -54,10 +54,10 @@ std::vector<Swing> PunchSwings(Vector3 punch, int count, float elasticity) {
 }
 
 /// Each swing goes in a random direction, within a right angle of straight back.
-std::vector<Swing> ShakeSwings(Vector3 strength, int count) {
+RecycledVector<Swing> ShakeSwings(Vector3 strength, int count) {
     const auto total = static_cast<float>(count);
     const Vector3 usedAxes = glm::sign(strength);
-    std::vector<Swing> swings(count);
+    RecycledVector<Swing> swings(count);
     Vector3 previous;
     for (int index = 0; index + 1 < count; ++index) {
         const Vector3 drawn = Normalized(Random::Looks().OnUnitSphere() * usedAxes);
@@ -78,7 +78,7 @@ Tween MakePunch(Ref<Node> node, Vector3 punch, float duration, int vibrato, floa
 template <class Access>
 Tween MakeShake(Ref<Object> target, Vector3 strength, float duration, int vibrato,
                 Access access = {}) {
-    std::vector<Swing> swings = ShakeSwings(strength, SwingCount(vibrato, duration));
+    RecycledVector<Swing> swings = ShakeSwings(strength, SwingCount(vibrato, duration));
     return Tweens::Make<SwingTween<Access>>(target, std::move(swings), duration, std::move(access))
         .SetEase(Ease::Linear);
 }

@@ -33,7 +33,7 @@ private:
     void RunBackwards(double time);
 
     /// By start, then callbacks before tweens, then in the order they were added.
-    std::vector<Entry> _entries;
+    RecycledVector<Entry> _entries;
     float _lastAppendedAt = 0;
     double _shownTime = 0;
 };

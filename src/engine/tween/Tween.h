@@ -6,6 +6,7 @@
 #include "engine/tween/Ease.h"
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -183,8 +184,9 @@ Tween Jump(Ref<Node> node, Vector3 to, float height, int jumps, float duration);
 Tween LocalJump(Ref<Node> node, Vector3 to, float height, int jumps, float duration);
 
 /// From where the node is, through `points`, at constant speed.
-Tween Path(Ref<Node> node, std::vector<Vector3> points, float duration, PathType type = {});
-Tween LocalPath(Ref<Node> node, std::vector<Vector3> points, float duration, PathType type = {});
+Tween Path(Ref<Node> node, std::span<const Vector3> points, float duration, PathType type = {});
+Tween LocalPath(Ref<Node> node, std::span<const Vector3> points, float duration,
+                PathType type = {});
 
 /// These reach the tweens of exactly this target, also those within a sequence. A node and its
 /// components are separate targets.

@@ -39,7 +39,36 @@ void Database::LoadDatabase(Ref<Database> database) {
 
 Ref<ParticleSystem> Database::PlayEffect(std::string_view key, Vector3 position,
                                          Quaternion rotation, Ref<Node> parent) {
-    return Instantiate(GetDatabase()->effects.At(key), position, rotation, parent);
+    const Ref<Database> database = GetDatabase();
+    const Ref<ParticleSystem> effect = database->effects.At(key);
+    if (const Ref<ParticleSystem> played = database->TakePlayed(key)) {
+        Node& node = *played->GetNode();
+        node.SetParent(parent);
+        node.SetPose(position, rotation);
+        node.SetLocalScale(effect->GetNode()->LocalScale());
+        node.SetActive(true);
+        return played;
+    }
+
+    const Ref<ParticleSystem> made = Instantiate(effect, position, rotation, parent);
+    if (made->removeWhenDone) {
+        made->deactivateWhenDone = true;
+        database->_madeEffects[std::string(key)].push_back(made);
+    }
+    return made;
+}
+
+Ref<ParticleSystem> Database::TakePlayed(std::string_view key) {
+    const auto found = _madeEffects.find(key);
+    if (found == _madeEffects.end()) {
+        return {};
+    }
+    // Those of a scene that has gone are gone with it.
+    std::erase_if(found->second, [](const Ref<ParticleSystem>& made) { return !made; });
+    const auto played = std::ranges::find_if(found->second, [](const Ref<ParticleSystem>& made) {
+        return !made->GetNode()->IsActiveSelf();
+    });
+    return played != found->second.end() ? *played : nullptr;
 }
 
 const Database::GameobjectPack* Database::FindPack(std::string_view packName) const {

@@ -4,6 +4,7 @@
 #include "framework/camera/FollowerPresets.h"
 #include "framework/config/SerializedDictionary.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,8 @@ public:
     static Ref<Database> GetDatabase();
     static void LoadDatabase(Ref<Database> database);
 
-    /// Spawns one of the `effects`, which removes itself when it has played.
+    /// Spawns one of the `effects`, which removes itself when it has played. One that has played
+    /// is played again in its new place, rather than made anew.
     static Ref<ParticleSystem> PlayEffect(std::string_view key, Vector3 position,
                                           Quaternion rotation = {}, Ref<Node> parent = {});
 
@@ -71,7 +73,14 @@ public:
     std::vector<GameobjectPack> packs;
 
 private:
+    /// One of the effects under this key that has played to its end, or null.
+    Ref<ParticleSystem> TakePlayed(std::string_view key);
+
     inline static Ref<Database> cachedInstance;
+
+    /// The effects made so far under each key, which wait, deactivated, once they have played:
+    /// a puff plays for every good sold, every car that parks.
+    std::map<std::string, std::vector<Ref<ParticleSystem>>, std::less<>> _madeEffects;
 };
 
 } // namespace Nerith::Core

@@ -25,11 +25,20 @@ constexpr float arrivalAtShare = 0.975f;
 
 constexpr float quickestHighlight = 0.1f;
 
-Routine CountOnLabel(Ref<TextLabel> label, float from, float to, float time,
-                     std::function<std::string(float)> write) {
+/// What a counter writes around its number. Kept in the routine's own frame: a counter starts with
+/// each coin that the player picks up.
+struct CountedText {
+    std::string before;
+    std::string after;
+    int decimals = 0;
+
+    std::string Of(float value) const { return before + text::Fixed(value, decimals) + after; }
+};
+
+Routine CountOnLabel(Ref<TextLabel> label, float from, float to, float time, CountedText write) {
     for (float progress = 0; label && progress < 1;) {
         progress = time > 0 ? progress + Time::RealDelta() / time : 1;
-        label->SetText(write(progress >= 1 ? to : Lerp(from, to, progress)));
+        label->SetText(write.Of(progress >= 1 ? to : Lerp(from, to, progress)));
         co_await NextFrame();
     }
 }
@@ -127,11 +136,9 @@ Ref<UiImage> UIEffects::CreateSprite(Ref<Sprite> sprite) {
 RoutineHandle UIEffects::TextCounter(Ref<TextLabel> text, float from, float to, float time,
                                      std::string additionalText, std::string additionalTextAtStart,
                                      int decimals) {
-    const auto write = [before = std::move(additionalTextAtStart),
-                        after = std::move(additionalText), decimals](float value) {
-        return before + text::Fixed(value, decimals) + after;
-    };
-    return Start(CountOnLabel(text, from, to, time, write));
+    return Start(
+        CountOnLabel(text, from, to, time,
+                     {std::move(additionalTextAtStart), std::move(additionalText), decimals}));
 }
 
 void UIEffects::PlayRandomItemsPickAnimation(std::vector<Ref<UISelectableItem>> animatedItems,

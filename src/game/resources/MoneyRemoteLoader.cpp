@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr int moneyPoolSize = 500;
-
 std::optional<MoneyResourceData::MoneyColor> MoneyColorNamed(const Value& name) {
     using enum MoneyResourceData::MoneyColor;
     for (const auto color : {Green, Blue, Yellow, Red, Purple}) {
@@ -49,7 +47,7 @@ void MoneyRemoteLoader::OnCreate() {
     playerMoneyType->SetNewResourceValue(1);
 
     const Ref<Node> banknotes = stageMoneyType->GetPrefab();
-    PrepareResourcePool(banknotes->Name(), banknotes, moneyPoolSize);
+    PrepareResourcePool(banknotes->Name(), banknotes, ResourcePoolSize::money);
     WalletFeedback::SetCounterIcon(MoneyType::MainCurrency, stageMoneyType->GetUISprite());
 }
 

@@ -1,6 +1,7 @@
 #include "game/resources/ResourceData.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Recycled.h"
 #include "engine/base/Text.h"
 #include "engine/graphics/Sprite.h"
 #include "framework/config/Database.h"
@@ -54,11 +55,15 @@ bool ResourceData::IsCrystal() const {
 }
 
 ResourcePtr ResourceData::CreateModel() {
-    return std::make_shared<ResourceModel>(this);
+    // Made and dropped all through play, as goods are produced and sold.
+    return std::allocate_shared<ResourceModel>(RecyclingAllocator<ResourceModel>(), this);
 }
 
 void ResourceData::CreateResourcePool(int count) const {
-    PrepareResourcePool(Name(), resourcePrefab, count);
+    // Under the name that a model takes its world object by.
+    if (const Ref<Node> prefab = GetPrefab()) {
+        PrepareResourcePool(prefab->Name(), prefab, count);
+    }
 }
 
 } // namespace game

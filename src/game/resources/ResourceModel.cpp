@@ -6,13 +6,6 @@
 #include "game/resources/ResourceView.h"
 
 namespace game {
-namespace {
-
-/// For a kind that nothing has prepared a pool for.
-constexpr int firstUsePoolSize = 20;
-
-} // namespace
-
 ResourceModel::ResourceModel(Ref<ResourceData> kind)
     : data(kind), resourceValue(kind->GetValue()) {}
 
@@ -33,7 +26,7 @@ Ref<ResourceView> ResourceModel::InstantiateView() {
     DestroyView();
 
     const Ref<Node> prefab = data->GetPrefab();
-    PrepareResourcePool(prefab->Name(), prefab, firstUsePoolSize);
+    PrepareResourcePool(prefab->Name(), prefab, ResourcePoolSize::firstUse);
 
     viewInstance = PoolManager::instance->CreateFast(prefab->Name())->Find<ResourceView>();
     viewInstance->GetNode()->SetLocalScale(1);

@@ -96,8 +96,10 @@ void LevelChunk::Load(const std::string& data) {
     }
 }
 
-std::vector<Ref<Node>> LevelChunk::SpawnPoints(bool onlyOutOfFrustum) {
-    std::vector<Ref<Node>> points;
+std::vector<Ref<Node>>& LevelChunk::SpawnPoints(bool onlyOutOfFrustum) {
+    // One list for every call, since strollers ask for a point every few seconds.
+    static std::vector<Ref<Node>> points;
+    points.clear();
     for (const Ref<LevelChunk>& island : DiNodeExternal::GetList<LevelChunk>()) {
         if (island->isUnlocked) {
             points.insert(points.end(), island->charactersSpawns.begin(),
@@ -114,17 +116,17 @@ std::vector<Ref<Node>> LevelChunk::SpawnPoints(bool onlyOutOfFrustum) {
 }
 
 Ref<Node> LevelChunk::GetRandomPoint(bool onlyOutOfFrustum) {
-    std::vector<Ref<Node>> points = SpawnPoints(onlyOutOfFrustum);
+    std::vector<Ref<Node>>& points = SpawnPoints(onlyOutOfFrustum);
     return points.empty() ? nullptr : Extensions::Shuffle(points).front();
 }
 
 Ref<Node> LevelChunk::GetClosestPoint(Vector3 position, bool onlyOutOfFrustum) {
-    const std::vector<Ref<Node>> points = SpawnPoints(onlyOutOfFrustum);
+    const std::vector<Ref<Node>>& points = SpawnPoints(onlyOutOfFrustum);
     return points.empty() ? nullptr : std::ranges::min(points, {}, DistanceFrom(position));
 }
 
 Ref<Node> LevelChunk::GetFarestPoint(Vector3 position) {
-    const std::vector<Ref<Node>> points = SpawnPoints(false);
+    const std::vector<Ref<Node>>& points = SpawnPoints(false);
     return points.empty() ? nullptr : std::ranges::max(points, {}, DistanceFrom(position));
 }
 

@@ -35,7 +35,8 @@ public:
     bool isUnlocked = false;
 
 private:
-    static std::vector<Ref<Node>> SpawnPoints(bool onlyOutOfFrustum);
+    /// The list is reused by the next call.
+    static std::vector<Ref<Node>>& SpawnPoints(bool onlyOutOfFrustum);
 
     void OnCreate() override { FillSpawns(); }
     void OnFirstFrame() override;

@@ -10,16 +10,33 @@ namespace {
 
 using DatabaseTest = testing_support::AppTest;
 
-TEST_F(DatabaseTest, EveryEffectPlaysWhereAskedAndRemovesItself) {
-    StartScene();
+// A played effect goes out of sight, and waits to be played again: puffs play by the hundred.
+TEST_F(DatabaseTest, EveryEffectPlaysWhereAskedAndIsPlayedAgainOnceItHasEnded) {
+    StartScene("[{name: Holder, at: [10, 0, 0], turn: [0, 45, 0]}]");
     ASSERT_FALSE(Database::GetDatabase()->effects.empty());
+    const Quaternion tilted = AngleAxis(30, axis::right);
+    const Quaternion turned = AngleAxis(90, axis::up);
 
     for (const auto& [key, original] : Database::GetDatabase()->effects) {
-        const Ref<ParticleSystem> effect = Database::PlayEffect(key, {1, 2, 3});
+        const Ref<ParticleSystem> effect =
+            Database::PlayEffect(key, {1, 2, 3}, tilted, NodeAt("Holder"));
         EXPECT_EQ(effect->Position(), Vector3(1, 2, 3));
         EXPECT_TRUE(effect->IsPlaying()) << key;
+        effect->GetNode()->SetLocalScale(5);
+        const Ref<ParticleSystem> meanwhile = Database::PlayEffect(key, {});
+        EXPECT_NE(meanwhile, effect) << key << ": one still playing is not taken";
+
         RunFor(6);
-        EXPECT_FALSE(effect) << key;
+        ASSERT_TRUE(effect) << key;
+        EXPECT_FALSE(effect->GetNode()->IsActiveSelf()) << key;
+
+        const Ref<ParticleSystem> again = Database::PlayEffect(key, {4, 5, 6}, turned);
+        EXPECT_EQ(again, effect) << key << ": the first to have ended";
+        EXPECT_EQ(again->GetNode()->Parent(), nullptr) << key << ": no longer the holder's";
+        EXPECT_LT(glm::distance(again->Position(), Vector3(4, 5, 6)), 1e-4f) << key;
+        EXPECT_LT(Angle(again->GetNode()->Rotation(), turned), 0.01f) << key;
+        EXPECT_EQ(again->GetNode()->LocalScale(), original->GetNode()->LocalScale()) << key;
+        EXPECT_TRUE(again->IsPlaying()) << key;
     }
 }
 

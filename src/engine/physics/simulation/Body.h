@@ -27,7 +27,10 @@ struct Body {
         std::optional<Vector3> point; ///< Nothing for the centre of mass.
     };
 
-    explicit Body(Rigidbody* component) : owner(component) {}
+    /// Room for its colliders is made with it, at load for a pooled body, not when it first wakes.
+    explicit Body(Rigidbody* component) : owner(component) { solids.reserve(usualSolids); }
+
+    static constexpr std::size_t usualSolids = 4;
 
     bool IsSimulated() const { return kind != Kind::Kinematic; }
 

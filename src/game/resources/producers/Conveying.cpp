@@ -1,5 +1,6 @@
 #include "game/resources/producers/Conveying.h"
 
+#include "engine/base/Recycled.h"
 #include "game/resources/ResourceView.h"
 
 namespace game {
@@ -20,19 +21,22 @@ ResourcePtr MakeItemAt(ResourceData& kind, const Node& point, float popSeconds) 
 
 tween::Tween Convey(const IResource& item, const std::vector<Ref<Node>>& points, float seconds,
                     int turnLag) {
-    std::vector<Vector3> path;
+    RecycledVector<Vector3> path;
     path.reserve(points.size());
     for (const Ref<Node>& point : points) {
         path.push_back(point->Position());
     }
 
     const Ref<Node> node = item.GetViewInstance()->GetNode();
-    const auto turn = [node, points, turnLag](int waypoint) {
+    // Each item on a belt keeps the points to turn by, so these are kept in recycled memory.
+    const auto turn = [node, turnLag,
+                       lagged =
+                           RecycledVector<Ref<Node>>(points.begin(), points.end())](int waypoint) {
         if (waypoint >= turnLag) {
-            tween::Rotate(node, points.at(waypoint - turnLag)->Rotation(), conveyorTurnSeconds);
+            tween::Rotate(node, lagged.at(waypoint - turnLag)->Rotation(), conveyorTurnSeconds);
         }
     };
-    return tween::Path(node, std::move(path), seconds).OnWaypoint({node, turn});
+    return tween::Path(node, path, seconds).OnWaypoint({node, turn});
 }
 
 } // namespace game

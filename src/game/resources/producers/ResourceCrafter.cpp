@@ -1,6 +1,7 @@
 #include "game/resources/producers/ResourceCrafter.h"
 
 #include "engine/types/Record.h"
+#include "game/resources/ResourcePools.h"
 #include "game/resources/ResourceView.h"
 #include "game/resources/producers/Conveying.h"
 
@@ -44,6 +45,9 @@ void ResourceCrafter::Describe(Type<ResourceCrafter>& type) {
 }
 
 void ResourceCrafter::OnCreate() {
+    if (resourceToCraft) {
+        resourceToCraft->CreateResourcePool(ResourcePoolSize::produced);
+    }
     ShowCargos(false);
     if (_upgrade) {
         ReadUpgrade();

@@ -1,12 +1,8 @@
 #include "game/resources/producers/ResourceGenerator.h"
 
+#include "game/resources/ResourcePools.h"
+
 namespace game {
-namespace {
-
-constexpr int generatorPoolSize = 200;
-
-} // namespace
-
 SKERRY_REGISTER(ResourceGenerator);
 
 void ResourceGenerator::Describe(Type<ResourceGenerator>& type) {
@@ -22,7 +18,7 @@ void ResourceGenerator::Describe(Type<ResourceGenerator>& type) {
 
 void ResourceGenerator::OnCreate() {
     if (_addResourceToPool && _resource) {
-        _resource->CreateResourcePool(generatorPoolSize);
+        _resource->CreateResourcePool(ResourcePoolSize::produced);
     }
     _resourcesCargo->GetNode()->SetActive(false);
 

@@ -58,8 +58,8 @@ Routine TraficController::FindPath(Vector3 from, Vector3 to, std::shared_ptr<Sea
     }
 
     for (TraficSearchTree tree(*starts, *targets); !tree.IsExhausted();) {
-        if (const TraficSegment::List* path = tree.Grow()) {
-            result->onSearchComplete(*path);
+        if (const TraficSearchTree::Segments* path = tree.Grow()) {
+            result->onSearchComplete(TraficSegment::List(path->begin(), path->end()));
             co_return;
         }
         co_await GameSeconds(_traficSettings.searchIterationTime);

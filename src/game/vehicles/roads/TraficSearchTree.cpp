@@ -17,11 +17,11 @@ bool TraficSearchTree::SearchBranch::HasPassed(const TraficSegment& segment) con
 
 TraficSearchTree::TraficSearchTree(const RoadSides& from, RoadSides to) : _targets(std::move(to)) {
     for (const TraficSegment& start : from) {
-        segmentsBranch.emplace_back().branchSegments = {start};
+        segmentsBranch.emplace_back().branchSegments.push_back(start);
     }
 }
 
-const TraficSegment::List* TraficSearchTree::Grow() {
+const TraficSearchTree::Segments* TraficSearchTree::Grow() {
     // By index: the branches that fork off grow in this same pass.
     for (std::size_t index = 0; index < segmentsBranch.size(); ++index) {
         SearchBranch& branch = segmentsBranch[index];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Recycled.h"
 #include "game/vehicles/roads/TraficSegment.h"
 
 #include <array>
@@ -16,8 +17,12 @@ class TraficSearchTree {
 public:
     TraficSearchTree(const RoadSides& from, RoadSides to);
 
+    /// The segments of a branch. A search forks and drops branches by the dozen on each pass, so
+    /// they are kept in recycled memory.
+    using Segments = RecycledVector<TraficSegment>;
+
     /// One pass. Gives the path once it is found, and else null.
-    const TraficSegment::List* Grow();
+    const Segments* Grow();
 
     /// Whether every branch has ended.
     bool IsExhausted() const;
@@ -27,10 +32,10 @@ private:
         void AddSegment(const TraficSegment& segment);
         bool HasPassed(const TraficSegment& segment) const;
 
-        TraficSegment::List branchSegments;
+        Segments branchSegments;
 
         /// The middles of all its segments but the first.
-        std::vector<Vector3> catchedSegmentsPoses;
+        RecycledVector<Vector3> catchedSegmentsPoses;
         bool branchEnded = false;
         bool branchSucceded = false;
     };
@@ -39,7 +44,7 @@ private:
     bool IsTarget(const TraficSegment& segment) const;
 
     /// Not a vector, so that a branch stays where it is while it forks.
-    std::deque<SearchBranch> segmentsBranch;
+    std::deque<SearchBranch, RecyclingAllocator<SearchBranch>> segmentsBranch;
     RoadSides _targets;
 };
 
