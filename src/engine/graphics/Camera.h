@@ -40,6 +40,26 @@ public:
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vector2 screen) const;
 
+    /// The camera as it stands, taken once to bring many points to the screen: what
+    /// `WorldToScreenPoint` and `WorldToViewportPoint` find out afresh for each point, with the
+    /// same results.
+    class Projection {
+    public:
+        explicit Projection(const Camera& camera);
+
+        Vector3 ToViewport(Vector3 world) const;
+        Vector3 ToScreen(Vector3 world) const;
+
+    private:
+        Quaternion _toView;
+        Vector3 _eye;
+        bool _orthographic;
+        /// Half the height seen: at any distance when orthographic, else at a distance of 1.
+        float _halfHeight;
+        float _aspect;
+        Vector3 _pixels;
+    };
+
     bool Sees(Vector3 point) const { return GetFrustum().Contains(point); }
     bool Sees(const Bounds& box) const { return GetFrustum().Intersects(box); }
 
