@@ -48,9 +48,17 @@ float Camera::Aspect() const {
 }
 
 Vector2 Camera::HalfSizeAt(float distance) const {
-    const float height =
-        orthographic ? orthographicSize : distance * std::tan(fieldOfView * degreesToRadians / 2);
+    const float height = orthographic ? orthographicSize : distance * HalfFieldTangent();
     return {height * Aspect(), height};
+}
+
+float Camera::HalfFieldTangent() const {
+    // Every point brought to the screen asks, and the field of view seldom changes.
+    if (fieldOfView != _tangentFieldOfView) {
+        _halfFieldTangent = std::tan(fieldOfView * degreesToRadians / 2);
+        _tangentFieldOfView = fieldOfView;
+    }
+    return _halfFieldTangent;
 }
 
 Matrix4 Camera::ViewMatrix() const {

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
+#include <limits>
+
 namespace engine {
 
 /// A view of the scene along its node's forward axis, drawn to the screen or into a texture.
@@ -86,6 +88,12 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    /// The tangent of half the field of view, found again only when that has changed.
+    float HalfFieldTangent() const;
+
+    mutable float _tangentFieldOfView = std::numeric_limits<float>::quiet_NaN();
+    mutable float _halfFieldTangent = 0;
 };
 
 } // namespace engine
