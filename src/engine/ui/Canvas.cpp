@@ -54,7 +54,7 @@ Canvas::~Canvas() {
 
 Ref<Canvas> Canvas::Root() const {
     // Every image asks through its canvas for the camera, in every frame.
-    if (_rootVersion != nestingVersion) {
+    if (_rootVersion != nestingVersion || !_root) {
         _root = FindRoot();
         _rootVersion = nestingVersion;
     }

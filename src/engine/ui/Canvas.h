@@ -76,10 +76,10 @@ private:
     Canvas* FindRoot() const;
 
     /// Changes whenever a canvas may have come to lie in another, or out of it: when one is made,
-    /// is gone or is moved. The roots found before then are forgotten.
+    /// is gone or is moved. The roots found before then are forgotten, as is a root destroyed.
     static inline std::uint64_t nestingVersion = 1;
     mutable std::uint64_t _rootVersion = 0;
-    mutable Canvas* _root = nullptr;
+    mutable Ref<Canvas> _root;
 
     CanvasMode _mode = CanvasMode::Overlay;
     Ref<Camera> _camera;
