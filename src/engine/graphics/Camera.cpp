@@ -48,9 +48,17 @@ float Camera::Aspect() const {
 }
 
 Vector2 Camera::HalfSizeAt(float distance) const {
-    const float height =
-        orthographic ? orthographicSize : distance * std::tan(fieldOfView * degreesToRadians / 2);
+    const float height = orthographic ? orthographicSize : distance * HalfFieldTangent();
     return {height * Aspect(), height};
+}
+
+float Camera::HalfFieldTangent() const {
+    // Every point brought to the screen asks, and the field of view seldom changes.
+    if (fieldOfView != _tangentFieldOfView) {
+        _halfFieldTangent = std::tan(fieldOfView * degreesToRadians / 2);
+        _tangentFieldOfView = fieldOfView;
+    }
+    return _halfFieldTangent;
 }
 
 Matrix4 Camera::ViewMatrix() const {
@@ -69,16 +77,34 @@ Frustum Camera::GetFrustum() const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    return WorldToViewportPoint(world) * Vector3(PixelSize(), 1);
+    return Projection(*this).ToScreen(world);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Vector3 local = GetNode()->InverseTransformDirection(world - Position());
-    const Vector2 half = HalfSizeAt(local.z);
+    return Projection(*this).ToViewport(world);
+}
+
+Camera::Projection::Projection(const Camera& camera)
+    : _toView(glm::conjugate(camera.GetNode()->Rotation())),
+      _eye(camera.Position()),
+      _orthographic(camera.orthographic),
+      _halfHeight(camera.HalfSizeAt(1).y),
+      _aspect(camera.Aspect()),
+      _pixels(camera.PixelSize(), 1) {}
+
+Vector3 Camera::Projection::ToViewport(Vector3 world) const {
+    const Vector3 local = _toView * (world - _eye);
+    // As `HalfSizeAt(local.z)` gives it.
+    const float height = _orthographic ? _halfHeight : local.z * _halfHeight;
+    const Vector2 half(height * _aspect, height);
     if (half.y == 0) {
         return {};
     }
     return {Vector2(local) / half * 0.5f + 0.5f, local.z};
+}
+
+Vector3 Camera::Projection::ToScreen(Vector3 world) const {
+    return ToViewport(world) * _pixels;
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

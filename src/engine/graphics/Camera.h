@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
+#include <limits>
+
 namespace engine {
 
 /// A view of the scene along its node's forward axis, drawn to the screen or into a texture.
@@ -40,6 +42,26 @@ public:
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vector2 screen) const;
 
+    /// The camera as it stands, taken once to bring many points to the screen: what
+    /// `WorldToScreenPoint` and `WorldToViewportPoint` find out afresh for each point, with the
+    /// same results.
+    class Projection {
+    public:
+        explicit Projection(const Camera& camera);
+
+        Vector3 ToViewport(Vector3 world) const;
+        Vector3 ToScreen(Vector3 world) const;
+
+    private:
+        Quaternion _toView;
+        Vector3 _eye;
+        bool _orthographic;
+        /// Half the height seen: at any distance when orthographic, else at a distance of 1.
+        float _halfHeight;
+        float _aspect;
+        Vector3 _pixels;
+    };
+
     bool Sees(Vector3 point) const { return GetFrustum().Contains(point); }
     bool Sees(const Bounds& box) const { return GetFrustum().Intersects(box); }
 
@@ -66,6 +88,12 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    /// The tangent of half the field of view, found again only when that has changed.
+    float HalfFieldTangent() const;
+
+    mutable float _tangentFieldOfView = std::numeric_limits<float>::quiet_NaN();
+    mutable float _halfFieldTangent = 0;
 };
 
 } // namespace engine

@@ -44,10 +44,27 @@ void Canvas::SetCamera(Ref<Camera> camera) {
     FitToScreen();
 }
 
+Canvas::Canvas() {
+    ++nestingVersion;
+}
+
+Canvas::~Canvas() {
+    ++nestingVersion;
+}
+
 Ref<Canvas> Canvas::Root() const {
+    // Every image asks through its canvas for the camera, in every frame.
+    if (_rootVersion != nestingVersion || !_root) {
+        _root = FindRoot();
+        _rootVersion = nestingVersion;
+    }
+    return _root;
+}
+
+Canvas* Canvas::FindRoot() const {
     const Ref<Node> parent = GetNode()->Parent();
     const Ref<Canvas> outer = parent ? parent->FindInParents<Canvas>() : nullptr;
-    return outer ? outer->Root() : const_cast<Canvas*>(this);
+    return outer ? outer->FindRoot() : const_cast<Canvas*>(this);
 }
 
 float Canvas::ScaleFactor() const {
@@ -89,6 +106,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::OnHierarchyChanged() {
+    ++nestingVersion;
     _fit = {};
 }
 

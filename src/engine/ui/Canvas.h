@@ -22,6 +22,11 @@ public:
 
     static void Describe(Type<Canvas>& type);
 
+    Canvas();
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
     CanvasMode Mode() const { return _mode; }
     void SetMode(CanvasMode mode);
 
@@ -68,6 +73,13 @@ private:
     void OnHierarchyChanged() override;
 
     Fit WantedFit() const;
+    Canvas* FindRoot() const;
+
+    /// Changes whenever a canvas may have come to lie in another, or out of it: when one is made,
+    /// is gone or is moved. The roots found before then are forgotten, as is a root destroyed.
+    static inline std::uint64_t nestingVersion = 1;
+    mutable std::uint64_t _rootVersion = 0;
+    mutable Ref<Canvas> _root;
 
     CanvasMode _mode = CanvasMode::Overlay;
     Ref<Camera> _camera;

@@ -19,9 +19,20 @@ bool FadeGroup::AllowsInteraction(const Node& node) {
 }
 
 float FadeGroup::SeenAlpha(const Node& node, float ownAlpha) {
-    const Ref<FadeGroup> group = node.Find<FadeGroup>();
-    const float alpha = group && group->IsEnabled() ? ownAlpha * Clamp01(group->alpha) : ownAlpha;
-    return node.Parent() && alpha > 0 ? SeenAlpha(*node.Parent(), alpha) : alpha;
+    // Groups are few on the way up, and only they change it; from the nearest to the farthest.
+    float alpha = ownAlpha;
+    for (Ref<FadeGroup> group = node.FindInParents<FadeGroup>(); group && alpha > 0;
+         group = group->Above()) {
+        if (group->IsEnabled()) {
+            alpha *= Clamp01(group->alpha);
+        }
+    }
+    return alpha;
+}
+
+Ref<FadeGroup> FadeGroup::Above() const {
+    const Ref<Node> parent = GetNode()->Parent();
+    return parent ? parent->FindInParents<FadeGroup>() : nullptr;
 }
 
 } // namespace engine

@@ -20,6 +20,10 @@ public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+private:
+    /// The nearest group above its node.
+    Ref<FadeGroup> Above() const;
 };
 
 } // namespace engine

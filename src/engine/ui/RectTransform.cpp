@@ -138,7 +138,10 @@ Ref<RectTransform> RectTransform::ParentRect() const {
 
 void RectTransform::Place() const {
     if (currentPass != 0 && _placedInPass == currentPass) {
-        PlaceWithinParent();
+        // Its parent's rectangle holds within the pass, so only a move of its own node is new.
+        if (Vector2(GetNode()->LocalPosition()) != _placedAt) {
+            PlaceWithinParent();
+        }
         return;
     }
     if (const Ref<RectTransform> parent = ParentRect()) {

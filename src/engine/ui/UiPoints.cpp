@@ -1,8 +1,7 @@
 #include "engine/ui/UiPoints.h"
 
+#include "engine/graphics/ScreenBox.h"
 #include "engine/ui/Canvas.h"
-
-#include <limits>
 
 namespace engine {
 
@@ -47,15 +46,11 @@ Vector2 UiPoints::ScreenCenter(const RectTransform& rect) {
 }
 
 Rect UiPoints::ScreenBounds(const RectTransform& rect) {
-    const Ref<Camera> camera = CameraOf(*rect.GetNode());
-    Vector2 min(std::numeric_limits<float>::max());
-    Vector2 max(std::numeric_limits<float>::lowest());
+    ScreenBox box(CameraOf(*rect.GetNode()).Get());
     for (const Vector3& corner : rect.WorldCorners()) {
-        const Vector2 pixel = WorldToScreen(corner, camera);
-        min = glm::min(min, pixel);
-        max = glm::max(max, pixel);
+        box.Add(corner);
     }
-    return Rect::FromCorners(min, max);
+    return *box.Box();
 }
 
 Ref<Camera> UiPoints::CameraOf(const Node& node) {

@@ -61,6 +61,16 @@ void UiSystem::Draw(DrawList& list) {
     _painter.Flush();
 }
 
+void UiSystem::Animate() {
+    _afterFramePass.reset();
+    _afterFramePass.emplace();
+}
+
+void UiSystem::PrepareDraw() {
+    _afterFramePass.reset();
+    Settle();
+}
+
 void UiSystem::Settle() {
     for (const Ref<Canvas>& canvas : _canvases) {
         canvas->FitToScreen();

@@ -6,6 +6,7 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/PointerDispatcher.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,7 +46,8 @@ public:
 
     int Order() const override { return order; }
     void BeginFrame() override { _dispatcher.Update(); }
-    void PrepareDraw() override { Settle(); }
+    void Animate() override;
+    void PrepareDraw() override;
     void Draw(DrawList& list) override;
 
 private:
@@ -58,6 +60,12 @@ private:
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Ref<RectTransform>> _unplaced;
     std::vector<CanvasLayer> _layers;
+
+    /// Open over the steps that follow the frame, in which every bubble and marker in the world
+    /// reads its rectangles and those of the HUD: each chain of parents is placed once in them,
+    /// not again for every rectangle read.
+    std::optional<RectTransform::PlacingPass> _afterFramePass;
+
     PointerDispatcher _dispatcher;
     Painter _painter;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/ScreenBox.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPoints.h"
 #include "framework/camera/CameraHandler.h"
@@ -14,29 +15,6 @@ namespace {
 
 constexpr float playerHeight = 1.7f;
 constexpr float playerHalfWidth = 0.4f;
-
-/// Grows to hold points of the world as they are seen on the screen.
-class ScreenBox {
-public:
-    explicit ScreenBox(const Camera& camera) : _camera(camera) {}
-
-    void Add(Vector3 point) {
-        const Vector2 pixel(_camera.WorldToScreenPoint(point));
-        _min = glm::min(_min, pixel);
-        _max = glm::max(_max, pixel);
-        _isEmpty = false;
-    }
-
-    std::optional<Rect> Box() const {
-        return _isEmpty ? std::nullopt : std::optional(Rect::FromCorners(_min, _max));
-    }
-
-private:
-    const Camera& _camera;
-    Vector2 _min{std::numeric_limits<float>::max()};
-    Vector2 _max{std::numeric_limits<float>::lowest()};
-    bool _isEmpty = true;
-};
 
 } // namespace
 
