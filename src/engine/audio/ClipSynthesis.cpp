@@ -43,8 +43,12 @@ void GiveWayToTheGame() {
 #endif
 }
 
-unsigned BufferFrom(const Score& score) {
-    const std::vector<float> samples = Synthesise(score);
+/// Nothing when `stop` is asked for before the score is synthesised.
+std::optional<unsigned> BufferFrom(const Score& score, const std::stop_token& stop) {
+    const std::vector<float> samples = Synthesise(score, stop);
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
     unsigned buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, score.isStereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
@@ -95,9 +99,8 @@ std::optional<unsigned> ClipSynthesis::BufferOf(Ref<AudioClip> clip) {
     if (entry.stage == Stage::Queued && entry.work <= mostWorkInFrame) {
         entry.stage = Stage::Making;
         lock.unlock();
-        Make(entry);
+        Make(entry, {});
         lock.lock();
-        entry.stage = Stage::Made;
     }
     entry.isAsked = true;
     return entry.stage == Stage::Made ? std::optional(entry.buffer) : std::nullopt;
@@ -133,8 +136,13 @@ ClipSynthesis::Entry* ClipSynthesis::Next() {
     return next;
 }
 
-void ClipSynthesis::Make(Entry& entry) {
-    entry.buffer = BufferFrom(entry.score);
+void ClipSynthesis::Make(Entry& entry, const std::stop_token& stop) {
+    const std::optional<unsigned> buffer = BufferFrom(entry.score, stop);
+    const std::scoped_lock lock(_guard);
+    if (buffer) {
+        entry.buffer = *buffer;
+        entry.stage = Stage::Made;
+    }
 }
 
 void ClipSynthesis::Work(const std::stop_token& stop) {
@@ -144,9 +152,8 @@ void ClipSynthesis::Work(const std::stop_token& stop) {
         Entry& entry = *Next();
         entry.stage = Stage::Making;
         lock.unlock();
-        Make(entry);
+        Make(entry, stop);
         lock.lock();
-        entry.stage = Stage::Made;
     }
 }
 

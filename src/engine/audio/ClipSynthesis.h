@@ -19,7 +19,8 @@ class ClipSynthesis {
 public:
     /// Needs the library's current context, which its threads share.
     ClipSynthesis();
-    /// Finishes what is being made, drops the rest, and frees every buffer.
+    /// Gives up what is being made, between two of its notes, drops the rest, and frees every
+    /// buffer.
     ~ClipSynthesis();
 
     ClipSynthesis(const ClipSynthesis&) = delete;
@@ -54,7 +55,8 @@ private:
     Entry* Find(const Ref<AudioClip>& clip);
     /// The queued entry to make next, or null. Called with `_guard` held.
     Entry* Next();
-    void Make(Entry& entry);
+    /// Makes the entry's buffer, unless `stop` is asked for first. Called without `_guard`.
+    void Make(Entry& entry, const std::stop_token& stop);
     void Work(const std::stop_token& stop);
 
     mutable std::mutex _guard; ///< Guards the entries' stages and `isAsked`, and the list.

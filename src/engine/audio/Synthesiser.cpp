@@ -158,7 +158,7 @@ void ScaleToPeak(std::vector<std::vector<float>>& channels, float peak) {
 
 } // namespace
 
-std::vector<float> Synthesise(const Score& score) {
+std::vector<float> Synthesise(const Score& score, const std::stop_token& stop) {
     constexpr float longestRinging = 2;
     constexpr float shortestFade = 0.003f;
 
@@ -170,6 +170,9 @@ std::vector<float> Synthesise(const Score& score) {
     Random random(score.notes.size());
     std::vector<float> note;
     for (const Score::Note& written : score.notes) {
+        if (stop.stop_requested()) {
+            return {};
+        }
         const Timbre& timbre = score.timbres[written.timbre];
         const std::size_t first = std::min(SamplesIn(written.start), channels[0].size());
         const std::size_t count =
@@ -189,6 +192,9 @@ std::vector<float> Synthesise(const Score& score) {
     }
 
     for (std::size_t side = 0; side < channels.size(); ++side) {
+        if (stop.stop_requested()) {
+            return {};
+        }
         std::vector<float>& samples = channels[side];
         if (score.room > 0) {
             AddRoom(samples, score.room, roomEchoes[side]);

@@ -11,7 +11,9 @@
 #include "support/AppTest.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -513,6 +515,30 @@ TEST_F(AudioTest, MusicIsSynthesisedInTheBackgroundAndThenHeard) {
     const auto isHeard = [this] { return Listen(1).left > 0.02f; };
     EXPECT_TRUE(
         AwaitRealTime(isHeard, std::chrono::seconds(60), {}, std::chrono::milliseconds(20)));
+}
+
+TEST_F(AudioTest, ClosingTheOutputGivesUpTheClipBeingSynthesised) {
+    // The music takes the longest to synthesise: a player who quits as a stage comes in must not
+    // wait for it.
+    const Ref<AudioClip> music = Assets::Load<AudioClip>("music/island");
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_FALSE(Synthesise(music->GetScore()).empty());
+    const auto whole = std::chrono::steady_clock::now() - start;
+
+    ASSERT_TRUE(Audio::OpenLoopback());
+    std::this_thread::sleep_for(whole / 10); // the short clips first, then well into the music
+    ASSERT_FALSE(Audio::IsSynthesised());
+    start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Audio::OpenLoopback()); // in place of the first, which closes
+    EXPECT_LT(std::chrono::steady_clock::now() - start, whole / 4);
+}
+
+TEST(SynthesiserTest, GivesNothingOnceAskedToStop) {
+    std::stop_source stop;
+    stop.request_stop();
+    const Score score{.timbres = {Timbre{}}, .notes = {{.held = 1, .frequency = 440}}, .length = 1};
+    EXPECT_FALSE(Synthesise(score).empty());
+    EXPECT_TRUE(Synthesise(score, stop.get_token()).empty());
 }
 
 TEST_F(AudioTest, EveryAuthoredSoundIsSoftAndHasNoClickAtItsEnds) {
