@@ -110,13 +110,18 @@ using Echoes = std::array<std::size_t, 5>;
 constexpr std::array<Echoes, 2> roomEchoes{
     {{1901, 2389, 2927, 3433, 4127}, {2029, 2531, 3083, 3571, 4259}}};
 
-/// A few dull echoes of unrelated lengths, each feeding itself.
-void AddRoom(std::vector<float>& samples, float amount, const Echoes& delays) {
+/// A few dull echoes of unrelated lengths, each feeding itself. Over a long piece each echo takes
+/// a while, and `stop` is looked at before each.
+void AddRoom(std::vector<float>& samples, float amount, const Echoes& delays,
+             const std::stop_token& stop) {
     constexpr float feedback = 0.6f;
     constexpr float brightness = 0.4f;
 
     const std::vector<float> dry = samples;
     for (const std::size_t delay : delays) {
+        if (stop.stop_requested()) {
+            return;
+        }
         std::vector<float> line(delay);
         float dulled = 0;
         for (std::size_t index = 0; index < dry.size(); ++index) {
@@ -192,12 +197,9 @@ std::vector<float> Synthesise(const Score& score, const std::stop_token& stop) {
     }
 
     for (std::size_t side = 0; side < channels.size(); ++side) {
-        if (stop.stop_requested()) {
-            return {};
-        }
         std::vector<float>& samples = channels[side];
         if (score.room > 0) {
-            AddRoom(samples, score.room, roomEchoes[side]);
+            AddRoom(samples, score.room, roomEchoes[side], stop);
         }
         const float fade = score.room > 0 ? Score::roomTail : shortestFade;
         FadeOut(samples, score.fade > 0 ? score.fade : fade);
@@ -206,6 +208,9 @@ std::vector<float> Synthesise(const Score& score, const std::stop_token& stop) {
             samples[index % length] += samples[index];
         }
         samples.resize(length);
+    }
+    if (stop.stop_requested()) {
+        return {};
     }
     ScaleToPeak(channels, score.peak);
 

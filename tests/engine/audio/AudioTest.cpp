@@ -519,18 +519,20 @@ TEST_F(AudioTest, MusicIsSynthesisedInTheBackgroundAndThenHeard) {
 
 TEST_F(AudioTest, ClosingTheOutputGivesUpTheClipBeingSynthesised) {
     // The music takes the longest to synthesise: a player who quits as a stage comes in must not
-    // wait for it.
-    const Ref<AudioClip> music = Assets::Load<AudioClip>("music/island");
+    // wait for it. Timed in the background, as busy as the machine is now.
+    Assets::Load<AudioClip>("music/island");
+    ASSERT_TRUE(Audio::OpenLoopback());
     auto start = std::chrono::steady_clock::now();
-    ASSERT_FALSE(Synthesise(music->GetScore()).empty());
+    ASSERT_TRUE(Audio::AwaitSynthesis());
     const auto whole = std::chrono::steady_clock::now() - start;
 
-    ASSERT_TRUE(Audio::OpenLoopback());
+    ASSERT_TRUE(Audio::OpenLoopback());      // in place of the first, and making the music again
     std::this_thread::sleep_for(whole / 10); // the short clips first, then well into the music
     ASSERT_FALSE(Audio::IsSynthesised());
     start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Audio::OpenLoopback()); // in place of the first, which closes
-    EXPECT_LT(std::chrono::steady_clock::now() - start, whole / 4);
+    ASSERT_TRUE(Audio::OpenLoopback());
+    // Waiting for the rest of the music would take most of `whole`.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, whole / 2);
 }
 
 TEST(SynthesiserTest, GivesNothingOnceAskedToStop) {
