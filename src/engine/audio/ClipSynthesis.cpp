@@ -93,10 +93,16 @@ void ClipSynthesis::Prepare(Ref<AudioClip> clip) {
 }
 
 std::optional<unsigned> ClipSynthesis::BufferOf(Ref<AudioClip> clip) {
+    // An empty reference would match the entry of any clip that is gone.
+    if (!clip) {
+        return std::nullopt;
+    }
     Prepare(clip);
     std::unique_lock lock(_guard);
     Entry& entry = *Find(clip);
-    if (entry.stage == Stage::Queued && entry.work <= mostWorkInFrame) {
+    // A short clip is made here even while a worker makes it: that worker gives way to the game,
+    // and on a busy processor it could hold the sound back for longer than it may wait.
+    if (entry.stage != Stage::Made && entry.work <= mostWorkInFrame) {
         entry.stage = Stage::Making;
         lock.unlock();
         Make(entry, {});
@@ -139,7 +145,9 @@ ClipSynthesis::Entry* ClipSynthesis::Next() {
 void ClipSynthesis::Make(Entry& entry, const std::stop_token& stop) {
     const std::optional<unsigned> buffer = BufferFrom(entry.score, stop);
     const std::scoped_lock lock(_guard);
-    if (buffer) {
+    if (buffer && entry.stage == Stage::Made) {
+        alDeleteBuffers(1, &*buffer); // the game's thread made it meanwhile
+    } else if (buffer) {
         entry.buffer = *buffer;
         entry.stage = Stage::Made;
     }

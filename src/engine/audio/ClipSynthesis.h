@@ -29,8 +29,8 @@ public:
     /// Queues the clip, unless it is known already.
     void Prepare(Ref<AudioClip> clip);
 
-    /// The clip's buffer once it is made, or nothing yet. A short clip still in the queue is made
-    /// here and now; a long one goes to the front of the queue.
+    /// The clip's buffer once it is made, or nothing yet. A short clip not yet made is made here
+    /// and now, even while a worker makes it; a long one goes to the front of the queue.
     std::optional<unsigned> BufferOf(Ref<AudioClip> clip);
 
     /// Whether every clip prepared so far is made.
@@ -55,7 +55,8 @@ private:
     Entry* Find(const Ref<AudioClip>& clip);
     /// The queued entry to make next, or null. Called with `_guard` held.
     Entry* Next();
-    /// Makes the entry's buffer, unless `stop` is asked for first. Called without `_guard`.
+    /// Makes the entry's buffer, unless `stop` is asked for first or another thread made it
+    /// meanwhile. Called without `_guard`.
     void Make(Entry& entry, const std::stop_token& stop);
     void Work(const std::stop_token& stop);
 
