@@ -98,8 +98,7 @@ pace_script() {
     printf '%s' "$script"
 }
 
-# The music is heard once it has been synthesised, which takes a few seconds; a second more after
-# the play lets its last sound ring out within the recording.
+# A second after the play lets its last sound ring out within the recording.
 # Each take pays for a building while the player stands still in its pad, so that its fanfare is
 # heard over the music and the loops: on the first island the lumberjacks' house, which the money
 # a new game starts with pays for.
@@ -121,13 +120,12 @@ late_script() {
 
 # The clips whose starts are held to their own level, each played alone with the music off, at its
 # own level where the player stands: the fanfares of a building and the payment for one. Each is
-# played twice, and the second is the one that counts: a clip is synthesised when it is first
-# played, and one that takes long joins a frame later, part-way into itself.
+# synthesised ahead, as it is loaded, and starts whole the first time.
 alone_clips=(world/finish_build_wood world/finish_build_brick world/finish_build_metal
     items/money_give)
 alone_script="wait 3\n"
 for clip in "${alone_clips[@]}"; do
-    alone_script+="play $clip\nwait 2\nplay $clip\nwait 2\n"
+    alone_script+="play $clip\nwait 2\n"
 done
 
 # On the second island a sign that wants only money by then, paid for from a wallet filled for it,

@@ -104,5 +104,32 @@ TEST_F(AppTest, ClipsAreSynthesisedInTheBackgroundWhileTheGameAsksForThem) {
     isPlaying = false;
 }
 
+// An output that closes gives up the clips its threads are making, while the game asks for others
+// to be made at once, and the next output makes them all again.
+TEST_F(AppTest, AnOutputClosesWhileItsClipsAreSynthesised) {
+    Provide("sounds/short.yaml", R"(
+step: 0.1
+peak: 0.5
+parts: [{instrument: {partials: [[1, 1, 1]], release: 0}, notes: A4 C5}]
+)");
+    // Forty seconds of notes, which take a while to synthesise.
+    Provide("sounds/long.yaml", R"(
+step: 0.5
+peak: 0.5
+parts: [{instrument: {partials: [[1, 1, 1], [2, 0.5, 1]], release: 0.5}, notes: A4 C5 E5 A5,
+         repeat: 20}]
+)");
+    StartScene("- {name: Ears, components: {AudioListener: }}");
+    const Ref<AudioClip> shortClip = Assets::Load<AudioClip>("short");
+    const Ref<AudioClip> longClip = Assets::Load<AudioClip>("long");
+    for (int output = 0; output < 4; ++output) {
+        ASSERT_TRUE(Audio::OpenLoopback());
+        Audio::PlayAtListener(shortClip);
+        Audio::PlayAtListener(longClip);
+        Step();
+    }
+    EXPECT_TRUE(Audio::AwaitSynthesis(std::chrono::seconds(120)));
+}
+
 } // namespace
 } // namespace testing_support

@@ -43,8 +43,12 @@ void GiveWayToTheGame() {
 #endif
 }
 
-unsigned BufferFrom(const Score& score) {
-    const std::vector<float> samples = Synthesise(score);
+/// Nothing when `stop` is asked for before the score is synthesised.
+std::optional<unsigned> BufferFrom(const Score& score, const std::stop_token& stop) {
+    const std::vector<float> samples = Synthesise(score, stop);
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
     unsigned buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, score.isStereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
@@ -89,15 +93,20 @@ void ClipSynthesis::Prepare(Ref<AudioClip> clip) {
 }
 
 std::optional<unsigned> ClipSynthesis::BufferOf(Ref<AudioClip> clip) {
+    // An empty reference would match the entry of any clip that is gone.
+    if (!clip) {
+        return std::nullopt;
+    }
     Prepare(clip);
     std::unique_lock lock(_guard);
     Entry& entry = *Find(clip);
-    if (entry.stage == Stage::Queued && entry.work <= mostWorkInFrame) {
+    // A short clip is made here even while a worker makes it: that worker gives way to the game,
+    // and on a busy processor it could hold the sound back for longer than it may wait.
+    if (entry.stage != Stage::Made && entry.work <= mostWorkInFrame) {
         entry.stage = Stage::Making;
         lock.unlock();
-        Make(entry);
+        Make(entry, {});
         lock.lock();
-        entry.stage = Stage::Made;
     }
     entry.isAsked = true;
     return entry.stage == Stage::Made ? std::optional(entry.buffer) : std::nullopt;
@@ -133,8 +142,15 @@ ClipSynthesis::Entry* ClipSynthesis::Next() {
     return next;
 }
 
-void ClipSynthesis::Make(Entry& entry) {
-    entry.buffer = BufferFrom(entry.score);
+void ClipSynthesis::Make(Entry& entry, const std::stop_token& stop) {
+    const std::optional<unsigned> buffer = BufferFrom(entry.score, stop);
+    const std::scoped_lock lock(_guard);
+    if (buffer && entry.stage == Stage::Made) {
+        alDeleteBuffers(1, &*buffer); // the game's thread made it meanwhile
+    } else if (buffer) {
+        entry.buffer = *buffer;
+        entry.stage = Stage::Made;
+    }
 }
 
 void ClipSynthesis::Work(const std::stop_token& stop) {
@@ -144,9 +160,8 @@ void ClipSynthesis::Work(const std::stop_token& stop) {
         Entry& entry = *Next();
         entry.stage = Stage::Making;
         lock.unlock();
-        Make(entry);
+        Make(entry, stop);
         lock.lock();
-        entry.stage = Stage::Made;
     }
 }
 

@@ -19,7 +19,8 @@ class ClipSynthesis {
 public:
     /// Needs the library's current context, which its threads share.
     ClipSynthesis();
-    /// Finishes what is being made, drops the rest, and frees every buffer.
+    /// Gives up what is being made, between two of its notes, drops the rest, and frees every
+    /// buffer.
     ~ClipSynthesis();
 
     ClipSynthesis(const ClipSynthesis&) = delete;
@@ -28,8 +29,8 @@ public:
     /// Queues the clip, unless it is known already.
     void Prepare(Ref<AudioClip> clip);
 
-    /// The clip's buffer once it is made, or nothing yet. A short clip still in the queue is made
-    /// here and now; a long one goes to the front of the queue.
+    /// The clip's buffer once it is made, or nothing yet. A short clip not yet made is made here
+    /// and now, even while a worker makes it; a long one goes to the front of the queue.
     std::optional<unsigned> BufferOf(Ref<AudioClip> clip);
 
     /// Whether every clip prepared so far is made.
@@ -54,7 +55,9 @@ private:
     Entry* Find(const Ref<AudioClip>& clip);
     /// The queued entry to make next, or null. Called with `_guard` held.
     Entry* Next();
-    void Make(Entry& entry);
+    /// Makes the entry's buffer, unless `stop` is asked for first or another thread made it
+    /// meanwhile. Called without `_guard`.
+    void Make(Entry& entry, const std::stop_token& stop);
     void Work(const std::stop_token& stop);
 
     mutable std::mutex _guard; ///< Guards the entries' stages and `isAsked`, and the list.

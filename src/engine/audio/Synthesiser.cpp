@@ -110,13 +110,18 @@ using Echoes = std::array<std::size_t, 5>;
 constexpr std::array<Echoes, 2> roomEchoes{
     {{1901, 2389, 2927, 3433, 4127}, {2029, 2531, 3083, 3571, 4259}}};
 
-/// A few dull echoes of unrelated lengths, each feeding itself.
-void AddRoom(std::vector<float>& samples, float amount, const Echoes& delays) {
+/// A few dull echoes of unrelated lengths, each feeding itself. Over a long piece each echo takes
+/// a while, and `stop` is looked at before each.
+void AddRoom(std::vector<float>& samples, float amount, const Echoes& delays,
+             const std::stop_token& stop) {
     constexpr float feedback = 0.6f;
     constexpr float brightness = 0.4f;
 
     const std::vector<float> dry = samples;
     for (const std::size_t delay : delays) {
+        if (stop.stop_requested()) {
+            return;
+        }
         std::vector<float> line(delay);
         float dulled = 0;
         for (std::size_t index = 0; index < dry.size(); ++index) {
@@ -158,7 +163,7 @@ void ScaleToPeak(std::vector<std::vector<float>>& channels, float peak) {
 
 } // namespace
 
-std::vector<float> Synthesise(const Score& score) {
+std::vector<float> Synthesise(const Score& score, const std::stop_token& stop) {
     constexpr float longestRinging = 2;
     constexpr float shortestFade = 0.003f;
 
@@ -170,6 +175,9 @@ std::vector<float> Synthesise(const Score& score) {
     Random random(score.notes.size());
     std::vector<float> note;
     for (const Score::Note& written : score.notes) {
+        if (stop.stop_requested()) {
+            return {};
+        }
         const Timbre& timbre = score.timbres[written.timbre];
         const std::size_t first = std::min(SamplesIn(written.start), channels[0].size());
         const std::size_t count =
@@ -191,7 +199,7 @@ std::vector<float> Synthesise(const Score& score) {
     for (std::size_t side = 0; side < channels.size(); ++side) {
         std::vector<float>& samples = channels[side];
         if (score.room > 0) {
-            AddRoom(samples, score.room, roomEchoes[side]);
+            AddRoom(samples, score.room, roomEchoes[side], stop);
         }
         const float fade = score.room > 0 ? Score::roomTail : shortestFade;
         FadeOut(samples, score.fade > 0 ? score.fade : fade);
@@ -200,6 +208,9 @@ std::vector<float> Synthesise(const Score& score) {
             samples[index % length] += samples[index];
         }
         samples.resize(length);
+    }
+    if (stop.stop_requested()) {
+        return {};
     }
     ScaleToPeak(channels, score.peak);
 

@@ -11,7 +11,9 @@
 #include "support/AppTest.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -513,6 +515,32 @@ TEST_F(AudioTest, MusicIsSynthesisedInTheBackgroundAndThenHeard) {
     const auto isHeard = [this] { return Listen(1).left > 0.02f; };
     EXPECT_TRUE(
         AwaitRealTime(isHeard, std::chrono::seconds(60), {}, std::chrono::milliseconds(20)));
+}
+
+TEST_F(AudioTest, ClosingTheOutputGivesUpTheClipBeingSynthesised) {
+    // The music takes the longest to synthesise: a player who quits as a stage comes in must not
+    // wait for it. Timed in the background, as busy as the machine is now.
+    Assets::Load<AudioClip>("music/island");
+    ASSERT_TRUE(Audio::OpenLoopback());
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Audio::AwaitSynthesis());
+    const auto whole = std::chrono::steady_clock::now() - start;
+
+    ASSERT_TRUE(Audio::OpenLoopback());      // in place of the first, and making the music again
+    std::this_thread::sleep_for(whole / 10); // the short clips first, then well into the music
+    ASSERT_FALSE(Audio::IsSynthesised());
+    start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Audio::OpenLoopback());
+    // Waiting for the rest of the music would take most of `whole`.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, whole / 2);
+}
+
+TEST(SynthesiserTest, GivesNothingOnceAskedToStop) {
+    std::stop_source stop;
+    stop.request_stop();
+    const Score score{.timbres = {Timbre{}}, .notes = {{.held = 1, .frequency = 440}}, .length = 1};
+    EXPECT_FALSE(Synthesise(score).empty());
+    EXPECT_TRUE(Synthesise(score, stop.get_token()).empty());
 }
 
 TEST_F(AudioTest, EveryAuthoredSoundIsSoftAndHasNoClickAtItsEnds) {
