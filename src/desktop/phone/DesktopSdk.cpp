@@ -104,9 +104,8 @@ void DesktopSdk::DeliverRemoteConfig(float delay, const std::filesystem::path& f
 }
 
 void DesktopSdk::TrackEvent(const std::string& name, const Value& values) {
-    DeviceJournal::Arguments arguments{{"name", name}};
-    arguments.insert(arguments.end(), values.Members().begin(), values.Members().end());
-    _journal.Record("TrackEvent", arguments);
+    const DeviceJournal::Argument named{"name", name};
+    _journal.Record("TrackEvent", std::span(&named, 1), values.Members());
 }
 
 void DesktopSdk::SetExternalData(const std::string& name, const std::string& data) {

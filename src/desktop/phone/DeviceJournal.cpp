@@ -3,9 +3,18 @@
 #include "engine/base/Json.h"
 #include "engine/base/Time.h"
 
+#include <algorithm>
+#include <array>
+
 namespace desktop {
 
 using namespace engine;
+
+namespace {
+
+constexpr std::string_view callName = "call";
+
+} // namespace
 
 DeviceJournal::DeviceJournal(const std::filesystem::path& dataFolder)
     : _path(dataFolder / "device.jsonl") {
@@ -14,7 +23,8 @@ DeviceJournal::DeviceJournal(const std::filesystem::path& dataFolder)
     }
 }
 
-void DeviceJournal::Record(std::string_view call, const Arguments& arguments) {
+void DeviceJournal::Record(std::string_view call, std::span<const Argument> arguments,
+                           std::span<const Argument> more) {
     if (!_file.is_open()) {
         return;
     }
@@ -22,13 +32,47 @@ void DeviceJournal::Record(std::string_view call, const Arguments& arguments) {
         StartNewFile();
     }
 
-    Value line = Value::Map({{"call", call}});
-    for (const auto& [name, value] : arguments) {
-        line.Set(name, value);
+    const std::array<Argument, 2> times{{{"gameTime", Time::Now()}, {"realTime", Time::RealNow()}}};
+    // The call comes first, as the one named "call"; null stands for it.
+    _lineArguments.assign(1, nullptr);
+    for (const std::span<const Argument> part :
+         {arguments, more, std::span<const Argument>(times)}) {
+        for (const Argument& argument : part) {
+            Keep(argument);
+        }
     }
-    line.Set("gameTime", Time::Now());
-    line.Set("realTime", Time::RealNow());
-    _file << WriteJson(line) << '\n' << std::flush;
+    WriteLine(call);
+}
+
+void DeviceJournal::Keep(const Argument& argument) {
+    const auto sameName = [&](const Argument* kept) {
+        return (kept != nullptr ? std::string_view(kept->key) : callName) == argument.key;
+    };
+    const auto found = std::ranges::find_if(_lineArguments, sameName);
+    if (found != _lineArguments.end()) {
+        *found = &argument;
+    } else {
+        _lineArguments.push_back(&argument);
+    }
+}
+
+void DeviceJournal::WriteLine(std::string_view call) {
+    _line.clear();
+    _line += '{';
+    for (const Argument* argument : _lineArguments) {
+        if (_line.size() > 1) {
+            _line += ',';
+        }
+        AppendJsonText(_line, argument != nullptr ? std::string_view(argument->key) : callName);
+        _line += ':';
+        if (argument != nullptr) {
+            AppendJson(_line, argument->value);
+        } else {
+            AppendJsonText(_line, call);
+        }
+    }
+    _line += '}';
+    _file << _line << '\n' << std::flush;
 }
 
 void DeviceJournal::StartNewFile() {

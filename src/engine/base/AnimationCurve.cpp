@@ -93,10 +93,18 @@ float Hermite(const CurveKey& from, const CurveKey& to, float time) {
 
 } // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Key> keys) : _keys(std::move(keys)) {
-    if (!std::ranges::is_sorted(_keys, {}, &Key::time)) {
-        std::ranges::stable_sort(_keys, {}, &Key::time);
+AnimationCurve::AnimationCurve(std::vector<Key> keys) {
+    if (!std::ranges::is_sorted(keys, {}, &Key::time)) {
+        std::ranges::stable_sort(keys, {}, &Key::time);
     }
+    if (!keys.empty()) {
+        _keys = std::make_shared<const std::vector<Key>>(std::move(keys));
+    }
+}
+
+const std::vector<AnimationCurve::Key>& AnimationCurve::Keys() const {
+    static const std::vector<Key> none;
+    return _keys ? *_keys : none;
 }
 
 AnimationCurve AnimationCurve::Constant(float value) {
@@ -123,22 +131,23 @@ AnimationCurve AnimationCurve::FromValue(const Value& value) {
 
 Value AnimationCurve::ToValue() const {
     Value list = Value::List();
-    for (const Key& key : _keys) {
+    for (const Key& key : Keys()) {
         list.Append(Value::List({key.time, key.value, key.inSlope, key.outSlope}));
     }
     return list;
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (_keys.empty()) {
+    const std::vector<Key>& keys = Keys();
+    if (keys.empty()) {
         return 0;
     }
-    const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
-    if (next == _keys.begin()) {
-        return _keys.front().value;
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.begin()) {
+        return keys.front().value;
     }
-    if (next == _keys.end()) {
-        return _keys.back().value;
+    if (next == keys.end()) {
+        return keys.back().value;
     }
     return Hermite(*std::prev(next), *next, time);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Value.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -11,6 +12,8 @@ namespace engine {
 /// In content it is a constant, one of `linear`, `easeIn`, `easeOut` and `easeInOut` (each from 0
 /// to 1), or a list of keys: `[time, value]` for a smooth key that does not overshoot, or
 /// `[time, value, inSlope, outSlope]`.
+///
+/// Its keys never change once made, so copies share them: a tween eased by a curve copies no keys.
 class AnimationCurve {
 public:
     struct Key {
@@ -33,10 +36,10 @@ public:
     /// 0 for a curve without keys.
     float Evaluate(float time) const;
 
-    const std::vector<Key>& Keys() const { return _keys; }
+    const std::vector<Key>& Keys() const;
 
 private:
-    std::vector<Key> _keys;
+    std::shared_ptr<const std::vector<Key>> _keys;
 };
 
 } // namespace engine

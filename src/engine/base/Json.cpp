@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -127,14 +128,13 @@ void AppendJsonCharacter(std::string& json, std::string_view& content) {
     }
 }
 
+/// Writes at the end of a text that it is given, so that a writer that keeps its text between
+/// documents goes without the heap once the text has room.
 class JsonWriter {
 public:
-    explicit JsonWriter(bool indented) : _indented(indented) {}
+    JsonWriter(std::string& text, bool indented) : _indented(indented), _text(text) {}
 
-    std::string Write(const Value& document) {
-        WriteValue(document, 0);
-        return std::move(_text);
-    }
+    void Write(const Value& document) { WriteValue(document, 0); }
 
 private:
     static constexpr std::size_t indentWidth = 2;
@@ -146,10 +146,36 @@ private:
             WriteEach(value.Members(), "{}", depth);
         } else if (value.IsText()) {
             WriteText(value.AsText());
-        } else if (value.IsNumber() && !std::isfinite(value.AsDouble())) {
-            _text += "null";
         } else {
-            _text += value.ToText().value_or("null");
+            WriteScalar(value);
+        }
+    }
+
+    /// As `Value::ToText` gives it, with no text of its own made.
+    void WriteScalar(const Value& value) {
+        auto end = std::back_inserter(_text);
+        switch (value.GetKind()) {
+        case Value::Kind::Bool:
+            _text += value.AsBool() ? "true" : "false";
+            break;
+        case Value::Kind::Integer:
+            fmt::format_to(end, "{}", value.AsInt64());
+            break;
+        case Value::Kind::Real:
+            WriteReal(value.AsDouble());
+            break;
+        default:
+            _text += "null";
+        }
+    }
+
+    void WriteReal(double number) {
+        if (!std::isfinite(number)) {
+            _text += "null";
+        } else if (number == 0) {
+            _text += '0';
+        } else {
+            fmt::format_to(std::back_inserter(_text), "{}", number);
         }
     }
 
@@ -185,7 +211,7 @@ private:
     }
 
     bool _indented;
-    std::string _text;
+    std::string& _text;
 };
 
 } // namespace
@@ -214,11 +240,19 @@ void AppendJsonText(std::string& json, std::string_view content) {
 }
 
 std::string WriteJson(const Value& value) {
-    return JsonWriter(false).Write(value);
+    std::string json;
+    AppendJson(json, value);
+    return json;
 }
 
 std::string WriteIndentedJson(const Value& value) {
-    return JsonWriter(true).Write(value);
+    std::string json;
+    JsonWriter(json, true).Write(value);
+    return json;
+}
+
+void AppendJson(std::string& json, const Value& value) {
+    JsonWriter(json, false).Write(value);
 }
 
 } // namespace engine

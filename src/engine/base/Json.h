@@ -14,6 +14,9 @@ Value ParseJson(std::string_view text);
 /// that are not finite become null.
 std::string WriteJson(const Value& value);
 
+/// The same, at the end of `json`.
+void AppendJson(std::string& json, const Value& value);
+
 /// The same, laid out for people.
 std::string WriteIndentedJson(const Value& value);
 

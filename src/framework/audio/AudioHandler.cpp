@@ -163,28 +163,21 @@ void AudioHandler::PlayClip(std::string_view clipKey, float volume, Vector3 pos)
     PlayClip(AudibleClip(clipKey), volume, pos);
 }
 
+bool AudioHandler::CanPlay(const Ref<AudioClip>& clip) {
+    return GetInstance() && soundsOn() && clip;
+}
+
 void AudioHandler::PlayClip(Ref<AudioClip> clip, float volume, Vector3 pos) {
-    if (GetInstance() && soundsOn() && clip) {
+    if (CanPlay(clip)) {
         Audio::PlayAt(clip, pos, volume);
     }
 }
 
+// A sound from a point needs no node of its own: the mixer places it, and it ends with its clip.
 void AudioHandler::PlayClip(Ref<AudioClip> clip, float volume, Vector3 pos, Vector2 distance) {
-    if (!GetInstance() || !soundsOn() || !clip) {
-        return;
+    if (CanPlay(clip)) {
+        Audio::PlayAt(clip, pos, volume, distance);
     }
-
-    const Ref<Node> node = Node::Create("one shot audio");
-    node->SetPosition(pos);
-
-    const Ref<AudioSource> source = node->AddComponent<AudioSource>();
-    source->volume = volume;
-    source->spatialBlend = 1;
-    source->minDistance = distance.x;
-    source->maxDistance = distance.y;
-    source->PlayOneShot(clip);
-
-    Destroy(node, clip->Length());
 }
 
 const AudioHandler::Channel* AudioHandler::PlayClipLoop(std::string_view clipKey, int channel) {

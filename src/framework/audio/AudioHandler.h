@@ -73,6 +73,7 @@ private:
 
     /// Empty for an unknown key, and while sounds are off.
     static Ref<AudioClip> AudibleClip(std::string_view clipKey);
+    static bool CanPlay(const Ref<AudioClip>& clip);
 
     const Channel* ChannelAt(int index) const;
     void Follow(Ref<UserSession> session);

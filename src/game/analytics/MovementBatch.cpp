@@ -6,7 +6,7 @@
 namespace game {
 
 std::optional<MovementBatch::Total> MovementBatch::Add(int amount, int before,
-                                                       const std::string& place) {
+                                                       std::string_view place) {
     std::optional<Total> closed;
     if (_total.amount != 0 && _total.place != place) {
         closed = std::exchange(_total, {});

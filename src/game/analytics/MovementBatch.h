@@ -19,7 +19,7 @@ public:
     static constexpr float sendTime = 3;
 
     /// Gives the batch so far when the change comes from another place, and begins a new one.
-    std::optional<Total> Add(int amount, int before, const std::string& place);
+    std::optional<Total> Add(int amount, int before, std::string_view place);
 
     /// Gives the batch, and empties it, once it is due.
     std::optional<Total> TakeIfDue();

@@ -28,8 +28,7 @@ void ZorvankitResourcesLogging::OnFrame() {
 }
 
 void ZorvankitResourcesLogging::OnResourcesChanged(Ref<ResourceData> resourceData,
-                                                   ChangeType changeType,
-                                                   const std::string& place) {
+                                                   ChangeType changeType, std::string_view place) {
     const auto data = std::ranges::find(logsData, resourceData, &ResourceLogData::resourceData);
     if (data == logsData.end()) {
         return;

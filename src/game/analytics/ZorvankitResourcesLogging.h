@@ -21,7 +21,7 @@ private:
     void OnFrame() override;
 
     void OnResourcesChanged(Ref<ResourceData> resourceData, ChangeType changeType,
-                            const std::string& place);
+                            std::string_view place);
     void Report(const ResourceData& kind, Movement movement,
                 const std::optional<MovementBatch::Total>& total) const;
 

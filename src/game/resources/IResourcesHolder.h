@@ -3,6 +3,7 @@
 #include "game/resources/IResource.h"
 
 #include <span>
+#include <string_view>
 
 namespace game {
 
@@ -22,10 +23,10 @@ public:
 
     /// `requiredValue` is how much money the taker still wants; `taker` names it for analytics.
     virtual ResourcePtr TakeResource(Ref<ResourceData> resourceType, int requiredValue,
-                                     const std::string& taker) = 0;
-    virtual ResourcePtr TakeAnyResource(const std::string& taker) = 0;
+                                     std::string_view taker) = 0;
+    virtual ResourcePtr TakeAnyResource(std::string_view taker) = 0;
     virtual ResourcePtr
-    TakeAnyFilteredResource(const std::string& taker,
+    TakeAnyFilteredResource(std::string_view taker,
                             std::span<const Ref<ResourceData>> exceptionList) = 0;
 
     virtual Ref<Component> GetComponent() = 0;

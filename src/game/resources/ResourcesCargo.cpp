@@ -215,15 +215,15 @@ void ResourcesCargo::RemoveAt(Vector3Int cell, bool destroy) {
     CheckEmpty();
 }
 
-ResourcePtr ResourcesCargo::TakeResource(Ref<ResourceData> resourceType, int, const std::string&) {
+ResourcePtr ResourcesCargo::TakeResource(Ref<ResourceData> resourceType, int, std::string_view) {
     return resourceType ? TakeFromTop(resourceType) : nullptr;
 }
 
-ResourcePtr ResourcesCargo::TakeAnyResource(const std::string&) {
+ResourcePtr ResourcesCargo::TakeAnyResource(std::string_view) {
     return TakeFromTop({});
 }
 
-ResourcePtr ResourcesCargo::TakeAnyFilteredResource(const std::string&,
+ResourcePtr ResourcesCargo::TakeAnyFilteredResource(std::string_view,
                                                     std::span<const Ref<ResourceData>>) {
     return nullptr;
 }

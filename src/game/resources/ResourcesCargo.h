@@ -27,9 +27,9 @@ public:
 
     /// Items leave from the top layer first. A cargo gives nothing to a filtered take.
     ResourcePtr TakeResource(Ref<ResourceData> resourceType, int requiredValue,
-                             const std::string& taker) override;
-    ResourcePtr TakeAnyResource(const std::string& taker) override;
-    ResourcePtr TakeAnyFilteredResource(const std::string& taker,
+                             std::string_view taker) override;
+    ResourcePtr TakeAnyResource(std::string_view taker) override;
+    ResourcePtr TakeAnyFilteredResource(std::string_view taker,
                                         std::span<const Ref<ResourceData>> exceptionList) override;
 
     Ref<Component> GetComponent() override { return this; }

@@ -33,8 +33,7 @@ void SetAudioPausedForAdvert(bool paused) {
 bool AdsManager::AvailabilityCache::Get(std::string_view method, const std::function<bool()>& ask) {
     const std::int64_t nowMs = std::llround(Time::PreciseRealNow() * 1000);
     if (checkedAtMs && nowMs - *checkedAtMs < availabilityCacheMs) {
-        ZorvanKitDebug::LogWarning(
-            fmt::format("Method {} is called more than once within 500 ms.", method));
+        ZorvanKitDebug::LogWarning("Method {} is called more than once within 500 ms.", method);
         return answer;
     }
 

@@ -25,7 +25,7 @@ struct LogGate {
 } gate;
 
 void WriteThroughGate(const std::string& line) {
-    if (!gate.debugLogging || gate.sdkLogsOff) {
+    if (!ZorvanKitDebug::IsOpen()) {
         return;
     }
 
@@ -42,6 +42,10 @@ void WriteThroughGate(const std::string& line) {
 }
 
 } // namespace
+
+bool ZorvanKitDebug::IsOpen() {
+    return gate.debugLogging && !gate.sdkLogsOff;
+}
 
 void ZorvanKitDebug::Log(const std::string& message) {
     WriteThroughGate("[ZorvanKit] " + message);

@@ -2,7 +2,10 @@
 
 #include "sdk/Prelude.h"
 
+#include <fmt/format.h>
+
 #include <string>
+#include <utility>
 
 namespace sdk {
 
@@ -15,6 +18,30 @@ public:
     static void Log(const std::string& message);
     static void LogWarning(const std::string& message);
     static void LogError(const std::string& message);
+
+    /// Each of these makes its line only when the gate would let it through: some are asked for
+    /// many times a second.
+    template <class... Args>
+    static void Log(fmt::format_string<Args...> format, Args&&... args) {
+        if (IsOpen()) {
+            Log(fmt::format(format, std::forward<Args>(args)...));
+        }
+    }
+    template <class... Args>
+    static void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+        if (IsOpen()) {
+            LogWarning(fmt::format(format, std::forward<Args>(args)...));
+        }
+    }
+    template <class... Args>
+    static void LogError(fmt::format_string<Args...> format, Args&&... args) {
+        if (IsOpen()) {
+            LogError(fmt::format(format, std::forward<Args>(args)...));
+        }
+    }
+
+    /// Whether a line written now would go anywhere.
+    static bool IsOpen();
 
     /// Logs an error, and sends it as an analytics event.
     static void ReportError(const std::string& message);

@@ -77,14 +77,12 @@ TEST_F(AudioHandlerTest, MakesItselfAndPlaysWhatItKnows) {
     Control::OnSound()("click");
     AudioHandler::PlayClip(Assets::Load<AudioClip>("items/wood_take"), 1, Vector3(0), {0, 10});
     EXPECT_EQ(played, 3);
-    EXPECT_TRUE(Scenes::FindNode("one shot audio"));
 
     AudioHandler::PlayRapid("pop", 0.4f);
     RunFor(1);
     AudioHandler::StopRapidPlay();
     RunFor(2);
     EXPECT_EQ(played, 6);
-    EXPECT_FALSE(Scenes::FindNode("one shot audio"));
 }
 
 /// The loudest sample of so many frames, and one between each two, interpolated: a true peak meter

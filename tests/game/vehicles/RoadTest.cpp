@@ -44,7 +44,9 @@ protected:
     TraficSegment::List Search(Vector3 from, Vector3 to) {
         TraficSegment::List found;
         const auto result = At<TraficController>("Roads")->SearchPathToPoint(from, to);
-        result->onSearchComplete = {this, [&](const TraficSegment::List& path) { found = path; }};
+        result->onSearchComplete = {this, [&](std::span<const TraficSegment> path) {
+                                        found.assign(path.begin(), path.end());
+                                    }};
         RunFor(1);
         EXPECT_EQ(result.use_count(), 1);
         return found;
@@ -60,6 +62,10 @@ TEST_F(Roads, LeadAlongTheRightHandLaneAndNeverTurnBack) {
     }
     EXPECT_TRUE(path.back().nextSegments().empty());
 
+    // The second search takes the tree the first one left, with its branches.
+    const TraficSegment::List again = Search({0.5f, 0, 1}, {0.5f, 0, 12});
+    EXPECT_TRUE(
+        std::ranges::equal(again, path, {}, &TraficSegment::middle, &TraficSegment::middle));
     EXPECT_EQ(Search({0.5f, 0, 1}, {0.6f, 0, 1.1f}).size(), 1U);
     EXPECT_TRUE(Logged("Path founded at start point"));
 }

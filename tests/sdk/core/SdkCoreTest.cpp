@@ -5,6 +5,7 @@
 #include "sdk/core/ZKManager.h"
 #include "sdk/core/ZorvanKit.h"
 #include "sdk/core/ZorvanKitDebug.h"
+#include "sim/Allocations.h"
 
 #include <gmock/gmock.h>
 
@@ -137,6 +138,24 @@ TEST_F(SdkCore, InterstitialsArePacedAndTheNativeSideIsAskedTwiceASecond) {
     }
     EXPECT_EQ(closed, 2);
     EXPECT_EQ(JournalLines("IsInterstitialAvailable").size(), 24U);
+}
+
+// The game asks at every coin it takes; the warning's text is made only when it can be seen.
+TEST_F(SdkCore, AnAdvertAskedForAgainWithinTheHalfSecondIsWarnedOfOnlyWhenLogging) {
+    StartWithDevice(R"({"interstitial":{"available":true}})");
+    const std::string_view warning = "IsInterstitialAvailable is called more than once";
+    ZorvanKit::isInterstitialAvailable("place");
+
+    const std::uint64_t before = sim::AllocationCount();
+    for (int asked = 0; asked < 10; ++asked) {
+        ZorvanKit::isInterstitialAvailable("place");
+    }
+    EXPECT_EQ(sim::AllocationCount() - before, 0U);
+    EXPECT_FALSE(Logged(warning));
+
+    ZorvanKitDebug::SetDebugLogging(true);
+    ZorvanKit::isInterstitialAvailable("place");
+    EXPECT_TRUE(Logged(warning));
 }
 
 TEST_F(SdkCore, TextsFollowTheLanguageAndFallBack) {

@@ -126,7 +126,7 @@ void PlayerBehaviour::ShowCarriedOnHud() {
     }
 
     host->resourceHolder()->onResourcesChanged.Add(
-        hud, [hud](Ref<ResourceData> kind, ChangeType change, const std::string&) {
+        hud, [hud](Ref<ResourceData> kind, ChangeType change, std::string_view) {
             hud->AddResourceCount(kind, change == ChangeType::add ? 1 : -1);
         });
 }

@@ -181,7 +181,7 @@ void CharacterResourceHolder::RemoveResources() {
 }
 
 ResourcePtr CharacterResourceHolder::TakeResource(Ref<ResourceData> resourceType, int requiredValue,
-                                                  const std::string& taker) {
+                                                  std::string_view taker) {
     if (!CanGiveNow()) {
         return nullptr;
     }
@@ -197,12 +197,12 @@ ResourcePtr CharacterResourceHolder::TakeResource(Ref<ResourceData> resourceType
     return nullptr;
 }
 
-ResourcePtr CharacterResourceHolder::TakeAnyResource(const std::string& taker) {
+ResourcePtr CharacterResourceHolder::TakeAnyResource(std::string_view taker) {
     return TakeAnyFilteredResource(taker, {});
 }
 
 ResourcePtr
-CharacterResourceHolder::TakeAnyFilteredResource(const std::string& taker,
+CharacterResourceHolder::TakeAnyFilteredResource(std::string_view taker,
                                                  std::span<const Ref<ResourceData>> exceptionList) {
     for (int id = 0; CanGiveNow() && _resources.IsPhysical(id); ++id) {
         if (std::ranges::count(exceptionList, _resources[id]->GetData()) == 0) {
@@ -226,7 +226,7 @@ ResourcePtr CharacterResourceHolder::PayFromWallet(const ResourceData& kind, int
     return payment;
 }
 
-ResourcePtr CharacterResourceHolder::Give(int id, const std::string& taker) {
+ResourcePtr CharacterResourceHolder::Give(int id, std::string_view taker) {
     if (!_resources.IsPhysical(id)) {
         _resources[id]->InstantiateView()->GetNode()->SetPosition(stackHandler->Position());
     }

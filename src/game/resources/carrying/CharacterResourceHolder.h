@@ -41,9 +41,9 @@ public:
 
     /// A kind is given from the top of the stack, and "any" from its bottom.
     ResourcePtr TakeResource(Ref<ResourceData> resourceType, int requiredValue,
-                             const std::string& taker) override;
-    ResourcePtr TakeAnyResource(const std::string& taker) override;
-    ResourcePtr TakeAnyFilteredResource(const std::string& taker,
+                             std::string_view taker) override;
+    ResourcePtr TakeAnyResource(std::string_view taker) override;
+    ResourcePtr TakeAnyFilteredResource(std::string_view taker,
                                         std::span<const Ref<ResourceData>> exceptionList) override;
 
     Ref<Component> GetComponent() override { return this; }
@@ -82,7 +82,7 @@ public:
     Int2Variable maxResourcesCapacityVariable;
 
     /// With the item's source, or its taker. Not raised for what goes through the wallet.
-    Event<Ref<ResourceData>, ChangeType, const std::string&> onResourcesChanged;
+    Event<Ref<ResourceData>, ChangeType, std::string_view> onResourcesChanged;
 
 private:
     void OnCreate() override { _currencyCollector.LoadMoneyData(); }
@@ -99,7 +99,7 @@ private:
 
     bool CanGiveNow() const { return canGiveItems && Time::Now() >= resourceTransferedTime; }
     ResourcePtr PayFromWallet(const ResourceData& kind, int requiredValue);
-    ResourcePtr Give(int id, const std::string& taker);
+    ResourcePtr Give(int id, std::string_view taker);
     ResourcePtr Extract(int id, bool destroy);
     void RequestInterstitialAt(int count) const;
 

@@ -53,16 +53,17 @@ void TraficAI::MoveToPoint(Vector3 point, PathData pathData) {
 
 void TraficAI::RequestDrive(MoveOnPathData drive) {
     const auto search = _traficController->SearchPathToPoint(_car->Position(), drive.targetPoint);
-    const auto setOff = [this, drive = std::move(drive)](const TraficSegment::List& path) {
+    const auto setOff = [this, drive = std::move(drive)](std::span<const TraficSegment> path) {
         StopCurrentPath();
-        Start(Drive(path, drive));
+        _path.assign(path.begin(), path.end());
+        Start(Drive(drive));
     };
     search->onSearchComplete = {this, setOff};
 }
 
-Routine TraficAI::Drive(TraficSegment::List currentPath, MoveOnPathData drive) {
-    if (currentPath.size() > 1) {
-        co_await FollowLanes(std::move(currentPath), drive.lastPointOffset);
+Routine TraficAI::Drive(MoveOnPathData drive) {
+    if (_path.size() > 1) {
+        co_await FollowLanes(drive.lastPointOffset);
         if (drive.moveToLastPoint) {
             co_await LeaveRoadFor(drive.targetPoint);
         }
@@ -73,7 +74,8 @@ Routine TraficAI::Drive(TraficSegment::List currentPath, MoveOnPathData drive) {
     drive.pathData.onPathEnd();
 }
 
-Routine TraficAI::FollowLanes(TraficSegment::List path, float lastPointOffset) {
+Routine TraficAI::FollowLanes(float lastPointOffset) {
+    const TraficSegment::List& path = _path;
     for (std::size_t next = 0; next < path.size();) {
         if (_vehicleAhead || _playerAhead) {
             Brake();

@@ -43,8 +43,8 @@ private:
     void OnPhysicsStep() override;
 
     void RequestDrive(MoveOnPathData drive);
-    Routine Drive(TraficSegment::List currentPath, MoveOnPathData drive);
-    Routine FollowLanes(TraficSegment::List path, float lastPointOffset);
+    Routine Drive(MoveOnPathData drive);
+    Routine FollowLanes(float lastPointOffset);
     Routine LeaveRoadFor(Vector3 point);
 
     void SteerToward(Vector3 point) const;
@@ -59,6 +59,9 @@ private:
     Ref<Collider> _collider;
 
     Ref<TraficController> _traficController;
+
+    /// The way being driven. It keeps its room from drive to drive.
+    TraficSegment::List _path;
     LayerMask _playerLayer;
     bool _vehicleAhead = false;
     bool _playerAhead = false;

@@ -37,7 +37,7 @@ void TraficController::OnFirstFrame() {
 
 std::shared_ptr<TraficController::SearchResult> TraficController::SearchPathToPoint(Vector3 from,
                                                                                     Vector3 to) {
-    auto result = std::make_shared<SearchResult>();
+    auto result = std::allocate_shared<SearchResult>(RecyclingAllocator<SearchResult>());
     Start(FindPath(from, to, result));
     return result;
 }
@@ -53,17 +53,30 @@ Routine TraficController::FindPath(Vector3 from, Vector3 to, std::shared_ptr<Sea
 
     if (starts->front().EndsWith(targets->front()) || starts->back().EndsWith(targets->back())) {
         Log::Info("Path founded at start point");
-        result->onSearchComplete({targets->front()});
+        result->onSearchComplete(std::span(&targets->front(), 1));
         co_return;
     }
 
-    for (TraficSearchTree tree(*starts, *targets); !tree.IsExhausted();) {
-        if (const TraficSearchTree::Segments* path = tree.Grow()) {
-            result->onSearchComplete(TraficSegment::List(path->begin(), path->end()));
-            co_return;
+    // A search that is stopped midway frees its tree rather than give it back.
+    std::unique_ptr<TraficSearchTree> tree = TakeTree();
+    tree->Begin(*starts, *targets);
+    while (!tree->IsExhausted()) {
+        if (const TraficSearchTree::Segments* path = tree->Grow()) {
+            result->onSearchComplete(*path);
+            break;
         }
         co_await GameSeconds(_traficSettings.searchIterationTime);
     }
+    _spareTrees.push_back(std::move(tree));
+}
+
+std::unique_ptr<TraficSearchTree> TraficController::TakeTree() {
+    if (_spareTrees.empty()) {
+        return std::make_unique<TraficSearchTree>();
+    }
+    std::unique_ptr<TraficSearchTree> tree = std::move(_spareTrees.back());
+    _spareTrees.pop_back();
+    return tree;
 }
 
 std::optional<RoadSides> TraficController::GetClosestSegments(Vector3 point) const {

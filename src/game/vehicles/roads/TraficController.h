@@ -22,7 +22,7 @@ public:
 
     struct SearchResult {
         /// Called at most once, a frame later at the earliest; never when there is no way.
-        Callback<const TraficSegment::List&> onSearchComplete;
+        Callback<std::span<const TraficSegment>> onSearchComplete;
     };
 
     static void Describe(Type<TraficController>& type);
@@ -38,11 +38,15 @@ private:
     void OnFirstFrame() override;
 
     Routine FindPath(Vector3 from, Vector3 to, std::shared_ptr<SearchResult> result);
+    std::unique_ptr<TraficSearchTree> TakeTree();
 
     TraficSettings _traficSettings;
 
     /// Those that were active at its creation.
     std::vector<Ref<TraficWaypoint>> _waypoints;
+
+    /// The trees of searches that have ended, for the next ones to use.
+    std::vector<std::unique_ptr<TraficSearchTree>> _spareTrees;
 };
 
 } // namespace game

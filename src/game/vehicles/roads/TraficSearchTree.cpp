@@ -2,6 +2,8 @@
 
 #include "game/vehicles/roads/TraficWaypoint.h"
 
+#include <ranges>
+
 namespace game {
 
 void TraficSearchTree::SearchBranch::AddSegment(const TraficSegment& segment) {
@@ -15,15 +17,29 @@ bool TraficSearchTree::SearchBranch::HasPassed(const TraficSegment& segment) con
     });
 }
 
-TraficSearchTree::TraficSearchTree(const RoadSides& from, RoadSides to) : _targets(std::move(to)) {
+void TraficSearchTree::Begin(const RoadSides& from, const RoadSides& to) {
+    _targets = to;
+    _branchCount = 0;
     for (const TraficSegment& start : from) {
-        segmentsBranch.emplace_back().branchSegments.push_back(start);
+        AddBranch().branchSegments.push_back(start);
     }
+}
+
+TraficSearchTree::SearchBranch& TraficSearchTree::AddBranch() {
+    if (_branchCount == segmentsBranch.size()) {
+        segmentsBranch.emplace_back();
+    }
+    SearchBranch& branch = segmentsBranch[_branchCount++];
+    branch.branchSegments.clear();
+    branch.catchedSegmentsPoses.clear();
+    branch.branchEnded = false;
+    branch.branchSucceded = false;
+    return branch;
 }
 
 const TraficSearchTree::Segments* TraficSearchTree::Grow() {
     // By index: the branches that fork off grow in this same pass.
-    for (std::size_t index = 0; index < segmentsBranch.size(); ++index) {
+    for (std::size_t index = 0; index < _branchCount; ++index) {
         SearchBranch& branch = segmentsBranch[index];
         if (!branch.branchEnded) {
             Extend(branch);
@@ -36,7 +52,8 @@ const TraficSearchTree::Segments* TraficSearchTree::Grow() {
 }
 
 bool TraficSearchTree::IsExhausted() const {
-    return std::ranges::all_of(segmentsBranch, &SearchBranch::branchEnded);
+    return std::ranges::all_of(segmentsBranch | std::views::take(_branchCount),
+                               &SearchBranch::branchEnded);
 }
 
 void TraficSearchTree::Extend(SearchBranch& branch) {
@@ -48,7 +65,10 @@ void TraficSearchTree::Extend(SearchBranch& branch) {
 
     for (const TraficSegment& exit : exits.subspan(1)) {
         if (!branch.HasPassed(exit)) {
-            segmentsBranch.emplace_back(branch).AddSegment(exit);
+            // Assigned, so that the fork keeps the room it had in an earlier search.
+            SearchBranch& fork = AddBranch();
+            fork = branch;
+            fork.AddSegment(exit);
         }
     }
 
