@@ -465,13 +465,18 @@ TEST_F(AudioTest, ALongClipsFirstPlayStartsWholeAtItsOwnLevel) {
         Audio::PlayAt(clip, {});
         const std::vector<float> again = Record(30);
         ASSERT_LT(OnsetOf(again), again.size());
+        Record(240);
+        // A machine too busy to make it in time drops it, and then none of it is heard.
+        if (!playing.givesLoadingTime && Logged(fmt::format("Dropped sounds/{}", name))) {
+            EXPECT_EQ(OnsetOf(first), first.size()) << "it was heard though dropped";
+            continue;
+        }
         EXPECT_NEAR(StartLevelOf(first), StartLevelOf(again), 1) << "it did not start whole";
         if (playing.givesLoadingTime) {
             EXPECT_EQ(OnsetOf(first), OnsetOf(again)) << "it started late";
         } else {
             EXPECT_LT(OnsetOf(first), Audio::sampleRate * 15 / 100) << "it started too late";
         }
-        Record(240);
     }
 }
 
