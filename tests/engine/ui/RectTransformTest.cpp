@@ -124,6 +124,10 @@ TEST_F(RectTransformTest, APlacingPassComesToTheSamePlacesAsNone) {
         frame->GetNode()->SetLocalPosition({-12, 3, 0});
         seen.emplace_back(frame->AnchoredPosition(), 0);
         seen.push_back(dot->WorldCenter());
+
+        // With the frame's rectangle gone, the dot is placed in a point.
+        DestroyNow(frame);
+        seen.emplace_back(dot->LocalRect().size, 0);
         return seen;
     };
     const std::vector<Vector3> withoutPass = places("Small", "Large");
