@@ -156,6 +156,11 @@ void RectTransform::OnCreate() {
     PlaceChildren();
 }
 
+void RectTransform::OnTeardown() {
+    // Those below it are placed in what lies above it from now on.
+    ForgetPlacements();
+}
+
 void RectTransform::OnHierarchyChanged() {
     ForgetPlacements();
     if (GetNode()->Parent().Id() != _parentNode) {

@@ -23,8 +23,8 @@ public:
     /// chain of its parents, and bringing it there again places it alone rather than the whole
     /// chain again. That holds for work, such as a layout, that changes rectangles only through
     /// their setters, which take what lies below along at once. A change of parents anywhere, or a
-    /// new rectangle, forgets what is known. Passes may be nested. For the main thread only, which
-    /// opening and closing one checks.
+    /// rectangle made or gone, forgets what is known. Passes may be nested. For the main thread
+    /// only, which opening and closing one checks.
     class PlacingPass {
     public:
         PlacingPass();
@@ -76,6 +76,7 @@ private:
     friend class CanvasWalk;
 
     void OnCreate() override;
+    void OnTeardown() override;
     void OnHierarchyChanged() override;
 
     void PlaceWithinParent() const;

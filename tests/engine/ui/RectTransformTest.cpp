@@ -82,8 +82,9 @@ TEST_F(RectTransformTest, TweensOfOneAxisLeaveTheOtherAlone) {
     EXPECT_EQ(At<UiImage>("Canvas/Box")->color, Color::white.WithAlpha(0.25f));
 }
 
-// Within a pass a rectangle placed once is placed alone after that; a change of parents, and a
-// move of the node itself, must still come out as they do with no pass.
+// Within a pass a rectangle placed once is placed alone after that; a change of parents, of a
+// size, anchors or pivot on the way up, and a move of a node, must still come out as they do with
+// no pass.
 TEST_F(RectTransformTest, APlacingPassComesToTheSamePlacesAsNone) {
     StartCanvas(R"(
     - name: Small
@@ -110,6 +111,23 @@ TEST_F(RectTransformTest, APlacingPassComesToTheSamePlacesAsNone) {
         seen.emplace_back(dot->AnchoredPosition(), 0);
         parent->SetSize({120, 80});
         seen.push_back(dot->WorldCenter());
+
+        // What lies between is changed, then the dot's own shape, then the frame is moved as a
+        // tween would move it, after all of them were placed.
+        const Ref<RectTransform> frame = dot->ParentRect();
+        frame->SetSizeDelta({-30, -6});
+        seen.push_back(dot->WorldCenter());
+        dot->SetAnchors(Anchors::Fill());
+        seen.emplace_back(dot->LocalRect().size, 0);
+        dot->SetPivot({0, 1});
+        seen.push_back(dot->WorldCenter());
+        frame->GetNode()->SetLocalPosition({-12, 3, 0});
+        seen.emplace_back(frame->AnchoredPosition(), 0);
+        seen.push_back(dot->WorldCenter());
+
+        // With the frame's rectangle gone, the dot is placed in a point.
+        DestroyNow(frame);
+        seen.emplace_back(dot->LocalRect().size, 0);
         return seen;
     };
     const std::vector<Vector3> withoutPass = places("Small", "Large");
