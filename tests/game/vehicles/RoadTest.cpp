@@ -3,6 +3,8 @@
 #include "game/vehicles/cars/TraficAI.h"
 #include "game/vehicles/roads/TraficWaypoint.h"
 
+#include <array>
+
 namespace testing_support {
 namespace {
 
@@ -40,6 +42,10 @@ protected:
         return reached.size();
     }
 
+    static bool SameWay(const TraficSegment::List& one, const TraficSegment::List& other) {
+        return std::ranges::equal(one, other, {}, &TraficSegment::middle, &TraficSegment::middle);
+    }
+
     /// Empty when the search did not call back. Either way it must have ended.
     TraficSegment::List Search(Vector3 from, Vector3 to) {
         TraficSegment::List found;
@@ -64,10 +70,36 @@ TEST_F(Roads, LeadAlongTheRightHandLaneAndNeverTurnBack) {
 
     // The second search takes the tree the first one left, with its branches.
     const TraficSegment::List again = Search({0.5f, 0, 1}, {0.5f, 0, 12});
-    EXPECT_TRUE(
-        std::ranges::equal(again, path, {}, &TraficSegment::middle, &TraficSegment::middle));
+    EXPECT_TRUE(SameWay(again, path));
     EXPECT_EQ(Search({0.5f, 0, 1}, {0.6f, 0, 1.1f}).size(), 1U);
     EXPECT_TRUE(Logged("Path founded at start point"));
+}
+
+// A search waits between passes, so another may begin before it ends: each grows a tree of its
+// own, and a tree left by a longer search holds nothing over for a shorter one.
+TEST_F(Roads, SearchesUnderWayAtOnceEachFindTheirOwnWay) {
+    StartOnWaypoints(true);
+    const Vector3 nearA(0.5f, 0, 1);
+    const Vector3 nearC(-0.5f, 0, 11);
+    const TraficSegment::List there = Search(nearA, nearC);
+    const TraficSegment::List back = Search(nearC, nearA);
+    ASSERT_FALSE(there.empty());
+    ASSERT_FALSE(back.empty());
+    EXPECT_NE(there.front().middle(), back.front().middle());
+
+    const Ref<TraficController> roads = At<TraficController>("Roads");
+    std::array<TraficSegment::List, 2> found;
+    const std::array searches = {roads->SearchPathToPoint(nearA, nearC),
+                                 roads->SearchPathToPoint(nearC, nearA)};
+    for (std::size_t index = 0; index < searches.size(); ++index) {
+        searches[index]->onSearchComplete = {this,
+                                             [&found, index](std::span<const TraficSegment> path) {
+                                                 found[index].assign(path.begin(), path.end());
+                                             }};
+    }
+    RunFor(1);
+    EXPECT_TRUE(SameWay(found[0], there));
+    EXPECT_TRUE(SameWay(found[1], back));
 }
 
 TEST_F(Roads, GiveUpWhenThereIsNoWay) {
