@@ -1,6 +1,7 @@
 #include "framework/screens/HudArea.h"
 
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/ScreenBox.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiPoints.h"
@@ -33,6 +34,23 @@ float Margin() {
     return edgeMargin * std::min(screen.x, screen.y);
 }
 
+/// Around the graphic as its canvas shows it, with the margin; nothing when it is too faint to
+/// count or has no area.
+std::optional<Rect> PartOf(const Graphic& graphic, const Camera* camera, float margin) {
+    if (FadeGroup::SeenAlpha(*graphic.GetNode(), graphic.color.a) <= leastAlpha) {
+        return std::nullopt;
+    }
+    ScreenBox box(camera);
+    for (const Vector3& corner : graphic.GetRect()->WorldCorners()) {
+        box.Add(corner);
+    }
+    const Rect rect = *box.Box();
+    if (rect.size.x <= 0 || rect.size.y <= 0) {
+        return std::nullopt;
+    }
+    return Rect::FromCorners(rect.Min() - margin, rect.Max() + margin);
+}
+
 void CollectParts(std::vector<Rect>& parts) {
     parts.clear();
     const float margin = Margin();
@@ -45,11 +63,11 @@ void CollectParts(std::vector<Rect>& parts) {
         if (!screen || !screen->isHud || !screen->GetNode()->IsActive()) {
             continue;
         }
+        // Every graphic of a screen is on the screen's canvas.
+        const Ref<Camera> camera = UiPoints::CameraOf(*screen->GetNode());
         for (const Ref<Graphic>& graphic : screen->HudGraphics()) {
-            const Rect rect = UiPoints::ScreenBounds(*graphic->GetRect());
-            if (FadeGroup::SeenAlpha(*graphic->GetNode(), graphic->color.a) > leastAlpha &&
-                rect.size.x > 0 && rect.size.y > 0) {
-                parts.push_back(Rect::FromCorners(rect.Min() - margin, rect.Max() + margin));
+            if (const std::optional<Rect> part = PartOf(*graphic, camera.Get(), margin)) {
+                parts.push_back(*part);
             }
         }
     }
