@@ -36,11 +36,12 @@ float Margin() {
 
 /// Around the graphic as its canvas shows it, with the margin; nothing when it is too faint to
 /// count or has no area.
-std::optional<Rect> PartOf(const Graphic& graphic, const Camera* camera, float margin) {
+std::optional<Rect> PartOf(const Graphic& graphic,
+                           const std::optional<Camera::Projection>& projection, float margin) {
     if (FadeGroup::SeenAlpha(*graphic.GetNode(), graphic.color.a) <= leastAlpha) {
         return std::nullopt;
     }
-    ScreenBox box(camera);
+    ScreenBox box(projection);
     for (const Vector3& corner : graphic.GetRect()->WorldCorners()) {
         box.Add(corner);
     }
@@ -63,10 +64,15 @@ void CollectParts(std::vector<Rect>& parts) {
         if (!screen || !screen->isHud || !screen->GetNode()->IsActive()) {
             continue;
         }
-        // Every graphic of a screen is on the screen's canvas.
+        // Every graphic of a screen is on the screen's canvas, seen through its camera as it
+        // stands in this frame.
         const Ref<Camera> camera = UiPoints::CameraOf(*screen->GetNode());
+        std::optional<Camera::Projection> projection;
+        if (camera) {
+            projection.emplace(*camera);
+        }
         for (const Ref<Graphic>& graphic : screen->HudGraphics()) {
-            if (const std::optional<Rect> part = PartOf(*graphic, camera.Get(), margin)) {
+            if (const std::optional<Rect> part = PartOf(*graphic, projection, margin)) {
                 parts.push_back(*part);
             }
         }
