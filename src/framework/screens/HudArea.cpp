@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/ScreenBox.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiPoints.h"
@@ -52,6 +53,29 @@ std::optional<Rect> PartOf(const Graphic& graphic,
     return Rect::FromCorners(rect.Min() - margin, rect.Max() + margin);
 }
 
+/// The camera that draws what is on the node's canvas, as it stands in this frame; none for an
+/// overlay.
+std::optional<Camera::Projection> ProjectionOf(const Node& node) {
+    const Ref<Camera> camera = UiPoints::CameraOf(node);
+    return camera ? std::optional<Camera::Projection>(*camera) : std::nullopt;
+}
+
+void CollectPartsOf(const UIScreen& screen, float margin, std::vector<Rect>& parts) {
+    // A canvas nested in another draws through the outer one's camera, so the canvas a screen
+    // stands on draws all of its graphics. A screen on none leaves each to its own canvas.
+    const Node& node = *screen.GetNode();
+    const bool isOnCanvas = node.FindInParents<Canvas>() != nullptr;
+    const std::optional<Camera::Projection> projection = ProjectionOf(node);
+    for (const Ref<Graphic>& graphic : screen.HudGraphics()) {
+        const std::optional<Rect> part =
+            isOnCanvas ? PartOf(*graphic, projection, margin)
+                       : PartOf(*graphic, ProjectionOf(*graphic->GetNode()), margin);
+        if (part) {
+            parts.push_back(*part);
+        }
+    }
+}
+
 void CollectParts(std::vector<Rect>& parts) {
     parts.clear();
     const float margin = Margin();
@@ -61,20 +85,8 @@ void CollectParts(std::vector<Rect>& parts) {
         return;
     }
     for (const Ref<UIScreen>& screen : UIManager::instance->Screens()) {
-        if (!screen || !screen->isHud || !screen->GetNode()->IsActive()) {
-            continue;
-        }
-        // Every graphic of a screen is on the screen's canvas, seen through its camera as it
-        // stands in this frame.
-        const Ref<Camera> camera = UiPoints::CameraOf(*screen->GetNode());
-        std::optional<Camera::Projection> projection;
-        if (camera) {
-            projection.emplace(*camera);
-        }
-        for (const Ref<Graphic>& graphic : screen->HudGraphics()) {
-            if (const std::optional<Rect> part = PartOf(*graphic, projection, margin)) {
-                parts.push_back(*part);
-            }
+        if (screen && screen->isHud && screen->GetNode()->IsActive()) {
+            CollectPartsOf(*screen, margin, parts);
         }
     }
 }
