@@ -1,7 +1,6 @@
 #include "framework/screens/HudArea.h"
 
 #include "engine/graphics/Screen.h"
-#include "engine/graphics/ScreenBox.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Graphic.h"
@@ -42,22 +41,11 @@ std::optional<Rect> PartOf(const Graphic& graphic,
     if (FadeGroup::SeenAlpha(*graphic.GetNode(), graphic.color.a) <= leastAlpha) {
         return std::nullopt;
     }
-    ScreenBox box(projection);
-    for (const Vector3& corner : graphic.GetRect()->WorldCorners()) {
-        box.Add(corner);
-    }
-    const Rect rect = *box.Box();
+    const Rect rect = UiPoints::ScreenBounds(*graphic.GetRect(), projection);
     if (rect.size.x <= 0 || rect.size.y <= 0) {
         return std::nullopt;
     }
     return Rect::FromCorners(rect.Min() - margin, rect.Max() + margin);
-}
-
-/// The camera that draws what is on the node's canvas, as it stands in this frame; none for an
-/// overlay.
-std::optional<Camera::Projection> ProjectionOf(const Node& node) {
-    const Ref<Camera> camera = UiPoints::CameraOf(node);
-    return camera ? std::optional<Camera::Projection>(*camera) : std::nullopt;
 }
 
 void CollectPartsOf(const UIScreen& screen, float margin, std::vector<Rect>& parts) {
@@ -65,11 +53,11 @@ void CollectPartsOf(const UIScreen& screen, float margin, std::vector<Rect>& par
     // stands on draws all of its graphics. A screen on none leaves each to its own canvas.
     const Node& node = *screen.GetNode();
     const bool isOnCanvas = node.FindInParents<Canvas>() != nullptr;
-    const std::optional<Camera::Projection> projection = ProjectionOf(node);
+    const std::optional<Camera::Projection> projection = UiPoints::ProjectionOf(node);
     for (const Ref<Graphic>& graphic : screen.HudGraphics()) {
         const std::optional<Rect> part =
             isOnCanvas ? PartOf(*graphic, projection, margin)
-                       : PartOf(*graphic, ProjectionOf(*graphic->GetNode()), margin);
+                       : PartOf(*graphic, UiPoints::ProjectionOf(*graphic->GetNode()), margin);
         if (part) {
             parts.push_back(*part);
         }
