@@ -19,6 +19,10 @@ public:
         }
     }
 
+    /// For many boxes through one camera, taken once; none for an overlay.
+    explicit ScreenBox(const std::optional<Camera::Projection>& projection)
+        : _projection(projection) {}
+
     void Add(Vector3 point) {
         AddPixel(Vector2(_projection ? _projection->ToScreen(point) : point));
     }

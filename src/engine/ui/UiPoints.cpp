@@ -46,7 +46,12 @@ Vector2 UiPoints::ScreenCenter(const RectTransform& rect) {
 }
 
 Rect UiPoints::ScreenBounds(const RectTransform& rect) {
-    ScreenBox box(CameraOf(*rect.GetNode()).Get());
+    return ScreenBounds(rect, ProjectionOf(*rect.GetNode()));
+}
+
+Rect UiPoints::ScreenBounds(const RectTransform& rect,
+                            const std::optional<Camera::Projection>& projection) {
+    ScreenBox box(projection);
     for (const Vector3& corner : rect.WorldCorners()) {
         box.Add(corner);
     }
@@ -56,6 +61,11 @@ Rect UiPoints::ScreenBounds(const RectTransform& rect) {
 Ref<Camera> UiPoints::CameraOf(const Node& node) {
     const Ref<Canvas> canvas = node.FindInParents<Canvas>();
     return canvas ? canvas->GetCamera() : nullptr;
+}
+
+std::optional<Camera::Projection> UiPoints::ProjectionOf(const Node& node) {
+    const Ref<Camera> camera = CameraOf(node);
+    return camera ? std::optional<Camera::Projection>(*camera) : std::nullopt;
 }
 
 } // namespace engine

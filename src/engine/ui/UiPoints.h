@@ -29,8 +29,15 @@ public:
     /// The smallest rectangle of the screen that holds the rectangle as its canvas shows it.
     static Rect ScreenBounds(const RectTransform& rect);
 
+    /// The same through a camera taken once for many rectangles; none for an overlay.
+    static Rect ScreenBounds(const RectTransform& rect,
+                             const std::optional<Camera::Projection>& projection);
+
     /// The camera of the canvas that `node` is on.
     static Ref<Camera> CameraOf(const Node& node);
+
+    /// That camera as it stands, taken once; none for an overlay.
+    static std::optional<Camera::Projection> ProjectionOf(const Node& node);
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "framework/screens/HudArea.h"
 
 #include "engine/graphics/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiPoints.h"
@@ -33,6 +34,36 @@ float Margin() {
     return edgeMargin * std::min(screen.x, screen.y);
 }
 
+/// Around the graphic as its canvas shows it, with the margin; nothing when it is too faint to
+/// count or has no area.
+std::optional<Rect> PartOf(const Graphic& graphic,
+                           const std::optional<Camera::Projection>& projection, float margin) {
+    if (FadeGroup::SeenAlpha(*graphic.GetNode(), graphic.color.a) <= leastAlpha) {
+        return std::nullopt;
+    }
+    const Rect rect = UiPoints::ScreenBounds(*graphic.GetRect(), projection);
+    if (rect.size.x <= 0 || rect.size.y <= 0) {
+        return std::nullopt;
+    }
+    return Rect::FromCorners(rect.Min() - margin, rect.Max() + margin);
+}
+
+void CollectPartsOf(const UIScreen& screen, float margin, std::vector<Rect>& parts) {
+    // A canvas nested in another draws through the outer one's camera, so the canvas a screen
+    // stands on draws all of its graphics. A screen on none leaves each to its own canvas.
+    const Node& node = *screen.GetNode();
+    const bool isOnCanvas = node.FindInParents<Canvas>() != nullptr;
+    const std::optional<Camera::Projection> projection = UiPoints::ProjectionOf(node);
+    for (const Ref<Graphic>& graphic : screen.HudGraphics()) {
+        const std::optional<Rect> part =
+            isOnCanvas ? PartOf(*graphic, projection, margin)
+                       : PartOf(*graphic, UiPoints::ProjectionOf(*graphic->GetNode()), margin);
+        if (part) {
+            parts.push_back(*part);
+        }
+    }
+}
+
 void CollectParts(std::vector<Rect>& parts) {
     parts.clear();
     const float margin = Margin();
@@ -42,15 +73,8 @@ void CollectParts(std::vector<Rect>& parts) {
         return;
     }
     for (const Ref<UIScreen>& screen : UIManager::instance->Screens()) {
-        if (!screen || !screen->isHud || !screen->GetNode()->IsActive()) {
-            continue;
-        }
-        for (const Ref<Graphic>& graphic : screen->HudGraphics()) {
-            const Rect rect = UiPoints::ScreenBounds(*graphic->GetRect());
-            if (FadeGroup::SeenAlpha(*graphic->GetNode(), graphic->color.a) > leastAlpha &&
-                rect.size.x > 0 && rect.size.y > 0) {
-                parts.push_back(Rect::FromCorners(rect.Min() - margin, rect.Max() + margin));
-            }
+        if (screen && screen->isHud && screen->GetNode()->IsActive()) {
+            CollectPartsOf(*screen, margin, parts);
         }
     }
 }

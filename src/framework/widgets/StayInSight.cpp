@@ -1,6 +1,7 @@
 #include "framework/widgets/StayInSight.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/ScreenBox.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Graphic.h"
@@ -69,22 +70,17 @@ void StayInSight::GoHome() {
 }
 
 std::optional<Rect> StayInSight::Shown(const Camera& camera) const {
-    Vector2 min(std::numeric_limits<float>::max());
-    Vector2 max(std::numeric_limits<float>::lowest());
-    bool isSeen = false;
+    ScreenBox box(camera);
     GetNode()->FindAllInChildren(_graphics);
     for (const Ref<Graphic>& graphic : _graphics) {
         if (FadeGroup::SeenAlpha(*graphic->GetNode(), graphic->color.a) <= leastAlpha) {
             continue;
         }
         for (const Vector3& corner : graphic->GetRect()->WorldCorners()) {
-            const Vector2 pixel(camera.WorldToScreenPoint(corner));
-            min = glm::min(min, pixel);
-            max = glm::max(max, pixel);
+            box.Add(corner);
         }
-        isSeen = true;
     }
-    return isSeen ? std::optional(Rect::FromCorners(min, max)) : std::nullopt;
+    return box.Box();
 }
 
 } // namespace Nerith::Core

@@ -283,6 +283,37 @@ TEST_F(HudParts, FollowTheHudsGraphicsAsTheyComeAndGo) {
     EXPECT_EQ(HudArea::Parts().size(), whole) << "shown again";
 }
 
+bool IsNear(const Rect& a, const Rect& b) {
+    constexpr float pixels = 0.5f;
+    return glm::all(glm::lessThan(glm::abs(a.Min() - b.Min()), Vector2(pixels))) &&
+           glm::all(glm::lessThan(glm::abs(a.Max() - b.Max()), Vector2(pixels)));
+}
+
+// A HUD screen standing on no canvas leaves each of its graphics to the canvas that draws it.
+TEST_F(HudParts, AreWhereTheCanvasThatDrawsThemShowsThem) {
+    using Nerith::Core::HudArea;
+    StartGame();
+    RunFor(1);
+    const Ref<Node> screen = NodeAt("$UIMoneys");
+    const Ref<Node> counter = NodeAt("$UIMoneys/Crystals");
+    const Ref<Camera> camera = UiPoints::CameraOf(*screen);
+    ASSERT_TRUE(camera);
+    screen->SetParent({});
+    const Ref<Canvas> canvas = counter->AddComponent<Canvas>();
+    canvas->SetMode(CanvasMode::Camera);
+    canvas->SetCamera(camera);
+    RunFor(0.1);
+
+    const float margin = HudArea::Room().Min().x;
+    for (const Ref<Graphic>& graphic : counter->FindAllInChildren<Graphic>()) {
+        const Rect bounds = UiPoints::ScreenBounds(*graphic->GetRect());
+        const Rect part = Rect::FromCorners(bounds.Min() - margin, bounds.Max() + margin);
+        EXPECT_TRUE(std::ranges::any_of(HudArea::Parts(), [&part](const Rect& each) {
+            return IsNear(each, part);
+        })) << graphic->GetNode()->Name();
+    }
+}
+
 std::string PhoneName(const testing::TestParamInfo<Phone>& info) {
     return fmt::format("Stage{}At{}x{}", info.param.stage, info.param.size.x, info.param.size.y);
 }
